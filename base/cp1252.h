@@ -1,0 +1,22 @@
+#pragma once
+// Text inside the kit is Windows-1252 bytes, as scripts and files hold it;
+// the desktop speaks UTF-8. These two functions are the only crossing.
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// Every byte has a mapping; the five bytes Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
+std::string cp1252ToUtf8(std::string_view text);
+
+// Characters outside Windows-1252 (and malformed UTF-8) become '?'.
+std::string utf8ToCp1252(std::string_view text);
+
+// The Unicode code point of one Windows-1252 byte.
+char32_t cp1252ToUnicode(unsigned char byte);
+
+// The Windows-1252 byte of a code point, or -1 when it has none.
+int unicodeToCp1252(char32_t cp);
+
+}  // namespace base
