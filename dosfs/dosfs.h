@@ -22,7 +22,7 @@ namespace dosfs {
 enum : uint8_t {
   ATTR_READONLY = 0x01,
   ATTR_HIDDEN = 0x02,  // dot-files on the host
-  ATTR_SYSTEM = 0x04,
+  ATTR_SYSTEM = 0x04,  // anything neither a regular file nor a directory (fifos, sockets, devices)
   ATTR_DIRECTORY = 0x10,
   ATTR_ARCHIVE = 0x20,
 };
@@ -30,7 +30,7 @@ enum : uint8_t {
 struct FindEntry {
   std::string name;      // the host name, as DOS would report it (Windows-1252)
   std::string hostPath;  // full host path
-  uint32_t size = 0;
+  uint32_t size = 0;     // larger files report 0xFFFFFFFF
   uint16_t date = 0;     // DOS packed date
   uint16_t time = 0;     // DOS packed time
   uint8_t attr = 0;
@@ -40,13 +40,25 @@ struct FindEntry {
 // DOS packed time: seconds/2 bits 0-4, minutes 5-10, hours 11-15.
 // Times before 1980 (or after 2107) give date 0 and time 0.
 void packStamp(int64_t unixSeconds, uint16_t& date, uint16_t& time);
-int64_t unpackStamp(uint16_t date, uint16_t time);  // local time
+// Local time; -1 when the words are no valid stamp (date 0, month 13, 31 February, 24:00 ...).
+int64_t unpackStamp(uint16_t date, uint16_t time);
 
 // DOS wildcard match of one name (no directory part): '*' matches the rest of
 // the base name or extension, '?' one character (or none at the end of a
 // part); "*.*" matches every name, with or without a dot. Case-insensitive.
+// A name's extension is what follows its last dot; a pattern without a dot
+// ("*", "README") matches only names without an extension, as on DOS.
 bool matchWildcard(std::string_view pattern, std::string_view name);
 bool hasWildcard(std::string_view name);
+// The name a wildcard destination gives a found name, as COPY *.TXT *.BAK
+// does: for FOO.TXT, "*.BAK" gives FOO.BAK, "X*.TXT" XOO.TXT, "*" and "*.*"
+// FOO.TXT. A '?' is written as it stands (DOS then refuses the name).
+std::string expandWildcardName(std::string_view pattern, std::string_view found);
+
+// The directory part of a DOS name, everything up to and including its last
+// separator (or its "X:" when it has no separator), and the name part after it.
+std::string_view directoryPart(std::string_view path);
+std::string_view namePart(std::string_view path);
 
 class DosFs {
  public:
@@ -55,9 +67,13 @@ class DosFs {
   DosFs();
 
   // [Drives] of tavix.ini: letter=host folder (C=/, D=/home/me/dos ...).
+  // Entries that name no existing absolute folder are left out. Afterwards
+  // the current drive and directory follow the process's current directory.
   void loadSettings(const base::IniFile& ini);
-  // Maps a drive to a host folder (absolute). Replaces an earlier mapping.
-  void mapDrive(char letter, const std::string& hostRoot);
+  // Maps a drive to a host folder (absolute, existing; kept as its real
+  // path). Replaces an earlier mapping, and the drive's current directory
+  // goes back to its root. False (and nothing changes) for a bad letter or folder.
+  bool mapDrive(char letter, const std::string& hostRoot);
   bool driveExists(char letter) const;
   std::vector<char> drives() const;       // A..Z, mapped ones only
   std::string driveRoot(char letter) const;  // host folder, "" when unmapped
@@ -68,52 +84,67 @@ class DosFs {
   // A drive's current directory in DOS form without drive or leading
   // backslash ("" at the root): what DOS function 47h answers.
   std::optional<std::string> currentDir(char letter) const;
+  // The host folder of a drive's current directory.
+  std::optional<std::string> currentHostDir(char letter) const;
   // The current drive and directory: "C:\home\me", or "C:\" at the root.
   std::string currentDirDos() const;
   // DIRCHANGE: changes the current directory of the drive the path names (the
   // current drive when it names none). The process's working directory
   // follows the current drive's directory, so started programs inherit it.
+  // A host path ("/srv/x") changes the current drive when its root holds the
+  // path, else the drive with the longest root that does.
   bool changeDir(std::string_view dosPath);
   // Follows a change of the process's working directory made elsewhere (a
-  // file dialog with CHANGEDIR).
-  void syncFromProcess();
+  // file dialog with CHANGEDIR): the drive whose root is the longest prefix
+  // of it becomes current. False, and nothing changes, when no drive holds it.
+  bool syncFromProcess();
 
   // --- names ---
   // The host path a DOS or host name stands for. Each existing component is
   // found without regard to case when the exact name does not exist; a final
   // component that does not exist is kept as written (so a new file can be
   // created by that name). NAME.EXE also finds an executable NAME. None when
-  // the name's drive is not mapped or a directory on the way does not exist.
+  // the name is empty or holds a zero byte, its drive is not mapped or a
+  // directory on the way does not exist. ".." stops at the drive's root.
   std::optional<std::string> toHost(std::string_view path) const;
   // A host path in DOS form: "C:\home\me\work"; the root of a drive "C:\".
+  // The longest matching drive root wins (the current drive on a tie); a
+  // path on no drive stays in host form ("/srv/x"), which toHost takes back.
   std::string toDos(std::string_view hostPath) const;
 
   // --- search ---
   // Find-first/find-next over one pattern ("C:\WORK\*.TMP"), sorted by name
-  // so results are stable. Attribute 0 finds plain files, read-only
-  // included; ATTR_HIDDEN adds dot-files, ATTR_DIRECTORY adds directories
-  // (never "." and "..").
+  // so results are stable. Attribute 0 (or ATTR_READONLY) finds plain files,
+  // read-only included; ATTR_HIDDEN adds dot-files, ATTR_DIRECTORY adds
+  // directories (never "." and ".."), ATTR_SYSTEM other kinds of file. A
+  // pattern without wildcards finds that one name, without regard to case.
   std::vector<FindEntry> find(std::string_view pattern, uint8_t attr) const;
 
   // --- files ---
-  // The packed date and time of a file's last change; false when it cannot be had.
+  // The packed date and time of a file's last change; false when it cannot
+  // be had (no such file, or a directory).
   bool stamp(std::string_view path, uint16_t& date, uint16_t& time) const;
   static bool hostStamp(const std::string& hostPath, uint16_t& date, uint16_t& time);
 
  private:
   struct Drive {
     std::string root;  // host folder without a trailing slash ("" for "/")
-    std::string cwd;   // DOS form, components separated by '\', no leading '\'
+    std::string cwd;   // host names below the root, separated by '/', no leading '/' ("" at the root)
     bool mapped = false;
   };
   struct Split {
-    char drive = 0;                  // 'A'..'Z'
+    char drive = 0;                  // 'A'..'Z'; 0 for a host path
     bool rooted = false;             // begins with a separator
-    std::vector<std::string> parts;  // components as written
+    std::vector<std::string> parts;  // components as written, in UTF-8
   };
   Split split(std::string_view path) const;
   std::optional<std::vector<std::string>> absoluteParts(const Split& s) const;  // "." and ".." folded
-  void applyProcessDir();
+  std::optional<std::string> resolve(const Split& s) const;                     // the host path
+  bool assignDrive(char letter, const std::string& hostRoot);                   // mapDrive without the chdir
+  const Drive* drive(char letter) const;  // either case; null when unmapped
+  // The drive whose root holds a normalised host path; the longest root wins.
+  int driveHolding(const std::string& hostPath) const;
+  bool applyProcessDir();  // chdir to the current drive's directory
 
   Drive drives_[26];
   int current_ = 2;  // C:

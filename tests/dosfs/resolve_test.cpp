@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "dosfs/dosfs.h"
+#include "tests/dosfs/temp_tree.h"
+
+namespace {
+
+using dosfs_test::CwdGuard;
+using dosfs_test::TempTree;
+
+// D: is a scratch tree whose current directory is \Work.
+class Resolve : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree_.file("Work/Demo.TVX");
+    tree_.file("Work/pics/a.bmp");
+    tree_.file("tools/runme", "#!/bin/sh\n", 0755);
+    tree_.file("tools/notes", "", 0644);
+    tree_.file("tools/both.exe", "", 0755);
+    tree_.file("tools/both", "", 0755);
+    tree_.file("mix/data");          // a file, and beside it ...
+    tree_.file("mix/DATA/inner.txt");  // ... a folder that differs only in case
+    tree_.file("caf\xC3\xA9/x.txt");   // "café" on the host
+    ASSERT_TRUE(dos_.mapDrive('D', tree_.root()));
+    ASSERT_TRUE(dos_.changeDir("D:\\WORK"));
+  }
+
+  // The host path relative to the tree, "-" for none.
+  std::string resolved(const std::string& dosPath) const {
+    std::optional<std::string> host = dos_.toHost(dosPath);
+    if (!host) return "-";
+    if (host->rfind(tree_.root(), 0) != 0) return "outside: " + *host;
+    return host->substr(tree_.root().size());
+  }
+
+  CwdGuard cwd_;
+  TempTree tree_;
+  dosfs::DosFs dos_;
+};
+
+struct ResolveCase {
+  const char* dosPath;
+  const char* expected;  // below the tree; "-" for none
+};
+
+TEST_F(Resolve, NamesFindTheirHostFiles) {
+  const ResolveCase cases[] = {
+      // Case-insensitive, component by component, either separator.
+      {"D:\\WORK\\DEMO.TVX", "/Work/Demo.TVX"},
+      {"d:/work/demo.tvx", "/Work/Demo.TVX"},
+      {"D:\\work/PICS\\A.BMP", "/Work/pics/a.bmp"},
+      {"D:\\\\WORK\\\\DEMO.TVX", "/Work/Demo.TVX"},
+      {"D:\\WORK\\", "/Work"},
+      {"D:\\", ""},
+      // "." and "..", which stop at the drive's root.
+      {"D:\\WORK\\PICS\\..\\.\\DEMO.TVX", "/Work/Demo.TVX"},
+      {"D:\\..\\..\\WORK", "/Work"},
+      {"D:..\\..\\..\\TOOLS", "/tools"},
+      // Drive-relative: from D's current directory.
+      {"D:DEMO.TVX", "/Work/Demo.TVX"},
+      {"D:PICS\\A.BMP", "/Work/pics/a.bmp"},
+      {"D:", "/Work"},
+      {"D:.", "/Work"},
+      // NAME.EXE finds an executable NAME, but a real NAME.EXE first.
+      {"D:\\TOOLS\\RUNME.EXE", "/tools/runme"},
+      {"D:\\TOOLS\\runme.exe", "/tools/runme"},
+      {"D:\\TOOLS\\NOTES.EXE", "/tools/NOTES.EXE"},
+      {"D:\\TOOLS\\BOTH.EXE", "/tools/both.exe"},
+      {"D:\\TOOLS\\.EXE", "/tools/.EXE"},
+      // A new final name is kept as written; a missing folder on the way is not.
+      {"D:\\WORK\\NEW.TXT", "/Work/NEW.TXT"},
+      {"D:\\WORK\\*.TMP", "/Work/*.TMP"},
+      {"D:\\MISSING\\NEW.TXT", "-"},
+      {"D:\\WORK\\DEMO.TVX\\X", "-"},
+      // A folder is wanted on the way, even when a file has the exact name.
+      {"D:\\MIX\\data\\INNER.TXT", "/mix/DATA/inner.txt"},
+      {"D:\\MIX\\DATA", "/mix/DATA"},
+      // Windows-1252 on the DOS side, UTF-8 on the host; only ASCII letters fold.
+      {"D:\\CAF\xE9\\X.TXT", "/caf\xC3\xA9/x.txt"},
+      {"D:\\CAF\xC9\\X.TXT", "-"},
+      // Unmapped drives, empty names and zero bytes name nothing.
+      {"Q:\\X", "-"},
+      {"q:X", "-"},
+      {"", "-"},
+  };
+  for (const ResolveCase& c : cases) EXPECT_EQ(resolved(c.dosPath), c.expected) << c.dosPath;
+  EXPECT_EQ(resolved(std::string("D:\\WORK\\A\0B", 12)), "-");
+}
+
+TEST_F(Resolve, CurrentDriveGivesRootedAndRelativeNames) {
+  ASSERT_TRUE(dos_.setCurrentDrive('d'));
+  const ResolveCase cases[] = {
+      {"DEMO.TVX", "/Work/Demo.TVX"},
+      {"pics\\A.BMP", "/Work/pics/a.bmp"},
+      {"..\\TOOLS\\RUNME", "/tools/runme"},
+      {"\\TOOLS", "/tools"},
+      {"\\", ""},
+      {".", "/Work"},
+  };
+  for (const ResolveCase& c : cases) EXPECT_EQ(resolved(c.dosPath), c.expected) << c.dosPath;
+}
+
+TEST_F(Resolve, HostPathsResolveWithoutRegardToCaseToo) {
+  EXPECT_EQ(dos_.toHost(tree_.root() + "/WORK/DEMO.TVX"), tree_.path("Work/Demo.TVX"));
+  EXPECT_EQ(dos_.toHost(tree_.root() + "\\work\\pics\\..\\demo.tvx"), tree_.path("Work/Demo.TVX"));
+  EXPECT_EQ(dos_.toHost(tree_.root() + "/NOPE/X"), std::nullopt);
+  EXPECT_EQ(dos_.toHost("/"), "/");
+  EXPECT_EQ(dos_.toHost("/.."), "/");
+}
+
+TEST_F(Resolve, CDriveIsTheHostRoot) {
+  // C:\ followed by the tree's host path in capitals.
+  std::string upper = tree_.path("WORK/DEMO.TVX");
+  for (char& ch : upper) {
+    if (ch == '/') ch = '\\';
+    else if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  EXPECT_EQ(dos_.toHost("C:" + upper), tree_.path("Work/Demo.TVX"));
+  EXPECT_EQ(dos_.toHost("C:\\"), "/");
+}
+
+}  // namespace
