@@ -1,0 +1,145 @@
+#include "iconeditor/cli/command_line.h"
+
+#include <filesystem>
+#include <set>
+
+#include "base/cp1252.h"
+#include "dosfs/dosfs.h"
+#include "iconeditor/cli/console_ui.h"
+#include "iconeditor/model/executable.h"
+#include "iconeditor/model/file_kind.h"
+#include "iconeditor/model/host_path.h"
+#include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/icon_loading.h"
+#include "iconeditor/model/ico_directory.h"
+#include "iconeditor/model/library.h"
+
+namespace icon::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUsageError = 2;
+constexpr int kSlot = 0;
+
+void usage(std::ostream& err) {
+  err << "usage: ravelle --list FILE\n"
+         "       ravelle --extract FILE DIR\n"
+         "FILE: an ICO, RVL, ICA or NE file, or a directory or pattern of ICO files\n";
+}
+
+// Model paths are Windows-1252; a host directory ends in "/".
+std::string modelPath(const fs::path& p) { return base::utf8ToCp1252(p.string()); }
+std::string modelDirectory(const fs::path& p) {
+  std::string d = modelPath(p);
+  if (d.empty() || d.back() != '/') d += '/';
+  return d;
+}
+
+bool readSingleIco(IconWorkspace& ws, PreviewSlot& slot) {
+  auto file = IconFile::open(hostPath(slot.displayDirectory + slot.displayFile), IconFile::Mode::Read);
+  auto image = std::make_unique<IconImage>();
+  if (!file || !ReadIconImage(ws, *file, *image, true, KindIco)) return false;
+  IconEntry entry;
+  entry.name = lowerAscii(slot.displayFile);
+  entry.fileName = slot.displayFile;
+  entry.image = std::move(image);
+  entry.multiFormFlag = ws.multiFormFlag;
+  slot.entries.push_back(std::move(entry));
+  slot.selected = 0;
+  return true;
+}
+
+// Reads the container named on the command line into slot 0, its kind told
+// by its first bytes.
+bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argument) {
+  PreviewSlot& slot = table[kSlot];
+  fs::path path = fs::absolute(fs::path(argument));
+  std::error_code ec;
+  if (fs::is_directory(path, ec) || dosfs::hasWildcard(path.filename().string())) {
+    bool pattern = !fs::is_directory(path, ec);
+    slot.kind = KindIco;
+    slot.displayDirectory = modelDirectory(pattern ? path.parent_path() : path);
+    slot.displayFile = pattern ? modelPath(path.filename()) : "*.ico";
+    return ReadIcoDirectory(ws, table, kSlot);
+  }
+  slot.displayDirectory = modelDirectory(path.parent_path());
+  slot.displayFile = modelPath(path.filename());
+  slot.sourceDirectory = slot.displayDirectory;
+  slot.sourceFile = slot.displayFile;
+
+  auto file = IconFile::open(path.string(), IconFile::Mode::Read);
+  if (!file) {
+    ws.ui.message(base::utf8ToCp1252("cannot open " + path.string()), "", BoxIcon::Stop);
+    return false;
+  }
+  char sig[2] = {};
+  file->readExact(sig, 2);
+  if (sig[0] == 'Z' && sig[1] == 'Z') return slot.kind = KindLibrary, ReadLibrary(ws, table, kSlot, KindLibrary);
+  if (sig[0] == 'I' && sig[1] == 'C') return slot.kind = KindIca, ReadLibrary(ws, table, kSlot, KindIca);
+  switch (CheckFileKind(ws.ui, *file, true)) {
+    case FileIco: return slot.kind = KindIco, readSingleIco(ws, slot);
+    case FileExecutable: return slot.kind = KindExecutable, ReadExecutable(ws, table, kSlot);
+    default: return false;
+  }
+}
+
+void list(const PreviewSlot& slot, std::ostream& out) {
+  for (int i = 0; i < slot.count(); ++i) {
+    const IconEntry& e = slot.entries[i];
+    out << i << '\t' << base::cp1252ToUtf8(e.name) << '\t' << e.offset << '\n';
+  }
+}
+
+// The ICO file name of an entry, made unique among those written in this run.
+std::string icoNameFor(const IconEntry& entry, std::set<std::string>& used) {
+  std::string name = fileNameOf(entry.name);
+  if (!hasExtension(name)) name += ".ico";
+  std::string candidate = name;
+  size_t dot = name.rfind('.');
+  for (int n = 2; !used.insert(candidate).second; ++n) {
+    candidate = name.substr(0, dot) + "-" + std::to_string(n) + name.substr(dot);
+  }
+  return candidate;
+}
+
+bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) {
+  std::error_code ec;
+  fs::create_directories(fs::path(directory), ec);
+  std::string dir = modelDirectory(fs::absolute(fs::path(directory)));
+  std::set<std::string> used;
+  bool all = true;
+  PreviewSlot& slot = table[kSlot];
+  for (int i = 0; i < slot.count(); ++i) {
+    if (slot.entries[i].deleted()) continue;
+    std::string name = icoNameFor(slot.entries[i], used);
+    all = EnsureIconLoaded(ws, table, kSlot, i) &&
+          WriteIconImage(ws, *slot.entries[i].image, dir, name, KindIco, "", nullptr) && all;
+  }
+  return all;
+}
+
+}  // namespace
+
+bool isCommandLineUse(const std::vector<std::string>& args) {
+  return !args.empty() && (args[0] == "--list" || args[0] == "--extract");
+}
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  bool listing = args.size() == 2 && args[0] == "--list";
+  bool extracting = args.size() == 3 && args[0] == "--extract";
+  if (!listing && !extracting) {
+    usage(err);
+    return kUsageError;
+  }
+  ConsoleUi ui(err);
+  IconWorkspace ws(ui);
+  SlotTable table;
+  bool ok = readContainer(ws, table, args[1]) && table[kSlot].iconsLeftOut == 0;
+  if (listing) list(table[kSlot], out);
+  if (extracting) ok = extract(ws, table, args[2]) && ok;
+  return ok ? 0 : 1;
+}
+
+}  // namespace icon::cli

@@ -1,0 +1,20 @@
+#pragma once
+// ravelle's command-line use, beside the window program:
+//   ravelle --list FILE         one line per icon: index, name, file offset
+//   ravelle --extract FILE DIR  each icon as a one-image ICO file in DIR
+// FILE is an ICO, RVL, ICA or NE file, or a directory (or pattern) of ICO
+// files. Messages go to standard error; the exit code is 0 only when every
+// icon was read (and written).
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace icon::cli {
+
+// True when the arguments ask for the command-line use.
+bool isCommandLineUse(const std::vector<std::string>& args);
+
+// Runs it and returns the exit code (2 for a usage error).
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace icon::cli

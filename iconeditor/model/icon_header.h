@@ -1,0 +1,78 @@
+#pragma once
+// The header block in front of every icon image (icon directory, one
+// directory entry, BITMAPINFOHEADER and colour table) and the 640 bytes of
+// pixel bits behind it, with their on-disk encodings.
+#include <array>
+#include <cstdint>
+
+#include "iconeditor/model/palettes.h"
+
+namespace icon {
+
+struct IconDirectory {
+  uint16_t idReserved = 0, idType = 0, idCount = 0;
+};
+
+struct IconDirEntry {
+  uint8_t bWidth = 0, bHeight = 0, bColorCount = 0, bReserved = 0;
+  uint16_t wPlanes = 0, wBitCount = 0;
+  uint32_t dwBytesInRes = 0, dwImageOffset = 0;
+};
+
+struct BitmapInfoHeader {
+  uint32_t biSize = 0;
+  int32_t biWidth = 0, biHeight = 0;
+  uint16_t biPlanes = 0, biBitCount = 0;
+  uint32_t biCompression = 0, biSizeImage = 0;
+  int32_t biXPelsPerMeter = 0, biYPelsPerMeter = 0;
+  uint32_t biClrUsed = 0, biClrImportant = 0;
+};
+
+struct IconHeader {
+  IconDirectory directory;
+  IconDirEntry entry;
+  BitmapInfoHeader info;
+  ColorTable colors{};
+};
+
+// Sizes on disk.
+inline constexpr int kDirectorySize = 6;
+inline constexpr int kDirEntrySize = 16;
+inline constexpr int kInfoHeaderSize = 40;
+inline constexpr int kColorTableSize = 64;
+inline constexpr int kImageHeaderSize = kInfoHeaderSize + kColorTableSize;  // 104
+inline constexpr int kColorBitsSize = 512;                                  // 4 bits a pixel, bottom row first
+inline constexpr int kMaskBitsSize = 128;                                   // 1 bit a pixel, bottom row first
+inline constexpr int kIconBitsSize = kColorBitsSize + kMaskBitsSize;        // 640
+inline constexpr int kImageBlockSize = kImageHeaderSize + kIconBitsSize;    // 744
+inline constexpr int kIcoFileSize = kDirectorySize + kDirEntrySize + kImageBlockSize;  // 766
+
+// The pixel block of every container: colour bits, then mask bits.
+struct IconBits {
+  std::array<uint8_t, kIconBitsSize> bytes{};
+  uint8_t* colorBits() { return bytes.data(); }
+  const uint8_t* colorBits() const { return bytes.data(); }
+  uint8_t* maskBits() { return bytes.data() + kColorBitsSize; }
+  const uint8_t* maskBits() const { return bytes.data() + kColorBitsSize; }
+};
+
+// Refills the header for a 32 x 32 sixteen-colour icon. bReserved, wPlanes and
+// wBitCount of the entry are left alone: they keep what the last directory
+// entry read from an ICO file held, and the ICO writer writes them so.
+void ResetIconHeader(IconHeader& header);
+
+void decodeDirectory(const uint8_t* in, IconDirectory& out);
+void encodeDirectory(const IconDirectory& in, uint8_t* out);
+void decodeDirEntry(const uint8_t* in, IconDirEntry& out);
+void encodeDirEntry(const IconDirEntry& in, uint8_t* out);
+void decodeInfoHeader(const uint8_t* in, BitmapInfoHeader& out);
+void encodeInfoHeader(const BitmapInfoHeader& in, uint8_t* out);
+// The 104 bytes of BITMAPINFOHEADER and colour table.
+void decodeImageHeader(const uint8_t* in, IconHeader& out);
+void encodeImageHeader(const IconHeader& in, uint8_t* out);
+
+// True when a BITMAPINFOHEADER describes the one image shape the editor
+// writes: 32 x 32 (height 64 with the mask), one plane, 4 bits, uncompressed.
+bool isIconImageHeader(const BitmapInfoHeader& info);
+
+}  // namespace icon

@@ -1,0 +1,36 @@
+#include "iconeditor/model/icon_loading.h"
+
+#include "iconeditor/model/host_path.h"
+#include "iconeditor/model/icon_io.h"
+
+namespace icon {
+
+bool iconsLiveInDisplayFile(int kind) {
+  // ICA and the executable choices are here too: their entries are read
+  // back from the file between reading a source and saving it as a library.
+  return isLibraryLike(kind) || isExecutableLike(kind) || kind == KindIca;
+}
+
+std::string entryPath(const PreviewSlot& slot, const IconEntry& entry) {
+  if (iconsLiveInDisplayFile(slot.kind)) return slot.displayDirectory + slot.displayFile;
+  return slot.displayDirectory + (entry.fileName.empty() ? entry.name : entry.fileName);
+}
+
+bool EnsureIconLoaded(IconWorkspace& ws, SlotTable& table, int slot, int index) {
+  PreviewSlot& s = table[slot];
+  if (index < 0 || index >= s.count()) return false;
+  if (s.entries[index].loaded()) return true;
+  ReserveResources(table, slot);
+
+  IconEntry& entry = s.entries[index];
+  auto file = IconFile::open(hostPath(entryPath(s, entry)), IconFile::Mode::Read);
+  if (!file) return false;
+  if (iconsLiveInDisplayFile(s.kind)) file->seek(entry.offset);
+  auto image = std::make_unique<IconImage>();
+  if (!ReadIconImage(ws, *file, *image, false, s.kind)) return false;
+  entry.image = std::move(image);
+  entry.multiFormFlag = ws.multiFormFlag;
+  return true;
+}
+
+}  // namespace icon

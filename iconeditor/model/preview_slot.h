@@ -1,0 +1,55 @@
+#pragma once
+// What one Preview window shows: its source, its icon entries (each image
+// loaded on demand) and where the user is in it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "iconeditor/model/icon_image.h"
+#include "iconeditor/model/source_kind.h"
+
+namespace icon {
+
+inline constexpr int kMaxSlotIcons = 400;
+inline constexpr std::string_view kDeletedName = "~DELETED";
+
+struct IconEntry {
+  // What is shown and sorted: the lower-cased file name of an ICO file, the
+  // record name of a library, a generated or resource name otherwise.
+  std::string name;
+  // The ICO file's name as it stands on disk (host names have case); empty
+  // for records inside one file.
+  std::string fileName;
+  std::unique_ptr<IconImage> image;  // absent until loaded
+  bool multiFormFlag = false;
+  uint32_t offset = 0;  // file offset of the record or image block
+
+  bool loaded() const { return image != nullptr; }
+  bool deleted() const { return name == kDeletedName; }
+};
+
+struct PreviewSlot {
+  int kind = KindScratch;
+  std::string displayDirectory;  // where the shown icons live, ending in a separator
+  std::string displayFile;       // pattern (ICO), library or executable
+  std::string sourceDirectory;   // what the user opened or saved
+  std::string sourceFile;
+  std::vector<IconEntry> entries;  // at most kMaxSlotIcons
+  int selected = -1;
+  int top = 0;  // first entry shown
+  bool contentsChanged = false;
+  // Icons the last read found but could not take (damaged, not 32 x 32 x 16,
+  // beyond the 400): the command line's exit code depends on it.
+  int iconsLeftOut = 0;
+
+  int count() const { return static_cast<int>(entries.size()); }
+};
+
+// Drops every entry and its images; selection -1.
+void ClearSlotIcons(PreviewSlot& slot);
+
+// Sorts the entries by name, bytes compared, keeping equal names in order.
+void SortSlot(PreviewSlot& slot);
+
+}  // namespace icon

@@ -1,0 +1,81 @@
+#include "iconeditor/model/bits_conversion.h"
+#include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/messages.h"
+#include "iconeditor/model/source_kind.h"
+
+namespace icon {
+
+namespace {
+
+constexpr int kRecordNameSize = 8;
+constexpr int kIcaRecordPrefix = 5;
+
+bool isIconSizeEntry(const IconDirEntry& e) { return e.bWidth == 32 && e.bHeight == 32 && e.bColorCount == 16; }
+
+// Finds the 32 x 32 sixteen-colour entry of an ICO file and moves to its image.
+bool seekIcoImage(IconWorkspace& ws, IconFile& file, std::string_view& failure) {
+  uint8_t raw[kDirEntrySize];
+  file.seek(0);
+  if (!file.readExact(raw, kDirectorySize)) {
+    failure = text::kNotValidIconFile;
+    return false;
+  }
+  decodeDirectory(raw, ws.header.directory);
+  for (unsigned i = 0; i < ws.header.directory.idCount; ++i) {
+    if (!file.readExact(raw, kDirEntrySize)) {
+      failure = text::kNotValidIconFile;
+      return false;
+    }
+    decodeDirEntry(raw, ws.header.entry);
+    if (isIconSizeEntry(ws.header.entry)) {
+      file.seek(ws.header.entry.dwImageOffset);
+      return true;
+    }
+  }
+  failure = text::kNot32x32ColorIcon;
+  return false;
+}
+
+// Reads what precedes the bits at the position, by kind.
+bool readImagePrefix(IconWorkspace& ws, IconFile& file, int kind) {
+  if (kind == KindIca) return file.skip(kIcaRecordPrefix);
+  if (isLibraryLike(kind)) {
+    uint8_t greyOrder = 0;
+    if (!file.skip(kRecordNameSize) || !file.readExact(&greyOrder, 1)) return false;
+    if (greyOrder != 0) {
+      ws.header.colors[7] = quadOf(gdi::rgb(192, 192, 192));
+      ws.header.colors[8] = quadOf(gdi::rgb(128, 128, 128));
+    }
+    return true;
+  }
+  uint8_t raw[kImageHeaderSize];
+  if (!file.readExact(raw, sizeof raw)) return false;
+  decodeImageHeader(raw, ws.header);
+  return true;
+}
+
+}  // namespace
+
+bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool interactive, int kind) {
+  ResetIconHeader(ws.header);
+  ws.multiFormFlag = false;
+
+  std::string_view failure = text::kNotValidIconFile;
+  bool ok = (!isIcoLike(kind) || seekIcoImage(ws, file, failure)) && readImagePrefix(ws, file, kind) &&
+            file.readExact(ws.bits.bytes.data(), kIconBitsSize);
+  if (!ok) {
+    if (interactive) ws.ui.message(failure, "", BoxIcon::Warning);
+    return false;
+  }
+
+  if (ws.header.directory.idCount > 1) {
+    ws.multiFormFlag = true;
+    if (interactive) ws.ui.message(text::kMoreThanOneForm, text::kCaptionWarning, BoxIcon::Information);
+  }
+  BitsToBitmaps(ws, image);
+  return true;
+}
+
+uint8_t greyOrderFlagOf(const ColorTable& colors) { return colors[8].blue < colors[7].blue ? 1 : 0; }
+
+}  // namespace icon

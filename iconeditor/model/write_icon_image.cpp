@@ -1,0 +1,114 @@
+#include <string>
+
+#include "iconeditor/model/bits_conversion.h"
+#include "iconeditor/model/host_path.h"
+#include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/messages.h"
+#include "iconeditor/model/source_kind.h"
+
+namespace icon {
+
+namespace {
+
+constexpr int kRecordNameSize = 8;
+constexpr uint64_t kLibrarySignatureSize = 2;
+
+std::optional<IconFile::Mode> openModeFor(int kind) {
+  if (isIcoLike(kind)) return IconFile::Mode::CreateTruncate;
+  if (kind == KindExecutable) return IconFile::Mode::ReadWrite;  // read to check the block first
+  if (isLibraryLike(kind)) return IconFile::Mode::Write;
+  return std::nullopt;
+}
+
+bool writeIcoHeader(IconWorkspace& ws, IconFile& file) {
+  uint8_t raw[kDirectorySize + kDirEntrySize + kImageHeaderSize];
+  encodeDirectory(ws.header.directory, raw);
+  encodeDirEntry(ws.header.entry, raw + kDirectorySize);
+  encodeImageHeader(ws.header, raw + kDirectorySize + kDirEntrySize);
+  file.seek(0);
+  return file.writeExact(raw, sizeof raw);
+}
+
+// Positions at the record to write, appending when the position holds 0.
+// A position that is not inside the library is refused.
+bool seekLibraryRecord(IconFile& file, uint32_t* recordPosition) {
+  uint64_t end = file.size();
+  if (recordPosition == nullptr || *recordPosition == 0) {
+    if (end > UINT32_MAX) return false;
+    file.seek(end);
+    if (recordPosition) *recordPosition = static_cast<uint32_t>(end);
+    return true;
+  }
+  if (*recordPosition < kLibrarySignatureSize || *recordPosition > end) return false;
+  file.seek(*recordPosition);
+  return true;
+}
+
+bool writeLibraryPrefix(IconWorkspace& ws, IconFile& file, std::string_view recordName) {
+  uint8_t raw[kRecordNameSize + 1] = {};
+  recordName.copy(reinterpret_cast<char*>(raw), kRecordNameSize);
+  raw[kRecordNameSize] = greyOrderFlagOf(ws.header.colors);
+  return file.writeExact(raw, sizeof raw);
+}
+
+// An executable's image is overwritten only where a whole 32 x 32
+// sixteen-colour image block stands, so a stale offset cannot damage the file.
+bool seekExecutableImage(IconFile& file, const uint32_t* recordPosition) {
+  if (recordPosition == nullptr || *recordPosition == 0) return false;
+  if (static_cast<uint64_t>(*recordPosition) + kImageBlockSize > file.size()) return false;
+  uint8_t raw[kInfoHeaderSize];
+  file.seek(*recordPosition);
+  if (!file.readExact(raw, sizeof raw)) return false;
+  BitmapInfoHeader info;
+  decodeInfoHeader(raw, info);
+  if (!isIconImageHeader(info)) return false;
+  file.seek(*recordPosition);
+  return true;
+}
+
+bool writeExecutableHeader(IconWorkspace& ws, IconFile& file) {
+  uint8_t raw[kImageHeaderSize];
+  encodeImageHeader(ws.header, raw);
+  return file.writeExact(raw, sizeof raw);
+}
+
+}  // namespace
+
+bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view directory, std::string_view fileName,
+                    int kind, std::string_view recordName, uint32_t* recordPosition) {
+  std::string path = std::string(directory) + std::string(fileName);
+  auto mode = openModeFor(kind);
+  if (!mode) return false;
+  if (kind == KindExecutable &&
+      ws.ui.ask(text::fillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave, Buttons::OkCancel, Answer::Ok) !=
+          Answer::Ok) {
+    return false;
+  }
+  auto cannotWrite = [&] {
+    ws.ui.message(text::fillIn(text::kCannotWriteTo, {path}), "", BoxIcon::Stop);
+    return false;
+  };
+  auto file = IconFile::open(hostPath(path), *mode);
+  if (!file) return cannotWrite();
+
+  ResetIconHeader(ws.header);
+  BitmapsToBits(ws, image);
+
+  bool placed;
+  if (isIcoLike(kind)) {
+    placed = writeIcoHeader(ws, *file);
+  } else if (isLibraryLike(kind)) {
+    if (!seekLibraryRecord(*file, recordPosition)) return cannotWrite();
+    placed = writeLibraryPrefix(ws, *file, recordName);
+  } else {
+    if (!seekExecutableImage(*file, recordPosition)) return cannotWrite();
+    placed = writeExecutableHeader(ws, *file);
+  }
+  if (!placed || !file->writeExact(ws.bits.bytes.data(), kIconBitsSize)) {
+    ws.ui.message(text::fillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace icon
