@@ -56,23 +56,19 @@ std::optional<std::string> resolveBelow(const std::string& root, const std::vect
   return childPath(dir, found.value_or(last));
 }
 
-std::string hostDirOf(const std::string& root, const std::string& cwd) {
-  if (cwd.empty()) return root.empty() ? "/" : root;
-  return root + "/" + cwd;
-}
-
-// Host names below a drive's root in DOS form: "home/me" gives "home\me".
-std::string dosNames(const std::string& hostRelative) {
-  std::string dos = base::utf8ToCp1252(hostRelative);
-  for (char& c : dos) {
-    if (c == '/') c = '\\';
+// Host names below a drive's root in DOS form: {"home", "me"} gives "home\me".
+std::string dosNames(const std::vector<std::string>& names) {
+  std::string dos;
+  for (const std::string& name : names) {
+    if (!dos.empty()) dos += '\\';
+    dos += base::utf8ToCp1252(name);
   }
   return dos;
 }
 
 // "C:\" followed by the names below the drive's root.
-std::string dosForm(int index, const std::string& hostRelative) {
-  return std::string{static_cast<char>('A' + index), ':', '\\'} + dosNames(hostRelative);
+std::string dosForm(int index, const std::vector<std::string>& names) {
+  return std::string{static_cast<char>('A' + index), ':', '\\'} + dosNames(names);
 }
 
 std::optional<std::string> processDir() {
@@ -140,13 +136,20 @@ std::string DosFs::driveRoot(char letter) const {
   return d->root.empty() ? "/" : d->root;
 }
 
-int DosFs::driveHolding(const std::string& hostPath) const {
-  int best = -1;
+std::optional<DosFs::Place> DosFs::place(const std::string& hostPath, int preferred) const {
+  if (preferred >= 0 && drives_[preferred].mapped) {
+    if (auto names = belowRoot(drives_[preferred].root, hostPath)) return Place{preferred, std::move(*names)};
+  }
+  std::optional<Place> best;
   for (int i = 0; i < 26; ++i) {
     const Drive& d = drives_[i];
-    if (!d.mapped || !belowRoot(d.root, hostPath)) continue;
-    const size_t bestLength = best < 0 ? 0 : drives_[best].root.size();
-    if (best < 0 || d.root.size() > bestLength || (d.root.size() == bestLength && i == current_)) best = i;
+    if (!d.mapped) continue;
+    std::optional<std::vector<std::string>> names = belowRoot(d.root, hostPath);
+    if (!names) continue;
+    const size_t bestLength = best ? drives_[best->drive].root.size() : 0;
+    if (!best || d.root.size() > bestLength || (d.root.size() == bestLength && i == current_)) {
+      best = Place{i, std::move(*names)};
+    }
   }
   return best;
 }
@@ -161,11 +164,11 @@ bool DosFs::setCurrentDrive(char letter) {
   current_ = driveIndex(letter);
   if (applyProcessDir()) return true;
   // Its directory has gone away: DOS would still find the drive's root.
-  std::string& cwd = drives_[current_].cwd;
-  const std::string lost = cwd;
+  std::vector<std::string>& cwd = drives_[current_].cwd;
+  std::vector<std::string> lost = std::move(cwd);
   cwd.clear();
   if (applyProcessDir()) return true;
-  cwd = lost;
+  cwd = std::move(lost);
   current_ = previous;
   return false;
 }
@@ -179,12 +182,10 @@ std::optional<std::string> DosFs::currentDir(char letter) const {
 std::optional<std::string> DosFs::currentHostDir(char letter) const {
   const Drive* d = drive(letter);
   if (!d) return std::nullopt;
-  return hostDirOf(d->root, d->cwd);
+  return joinHost(d->root, d->cwd);
 }
 
-std::string DosFs::currentDirDos() const {
-  return dosForm(current_, drives_[current_].cwd);
-}
+std::string DosFs::currentDirDos() const { return dosForm(current_, drives_[current_].cwd); }
 
 bool DosFs::changeDir(std::string_view dosPath) {
   if (namesNothing(dosPath)) return false;
@@ -194,27 +195,26 @@ bool DosFs::changeDir(std::string_view dosPath) {
   std::optional<HostInfo> info = statHost(*host);
   if (!info || !info->directory) return false;
   const std::string target = normalizeHostPath(*host);
-  int index = s.drive ? s.drive - 'A' : current_;
-  if (!belowRoot(drives_[index].root, target)) index = driveHolding(target);
-  if (index < 0) return false;
-  if (index == current_ ? chdir(target.c_str()) != 0 : access(target.c_str(), X_OK) != 0) return false;
-  drives_[index].cwd = belowRoot(drives_[index].root, target).value_or("");
+  std::optional<Place> at = place(target, s.drive ? s.drive - 'A' : current_);
+  if (!at) return false;
+  if (at->drive == current_ ? chdir(target.c_str()) != 0 : access(target.c_str(), X_OK) != 0) return false;
+  drives_[at->drive].cwd = std::move(at->names);
   return true;
 }
 
 bool DosFs::syncFromProcess() {
   std::optional<std::string> dir = processDir();
   if (!dir) return false;
-  const int index = driveHolding(*dir);
-  if (index < 0) return false;
-  current_ = index;
-  drives_[index].cwd = belowRoot(drives_[index].root, *dir).value_or("");
+  std::optional<Place> at = place(*dir);
+  if (!at) return false;
+  current_ = at->drive;
+  drives_[at->drive].cwd = std::move(at->names);
   return true;
 }
 
 bool DosFs::applyProcessDir() {
   const Drive& d = drives_[current_];
-  return chdir(hostDirOf(d.root, d.cwd).c_str()) == 0;
+  return chdir(joinHost(d.root, d.cwd).c_str()) == 0;
 }
 
 // --- names ---
@@ -238,7 +238,7 @@ std::optional<std::vector<std::string>> DosFs::absoluteParts(const Split& s) con
   if (s.drive) {
     const Drive* d = drive(s.drive);
     if (!d) return std::nullopt;
-    if (!s.rooted) parts = splitComponents(d->cwd, kHostSeparators);
+    if (!s.rooted) parts = d->cwd;
   }
   appendFolded(parts, s.parts);
   return parts;
@@ -261,9 +261,8 @@ std::string DosFs::toDos(std::string_view hostPath) const {
     absolute = childPath(processDir().value_or("/"), absolute);
   }
   const std::string normal = normalizeHostPath(absolute);
-  const int index = driveHolding(normal);
-  if (index < 0) return base::utf8ToCp1252(normal);
-  return dosForm(index, belowRoot(drives_[index].root, normal).value_or(""));
+  std::optional<Place> at = place(normal);
+  return at ? dosForm(at->drive, at->names) : base::utf8ToCp1252(normal);
 }
 
 }  // namespace dosfs

@@ -75,12 +75,12 @@ class DosFs {
   // goes back to its root. False (and nothing changes) for a bad letter or folder.
   bool mapDrive(char letter, const std::string& hostRoot);
   bool driveExists(char letter) const;
-  std::vector<char> drives() const;       // A..Z, mapped ones only
+  std::vector<char> drives() const;          // A..Z, mapped ones only
   std::string driveRoot(char letter) const;  // host folder, "" when unmapped
 
   // --- current drive and directories ---
-  char currentDrive() const;                      // 'A'..'Z'
-  bool setCurrentDrive(char letter);              // DISKCHANGE (letter in either case)
+  char currentDrive() const;          // 'A'..'Z'
+  bool setCurrentDrive(char letter);  // DISKCHANGE (letter in either case)
   // A drive's current directory in DOS form without drive or leading
   // backslash ("" at the root): what DOS function 47h answers.
   std::optional<std::string> currentDir(char letter) const;
@@ -128,8 +128,8 @@ class DosFs {
 
  private:
   struct Drive {
-    std::string root;  // host folder without a trailing slash ("" for "/")
-    std::string cwd;   // host names below the root, separated by '/', no leading '/' ("" at the root)
+    std::string root;              // host folder without a trailing slash ("" for "/")
+    std::vector<std::string> cwd;  // host names below the root, none at the root
     bool mapped = false;
   };
   struct Split {
@@ -141,9 +141,15 @@ class DosFs {
   std::optional<std::vector<std::string>> absoluteParts(const Split& s) const;  // "." and ".." folded
   std::optional<std::string> resolve(const Split& s) const;                     // the host path
   bool assignDrive(char letter, const std::string& hostRoot);                   // mapDrive without the chdir
-  const Drive* drive(char letter) const;  // either case; null when unmapped
-  // The drive whose root holds a normalised host path; the longest root wins.
-  int driveHolding(const std::string& hostPath) const;
+  const Drive* drive(char letter) const;                                        // either case; null when unmapped
+  // Where a normalised host path lies: on `preferred` when its root holds
+  // the path, else on the drive with the longest root that does (the current
+  // drive on a tie). None when no drive holds it.
+  struct Place {
+    int drive;
+    std::vector<std::string> names;  // below the drive's root
+  };
+  std::optional<Place> place(const std::string& hostPath, int preferred = -1) const;
   bool applyProcessDir();  // chdir to the current drive's directory
 
   Drive drives_[26];

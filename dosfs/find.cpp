@@ -15,8 +15,11 @@ constexpr uint64_t kLargestDosSize = 0xFFFFFFFFu;
 // The attributes a host entry has, or none when the search leaves it out.
 std::optional<uint8_t> attributesFor(const HostInfo& info, bool dotFile, uint8_t wanted) {
   uint8_t attr = 0;
-  if (info.directory) attr |= ATTR_DIRECTORY;
-  else if (!info.regular) attr |= ATTR_SYSTEM;
+  if (info.directory) {
+    attr |= ATTR_DIRECTORY;
+  } else if (!info.regular) {
+    attr |= ATTR_SYSTEM;
+  }
   if (dotFile) attr |= ATTR_HIDDEN;
   // As on DOS, the read-only bit of a search never leaves anything out.
   if ((attr & ~wanted) != 0) return std::nullopt;

@@ -15,7 +15,7 @@ struct HostInfo {
   bool executable = false;  // a regular file with an execute bit
   bool readOnly = false;    // no write bit, or no write access for us
   uint64_t size = 0;
-  int64_t mtime = 0;        // seconds since the epoch
+  int64_t mtime = 0;  // seconds since the epoch
 };
 std::optional<HostInfo> statHost(const std::string& path);
 

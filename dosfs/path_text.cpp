@@ -14,7 +14,7 @@ char driveLetterOf(std::string_view path) {
 }
 
 std::string_view directoryPart(std::string_view path) {
-  size_t last = path.find_last_of("\\/");
+  size_t last = path.find_last_of(kDosSeparators);
   if (last != std::string_view::npos) return path.substr(0, last + 1);
   return driveLetterOf(path) ? path.substr(0, 2) : std::string_view();
 }
@@ -52,8 +52,11 @@ std::string childPath(std::string_view dir, std::string_view name) {
 
 std::string joinHost(const std::string& root, const std::vector<std::string>& parts) {
   if (parts.empty()) return root.empty() ? "/" : root;
-  std::string out = root;
-  for (const std::string& p : parts) out = childPath(out, p);
+  std::string out = root;  // never ends with '/'
+  for (const std::string& p : parts) {
+    out += '/';
+    out += p;
+  }
   return out;
 }
 
@@ -63,12 +66,11 @@ std::string normalizeHostPath(std::string_view absolutePath) {
   return joinHost("", parts);
 }
 
-std::optional<std::string> belowRoot(const std::string& root, std::string_view hostPath) {
+std::optional<std::vector<std::string>> belowRoot(const std::string& root, std::string_view hostPath) {
   if (hostPath.substr(0, root.size()) != root) return std::nullopt;
   std::string_view rest = hostPath.substr(root.size());
-  if (rest.empty() || rest == "/") return std::string();
-  if (rest.front() != '/') return std::nullopt;
-  return std::string(rest.substr(1));
+  if (!rest.empty() && rest.front() != '/') return std::nullopt;
+  return splitComponents(rest, kHostSeparators);
 }
 
 }  // namespace dosfs

@@ -34,8 +34,8 @@ std::string joinHost(const std::string& root, const std::vector<std::string>& pa
 // trailing '/' ("/" stays "/").
 std::string normalizeHostPath(std::string_view absolutePath);
 
-// The part of a normalised host path below a root ("" standing for "/"),
+// The names of a normalised host path below a root ("" standing for "/"),
 // matched component by component: "/a/bc" is not below "/a/b".
-std::optional<std::string> belowRoot(const std::string& root, std::string_view hostPath);
+std::optional<std::vector<std::string>> belowRoot(const std::string& root, std::string_view hostPath);
 
 }  // namespace dosfs

@@ -55,8 +55,9 @@ std::string expandWildcardName(std::string_view pattern, std::string_view found)
     if (c == '*') {
       const bool inBase = patternDot != std::string_view::npos && i < patternDot;
       if (!inBase || foundDot == found.size()) return out.append(found.substr(std::min(at, found.size())));
-      if (at <= foundDot) out.append(found.substr(at, foundDot + 1 - at));
-      else out += '.';
+      // The rest of the base name and its dot (just the dot when the pattern ran past it).
+      const size_t from = std::min(at, foundDot);
+      out.append(found.substr(from, foundDot + 1 - from));
       i = patternDot;  // the pattern goes on after its dot, the found name after its own
       at = foundDot + 1;
     } else if (i == patternDot) {

@@ -111,6 +111,31 @@ TEST_F(Resolve, HostPathsResolveWithoutRegardToCaseToo) {
   EXPECT_EQ(dos_.toHost("/.."), "/");
 }
 
+TEST_F(Resolve, OddNamesGiveAnswersNotCrashes) {
+  const std::string longName(5000, 'a');
+  std::string deep = "D:";
+  for (int i = 0; i < 5000; ++i) deep += "\\x";
+  std::string climb = "D:";
+  for (int i = 0; i < 5000; ++i) climb += "..\\";
+  const ResolveCase cases[] = {
+      {":", "/Work/:"},
+      {"::", "/Work/::"},
+      {"\\\\\\", ""},
+      {"D:..", ""},
+      {"\xFF\xFE", "/Work/\xC3\xBF\xC3\xBE"},
+  };
+  ASSERT_TRUE(dos_.setCurrentDrive('D'));
+  for (const ResolveCase& c : cases) EXPECT_EQ(resolved(c.dosPath), c.expected) << c.dosPath;
+  EXPECT_EQ(resolved("D:\\" + longName), "/" + longName);
+  EXPECT_EQ(resolved("D:\\" + longName + "\\X"), "-");
+  EXPECT_EQ(resolved(deep), "-");
+  EXPECT_EQ(resolved(climb + "TOOLS"), "/tools");
+  EXPECT_FALSE(dos_.changeDir(deep));
+  EXPECT_FALSE(dos_.changeDir("D:\\" + longName));
+  EXPECT_TRUE(dos_.find(deep + "\\*.*", 0).empty());
+  EXPECT_TRUE(dos_.find("D:\\" + longName + "*", 0).empty());
+}
+
 TEST_F(Resolve, CDriveIsTheHostRoot) {
   // C:\ followed by the tree's host path in capitals.
   std::string upper = tree_.path("WORK/DEMO.TVX");

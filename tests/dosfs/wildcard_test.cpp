@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dosfs/dosfs.h"
 
 namespace {
@@ -56,6 +59,37 @@ TEST(Wildcard, MatchesTheDosWay) {
   };
   for (const MatchCase& c : cases) {
     EXPECT_EQ(dosfs::matchWildcard(c.pattern, c.name), c.matches) << c.pattern << " against " << c.name;
+  }
+}
+
+// Every name of up to five characters from the letters that matter.
+std::vector<std::string> shortNames() {
+  const std::string alphabet = "A.b*?";
+  std::vector<std::string> names{""};
+  for (size_t from = 0, length = 1; length <= 5; ++length) {
+    const size_t to = names.size();
+    for (size_t i = from; i < to; ++i) {
+      for (char c : alphabet) names.push_back(names[i] + c);
+    }
+    from = to;
+  }
+  return names;
+}
+
+TEST(Wildcard, EveryShortNameKeepsTheRules) {
+  for (const std::string& name : shortNames()) {
+    EXPECT_TRUE(dosfs::matchWildcard("*.*", name)) << name;
+    if (!dosfs::hasWildcard(name)) {
+      EXPECT_TRUE(dosfs::matchWildcard(name, name)) << name;
+    }
+    const bool noExtension = name.find('.') == std::string::npos || name.back() == '.';
+    EXPECT_EQ(dosfs::matchWildcard("*", name), noExtension) << name;
+    EXPECT_EQ(dosfs::expandWildcardName("*.*", name), name);
+    EXPECT_EQ(dosfs::expandWildcardName("*", name), name);
+    // Used the other way round, as patterns against fixed names, nothing may read past an end.
+    dosfs::matchWildcard(name, "AB.C");
+    dosfs::expandWildcardName(name, "AB.C");
+    dosfs::expandWildcardName(name, "");
   }
 }
 
