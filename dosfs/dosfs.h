@@ -24,13 +24,13 @@ enum : uint8_t {
   ATTR_HIDDEN = 0x02,  // dot-files on the host
   ATTR_SYSTEM = 0x04,  // anything neither a regular file nor a directory (fifos, sockets, devices)
   ATTR_DIRECTORY = 0x10,
-  ATTR_ARCHIVE = 0x20,
+  ATTR_ARCHIVE = 0x20,  // never reported: the host keeps no archive bit
 };
 
 struct FindEntry {
-  std::string name;      // the host name, as DOS would report it (Windows-1252)
-  std::string hostPath;  // full host path
-  uint32_t size = 0;     // larger files report 0xFFFFFFFF
+  std::string name;      // the host name in Windows-1252; a character it lacks shows as '?'
+  std::string hostPath;  // full host path, which reaches the file whatever its name holds
+  uint32_t size = 0;     // files of 4 GiB and more report 0xFFFFFFFF
   uint16_t date = 0;     // DOS packed date
   uint16_t time = 0;     // DOS packed time
   uint8_t attr = 0;
