@@ -1,0 +1,28 @@
+#pragma once
+// The clipboard of the kit's short-lived programs (TVX_embd, dimension,
+// transfer): text they leave behind stays readable after they end. Texts
+// are Windows-1252; the X selection carries UTF-8.
+//
+// With a display, CLIPBOARD is read directly, and a text left behind goes to
+// the clipboard manager when one runs, else to a small holder process
+// (tvx-clipholder) that serves it until another program takes the selection.
+// Without a display the clipboard is a file shared by the kit's programs.
+#include <optional>
+#include <string>
+
+namespace platform::clipboard {
+
+// The clipboard's text; none when it has no text.
+std::optional<std::string> readText();
+
+// Replaces the clipboard's text and keeps it available after the program
+// ends. Returns once the text is readable by other programs.
+bool leaveText(const std::string& text);
+
+// The clipboard file used without a display: $TAVIX_CLIPBOARD, else
+// $XDG_RUNTIME_DIR/tavix/clipboard.
+std::string clipboardFilePath();
+std::optional<std::string> readFile();
+bool writeFile(const std::string& text);
+
+}  // namespace platform::clipboard

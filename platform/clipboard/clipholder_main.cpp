@@ -1,0 +1,55 @@
+// tvx-clipholder: keeps a text on the X clipboard after the program that
+// left it has ended, until another program takes the selection.
+// Standard input: the text (UTF-8). Standard output: "1" once the selection
+// is ours, then closed. Started by platform::clipboard::leaveText.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/clipboard/selection_owner.h"
+#include "platform/clipboard/x_connection.h"
+
+namespace {
+
+std::string readAll(int fd) {
+  std::string text;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return text;
+    text.append(buf, static_cast<size_t>(n));
+  }
+}
+
+void detachStdio() {
+  const int null = open("/dev/null", O_RDWR);
+  if (null < 0) return;
+  dup2(null, 0);
+  dup2(null, 1);
+  if (null > 1) close(null);
+}
+
+}  // namespace
+
+int main() {
+  const std::string text = readAll(0);
+  // Into the background: the starter waits for this first process only.
+  const pid_t child = fork();
+  if (child < 0) return 1;
+  if (child > 0) return 0;
+  setsid();
+
+  std::unique_ptr<platform::xconn::XConnection> x = platform::xconn::XConnection::open();
+  if (!x) return 1;
+  platform::clipboard::SelectionOwner owner(*x, text);
+  if (!owner.acquire()) return 1;
+  if (write(1, "1", 1) != 1) return 1;
+  detachStdio();
+  while (platform::xconn::Event e = x->waitForEvent()) {
+    if (!owner.handle(e.get())) return 0;
+  }
+  return 0;  // the display went away
+}

@@ -1,0 +1,43 @@
+#include "platform/qt/desktop_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "platform/clipboard/clipboard.h"
+#include "platform/qt/text.h"
+
+namespace platform::qt {
+namespace {
+
+bool onDisplay() {
+  const QString name = QGuiApplication::platformName();
+  return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+std::optional<std::string> readClipboardText() {
+  if (!onDisplay()) return clipboard::readFile();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return std::nullopt;
+  std::string utf8 = data->text().toStdString();
+  utf8.resize(std::min(utf8.size(), utf8.find('\0')));  // CF_TEXT ends at its first zero
+  return base::utf8ToCp1252(utf8);
+}
+
+bool writeClipboardText(const std::string& text) {
+  if (!onDisplay()) return clipboard::writeFile(text);
+  QGuiApplication::clipboard()->setText(toQt(text));
+  return true;
+}
+
+void keepClipboardAfterExit() {
+  if (!onDisplay()) return;
+  QClipboard* board = QGuiApplication::clipboard();
+  if (!board->ownsClipboard()) return;
+  const QString text = board->text();
+  if (!text.isEmpty()) clipboard::leaveText(fromQt(text));
+}
+
+}  // namespace platform::qt

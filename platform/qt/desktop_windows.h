@@ -1,0 +1,75 @@
+#pragma once
+// Other programs' top-level windows on X11, by caption: what FindWindow,
+// SetActiveWindow, MoveWindow, SetWindowText, ShowWindow, GetActiveWindow and
+// WM_CLOSE do to another program's window, done through the window manager
+// (EWMH) when one runs and through plain X11 requests otherwise.
+//
+// Captions here are Windows-1252, as the kit holds them; the window system's
+// are converted on the way.
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard/x_connection.h"
+
+namespace platform::qt {
+
+struct FrameGeometry {
+  int x = 0, y = 0, width = 0, height = 0;  // outer frame, root coordinates
+};
+
+class DesktopWindows {
+ public:
+  // Null when there is no display.
+  static std::unique_ptr<DesktopWindows> open(const char* displayName = nullptr);
+  ~DesktopWindows();
+
+  bool hasWindowManager();
+  // The running window manager's name ("Openbox"), empty without one.
+  std::string windowManagerName();
+
+  // Managed top-level windows, top of the stacking order first, then the
+  // ones we hid (they left the window manager's list but keep their name).
+  std::vector<xcb_window_t> topLevels();
+  // The first top-level window whose caption equals the text, compared as
+  // FindWindow does: without regard to case.
+  std::optional<xcb_window_t> find(const std::string& caption);
+  std::string caption(xcb_window_t window);
+  std::optional<FrameGeometry> frameGeometry(xcb_window_t window);
+
+  void activate(xcb_window_t window);
+  void move(xcb_window_t window, int x, int y, int width, int height);
+  void setCaption(xcb_window_t window, const std::string& caption);
+  void show(xcb_window_t window, int showCommand);
+  std::string activeCaption();
+  bool close(xcb_window_t window);
+
+  xconn::XConnection& connection() { return *x_; }
+
+ private:
+  explicit DesktopWindows(std::unique_ptr<xconn::XConnection> x);
+  bool exists(xcb_window_t window);
+  bool isViewable(xcb_window_t window);
+  std::vector<xcb_window_t> rootChildrenTopFirst();
+  void withdraw(xcb_window_t window);
+  void map(xcb_window_t window);
+  void iconify(xcb_window_t window);
+  void setMaximized(xcb_window_t window, bool on);
+  xcb_window_t activeWindow();
+  void flush();
+
+  std::unique_ptr<xconn::XConnection> x_;
+  xcb_ewmh_connection_t ewmh_{};
+  std::vector<xcb_window_t> hidden_;  // withdrawn by us, in the order hidden
+};
+
+// Caption comparison of FindWindow: case-insensitive over Windows-1252.
+bool captionsEqual(const std::string& a, const std::string& b);
+
+}  // namespace platform::qt

@@ -1,0 +1,177 @@
+#include "platform/qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWindow>
+
+#include "gdi/bitmap.h"
+#include "platform/qt/key_map.h"
+#include "platform/qt/menu_builder.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_style.h"
+
+namespace platform::qt {
+
+ClientArea::ClientArea(gdi::Bitmap* surface, InputDispatcher& input, QWidget* parent)
+    : QWidget(parent), surface_(surface), input_(input) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the surface paints every pixel
+  setMinimumSize(0, 0);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  QRegion rest = event->region();
+  if (surface_ && !surface_->empty()) {
+    const QImage image(reinterpret_cast<const uchar*>(surface_->data()), surface_->width(), surface_->height(),
+                       surface_->width() * 4, QImage::Format_RGB32);
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image, r);
+    rest -= QRect(0, 0, surface_->width(), surface_->height());
+  }
+  for (const QRect& r : rest) painter.fillRect(r, Qt::white);
+  painter.end();
+  if (WindowProcedure* procedure = std::exchange(paintNotice_, nullptr)) procedure->onPaint();
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint p = event->position().toPoint();
+  input_.post({Input::Kind::LButtonDown, p.x(), p.y()});
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) { handleKey(event); }
+
+void ClientArea::handleKey(QKeyEvent* event) {
+  const KeyMeaning meaning = interpretKey(*event);
+  if (meaning.systemKey) {
+    event->ignore();  // Alt goes to the menu bar, as system keys do
+    return;
+  }
+  event->accept();
+  if (meaning.controlBreak) {
+    input_.controlBreak();
+    return;
+  }
+  if (meaning.virtualKey) input_.post({Input::Kind::KeyDown, static_cast<int>(*meaning.virtualKey)});
+  if (meaning.character) input_.post({Input::Kind::Char, *meaning.character});
+}
+
+MainWindow::MainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* procedure,
+                       InputDispatcher& input)
+    : procedure_(procedure), input_(input) {
+  const WindowFrame frame = frameForStyle(spec.style);
+  resizable_ = frame.resizable;
+  setWindowFlags(frame.flags);
+  setWindowTitle(toQt(spec.title));
+  client_ = new ClientArea(surface, input, this);
+  setCentralWidget(client_);
+  outerSize_ = QSize(std::max(1, spec.width), std::max(0, spec.height));
+  move(spec.x, spec.y);
+  resize(outerSize_.expandedTo(minimumSizeHint()));
+  if (!resizable_) setFixedSize(size());
+  winId();  // the native window exists from now on, so its exposes can be watched
+  windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::show(int showCommand) {
+  switch (showCommand) {
+    case SW_HIDE:
+      hide();
+      return;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      showMinimized();
+      return;
+    case SW_SHOWMAXIMIZED:
+      // Windows maximizes any frame; a fixed size would stop the window manager.
+      setMinimumSize(minimumSizeHint());
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      showMaximized();
+      break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+      showNormal();
+      fittedMargins_ = QMargins(-1, -1, -1, -1);
+      fitOuterFrame();
+      break;
+    default:
+      QMainWindow::show();
+      break;
+  }
+  activateWindow();
+  client_->setFocus();
+}
+
+void MainWindow::fitOuterFrame() {
+  if (isMaximized() || isMinimized() || !windowHandle()) return;
+  const QMargins margins = windowHandle()->frameMargins();
+  if (margins == fittedMargins_) return;
+  fittedMargins_ = margins;
+  const QSize client(outerSize_.width() - margins.left() - margins.right(),
+                     outerSize_.height() - margins.top() - margins.bottom());
+  const QSize size = client.expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
+  if (resizable_) {
+    resize(size);
+  } else {
+    setFixedSize(size);
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    client_->notePaintAfterExpose(procedure_);
+    client_->update();
+    fitOuterFrame();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  fitOuterFrame();
+}
+
+void MainWindow::setMenus(const MenuBar& bar) {
+  setMenuBar(buildMenuBar(bar, [this](unsigned id) { input_.post({Input::Kind::Command, static_cast<int>(id)}); }, this));
+}
+
+bool MainWindow::addButton(unsigned id, const QString& text, const QRect& geometry) {
+  removeButton(id);
+  auto* button = new QPushButton(text, client_);
+  button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the window
+  button->setAutoDefault(false);
+  button->setGeometry(geometry);
+  connect(button, &QPushButton::clicked, this,
+          [this, id] { input_.post({Input::Kind::Command, static_cast<int>(id)}); });
+  button->show();
+  buttons_[id] = button;
+  return true;
+}
+
+void MainWindow::removeButton(unsigned id) {
+  auto it = buttons_.find(id);
+  if (it == buttons_.end()) return;
+  // Later, not now: the button may be the one whose click is being handled.
+  if (it->second) {
+    it->second->hide();
+    it->second->deleteLater();
+  }
+  buttons_.erase(it);
+}
+
+QPushButton* MainWindow::button(unsigned id) const {
+  auto it = buttons_.find(id);
+  return it == buttons_.end() ? nullptr : it->second.data();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The window goes only through the procedure's turn: queued like input.
+  event->ignore();
+  input_.post({Input::Kind::Close});
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) { client_->handleKey(event); }
+
+}  // namespace platform::qt

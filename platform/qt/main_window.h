@@ -1,0 +1,70 @@
+#pragma once
+// The interpreter's main window: a frame from the style word, the menu bar,
+// and a client area that shows the surface bitmap, takes the mouse and the
+// keyboard, and holds the script's push buttons.
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include <map>
+
+#include "platform/platform.h"
+#include "platform/qt/input_dispatcher.h"
+
+namespace gdi {
+class Bitmap;
+}
+
+namespace platform::qt {
+
+class ClientArea : public QWidget {
+ public:
+  ClientArea(gdi::Bitmap* surface, InputDispatcher& input, QWidget* parent);
+  // The procedure's onPaint follows the next paint after an expose.
+  void notePaintAfterExpose(WindowProcedure* procedure) { paintNotice_ = procedure; }
+  void handleKey(QKeyEvent* event);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like any other
+
+ private:
+  gdi::Bitmap* surface_;
+  InputDispatcher& input_;
+  WindowProcedure* paintNotice_ = nullptr;
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* procedure, InputDispatcher& input);
+
+  ClientArea* clientArea() const { return client_; }
+  void show(int showCommand);
+  void setMenus(const MenuBar& bar);
+  bool addButton(unsigned id, const QString& text, const QRect& geometry);
+  void removeButton(unsigned id);
+  QPushButton* button(unsigned id) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  // CreateWindow takes the outer frame; Qt sizes the client. Once the
+  // window manager has told the frame's size, the client is fitted to it.
+  void fitOuterFrame();
+
+  WindowProcedure* procedure_;
+  InputDispatcher& input_;
+  ClientArea* client_;
+  std::map<unsigned, QPointer<QPushButton>> buttons_;
+  QSize outerSize_;
+  QMargins fittedMargins_{-1, -1, -1, -1};
+  bool resizable_;
+};
+
+}  // namespace platform::qt

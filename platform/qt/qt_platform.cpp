@@ -1,0 +1,282 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "base/ini_file.h"
+#include "base/user_dirs.h"
+#include "platform/clipboard/x_connection.h"
+#include "platform/qt/desktop_clipboard.h"
+#include "platform/qt/desktop_windows.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/program_starter.h"
+#include "platform/qt/session_logout.h"
+#include "platform/qt/text.h"
+
+namespace platform {
+
+using qt::fromQt;
+using qt::toQt;
+
+namespace {
+
+QIcon iconFromArgb(const std::vector<uint32_t>& argb) {
+  constexpr int kSide = 32;
+  if (argb.size() != kSide * kSide) return {};
+  const QImage image(reinterpret_cast<const uchar*>(argb.data()), kSide, kSide, kSide * 4, QImage::Format_ARGB32);
+  return QIcon(QPixmap::fromImage(image.copy()));
+}
+
+uint16_t clamp16(qreal v) { return static_cast<uint16_t>(std::clamp<qreal>(v, 0, 65535)); }
+
+}  // namespace
+
+QtPlatform::QtPlatform(std::unique_ptr<QApplication> app) : app_(std::move(app)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { input_.tick(); });
+  input_.setCloseHandler([this] { destroyMainWindow(); });
+}
+
+QtPlatform::~QtPlatform() {
+  qt::keepClipboardAfterExit();
+  timer_.stop();
+  input_.stop();
+  delete window_.data();
+  desktop_.reset();
+}
+
+qt::MainWindow* QtPlatform::mainWindow() const { return window_.data(); }
+
+ScreenCaps QtPlatform::screenCaps() const {
+  ScreenCaps caps;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return caps;
+  caps.horzRes = clamp16(screen->size().width());
+  caps.vertRes = clamp16(screen->size().height());
+  caps.horzSize = clamp16(screen->physicalSize().width());
+  caps.vertSize = clamp16(screen->physicalSize().height());
+  caps.bitsPixel = clamp16(screen->depth());
+  caps.planes = 1;
+  caps.numColors = screen->depth() > 8 ? -1 : 1 << screen->depth();
+  return caps;
+}
+
+bool QtPlatform::createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) {
+  if (window_ || destroyed_) return false;
+  // WM_CLASS is taken from the application name when the first window is made.
+  if (!spec.appName.empty()) QCoreApplication::setApplicationName(toQt(spec.appName));
+  icon_ = iconFromArgb(spec.icon);
+  if (!icon_.isNull()) QApplication::setWindowIcon(icon_);
+  procedure_ = proc;
+  input_.setProcedure(proc);
+  window_ = new qt::MainWindow(spec, surface, proc, input_);
+  return true;
+}
+
+void QtPlatform::setTitle(const std::string& title) {
+  if (window_) window_->setWindowTitle(toQt(title));
+}
+
+void QtPlatform::showMainWindow(int showCommand) {
+  if (window_) window_->show(showCommand);
+}
+
+void QtPlatform::destroyMainWindow() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  timer_.stop();
+  input_.stop();
+  if (procedure_) procedure_->onDestroy();
+  if (window_) {
+    window_->hide();
+    window_->deleteLater();  // we may be inside one of its own event handlers
+  }
+  if (loop_) loop_->quit();
+}
+
+void QtPlatform::invalidate(int left, int top, int right, int bottom) {
+  if (window_ && right > left && bottom > top) window_->clientArea()->update(QRect(left, top, right - left, bottom - top));
+}
+
+void QtPlatform::pump() {
+  auto hold = input_.hold();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool QtPlatform::breakPressed() { return input_.takeBreak(); }
+
+bool QtPlatform::mainWindowHasFocus() const {
+  if (!window_ || !window_->isActiveWindow()) return false;
+  const QWidget* focus = QApplication::focusWidget();
+  return !focus || focus == window_ || window_->isAncestorOf(focus);
+}
+
+void QtPlatform::startTimer(unsigned periodMs) {
+  timer_.start(static_cast<int>(std::clamp(periodMs, 1u, 65535u)));
+}
+
+uint32_t QtPlatform::tickCount() const {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+int QtPlatform::run() {
+  if (destroyed_) return 0;
+  QEventLoop loop;
+  loop_ = &loop;
+  // Input that came while the first statements ran waits for this loop.
+  QTimer::singleShot(0, &loop, [this] { input_.drain(); });
+  loop.exec();
+  loop_ = nullptr;
+  return 0;
+}
+
+bool QtPlatform::createButton(unsigned id, const std::string& text, int x, int y, int width, int height) {
+  if (!window_) return false;
+  return window_->addButton(id, toQt(text), QRect(x, y, std::max(0, width), std::max(0, height)));
+}
+
+void QtPlatform::destroyButton(unsigned id) {
+  if (window_) window_->removeButton(id);
+}
+
+bool QtPlatform::setMenuBar(const MenuBar& bar) {
+  if (!window_) return false;
+  window_->setMenus(bar);
+  return true;
+}
+
+QWidget* QtPlatform::owner(bool ownedByMainWindow) const {
+  return ownedByMainWindow ? window_.data() : nullptr;
+}
+
+QWidget* QtPlatform::ownerClient() const { return window_ ? window_->clientArea() : nullptr; }
+
+int QtPlatform::messageBox(const std::string& text, const std::string& caption, uint32_t style,
+                           bool ownedByMainWindow) {
+  auto hold = input_.hold();
+  return qt::runMessageBox(owner(ownedByMainWindow), toQt(text), toQt(caption), style);
+}
+
+void QtPlatform::aboutBox(const std::string& caption, const std::string& productLine, const std::string& versionLine,
+                          const std::vector<std::string>& noticeLines) {
+  auto hold = input_.hold();
+  QStringList notices;
+  for (const std::string& line : noticeLines) notices << toQt(line);
+  const QIcon icon = icon_.isNull() ? QApplication::windowIcon() : icon_;
+  qt::runAboutBox(owner(true), icon, toQt(caption), toQt(productLine), toQt(versionLine), notices);
+}
+
+std::optional<std::string> QtPlatform::textBox(const std::string& caption, const std::string& prompt,
+                                               const std::string& initial) {
+  auto hold = input_.hold();
+  std::optional<QString> text = qt::runTextBox(owner(true), ownerClient(), toQt(caption), toQt(prompt), toQt(initial));
+  if (!text) return std::nullopt;
+  return fromQt(*text);
+}
+
+std::optional<size_t> QtPlatform::listBox(const std::string& caption, const std::vector<std::string>& items) {
+  auto hold = input_.hold();
+  QStringList rows;
+  for (const std::string& item : items) rows << toQt(item);
+  std::optional<int> row = qt::runListBox(owner(true), ownerClient(), toQt(caption), rows);
+  if (!row || *row < 0) return std::nullopt;
+  return static_cast<size_t>(*row);
+}
+
+std::optional<std::string> QtPlatform::openFile(const OpenFileRequest& request) {
+  auto hold = input_.hold();
+  qt::FileRequest r;
+  r.title = toQt(request.title);
+  for (const auto& [description, patterns] : request.filters) r.filters.emplace_back(toQt(description), toQt(patterns));
+  r.filterIndex = request.filterIndex;
+  r.initialFile = toQt(request.initialFile);
+  r.initialDir = toQt(request.initialDir);
+  std::optional<QString> path = qt::runOpenFile(owner(request.ownedByMainWindow), r);
+  if (!path) return std::nullopt;
+  return fromQt(*path);
+}
+
+std::optional<std::string> QtPlatform::clipboardText() { return qt::readClipboardText(); }
+
+bool QtPlatform::setClipboardText(const std::string& text) { return qt::writeClipboardText(text); }
+
+qt::DesktopWindows* QtPlatform::desktop() {
+  if (!desktopOpened_) {
+    desktopOpened_ = true;
+    desktop_ = qt::DesktopWindows::open();
+  }
+  return desktop_.get();
+}
+
+std::optional<WindowId> QtPlatform::findWindow(const std::string& caption) {
+  qt::DesktopWindows* d = desktop();
+  if (!d) return std::nullopt;
+  std::optional<xcb_window_t> w = d->find(caption);
+  if (!w) return std::nullopt;
+  return static_cast<WindowId>(*w);
+}
+
+void QtPlatform::activateWindow(WindowId w) {
+  if (qt::DesktopWindows* d = desktop()) d->activate(static_cast<xcb_window_t>(w));
+}
+
+void QtPlatform::moveWindow(WindowId w, int x, int y, int width, int height) {
+  if (qt::DesktopWindows* d = desktop()) d->move(static_cast<xcb_window_t>(w), x, y, width, height);
+}
+
+void QtPlatform::setWindowTitle(WindowId w, const std::string& title) {
+  if (qt::DesktopWindows* d = desktop()) d->setCaption(static_cast<xcb_window_t>(w), title);
+}
+
+void QtPlatform::showWindow(WindowId w, int showCommand) {
+  if (qt::DesktopWindows* d = desktop()) d->show(static_cast<xcb_window_t>(w), showCommand);
+}
+
+std::string QtPlatform::activeWindowCaption() {
+  qt::DesktopWindows* d = desktop();
+  return d ? d->activeCaption() : std::string();
+}
+
+bool QtPlatform::closeWindow(WindowId w) {
+  qt::DesktopWindows* d = desktop();
+  return d && d->close(static_cast<xcb_window_t>(w));
+}
+
+int QtPlatform::startProgram(const std::string& /*commandLine*/, const std::string& hostProgram,
+                             const std::vector<std::string>& args) {
+  auto hold = input_.hold();
+  QStringList arguments;
+  for (const std::string& a : args) arguments << toQt(a);
+  return qt::startProgram(toQt(hostProgram), arguments, desktop(),
+                          [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+bool QtPlatform::exitWindows() {
+  base::IniFile settings;
+  settings.load(base::tavixIniPath());
+  qt::SessionFacts facts;
+  facts.currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+  if (qt::DesktopWindows* d = desktop()) facts.windowManagerName = toQt(d->windowManagerName());
+  return qt::logOut(settings, facts);
+}
+
+std::unique_ptr<Platform> createQtPlatform(int& argc, char** argv) {
+  if (!QApplication::instance()) {
+    // Qt aborts when its platform cannot start; find out first.
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    const bool otherPlatform = !requested.isEmpty() && !requested.startsWith("xcb");
+    if (!otherPlatform && !xconn::XConnection::open()) return nullptr;
+    return std::make_unique<QtPlatform>(std::make_unique<QApplication>(argc, argv));
+  }
+  return std::make_unique<QtPlatform>(nullptr);
+}
+
+}  // namespace platform
