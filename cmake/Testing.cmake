@@ -28,11 +28,15 @@ endfunction()
 # Adds every subdirectory of the calling folder that has a CMakeLists.txt,
 # so each library's tests, fuzz targets and benchmarks live in a folder of
 # their own and nobody edits a shared list.
+# TAVIX_SKIP_FOLDERS (a list of folder names) leaves some out of a build.
+set(TAVIX_SKIP_FOLDERS "" CACHE STRING "Test, fuzz and bench folders to leave out")
 macro(tavix_add_subfolders)
   file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT _children)
   foreach(_c ${_children})
     get_filename_component(_d ${_c} DIRECTORY)
-    add_subdirectory(${_d})
+    if(NOT _d IN_LIST TAVIX_SKIP_FOLDERS)
+      add_subdirectory(${_d})
+    endif()
   endforeach()
 endmacro()

@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252 text operations with the order of the Windows language
+// driver: letters compare alphabetically first, accents second, and case
+// only breaks a tie with lower case first ("apple" < "Banana", "a" < "A").
+// IF, STRCMP, STRCMPI, the list box and menu searches all use these.
+namespace interp {
+
+int lstrcmp(const char* a, const char* b);   // negative, zero or positive
+int lstrcmpi(const char* a, const char* b);  // the same without the case level
+void AnsiUpper(char* text);                  // in place
+void AnsiLower(char* text);
+unsigned char ansiUpper(unsigned char c);
+unsigned char ansiLower(unsigned char c);
+
+}  // namespace interp

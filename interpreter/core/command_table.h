@@ -1,0 +1,38 @@
+#pragma once
+// The statement table, the command table with every command's syntax
+// program, the keyword lists, and the handler table.
+#include <cstdint>
+
+#include "interpreter/core/keyword_list.h"
+#include "interpreter/core/syntax.h"
+
+namespace interp {
+
+// Statements that parse their own arguments, in table order.
+enum class Statement : uint16_t { Set, If, SetMouse, SetMenu, SetKeyboard, Button, WaitInput };
+extern const Keyword kStatements[];
+extern const Keyword kEnd[];   // "END"
+extern const Keyword kThen[];  // "THEN"
+
+// The 76 commands, in table order; each value indexes kCommandPrograms.
+extern const Keyword kCommands[];
+extern const uint8_t* const kCommandPrograms[];
+
+// Internal programs of IF and of one SETMOUSE region.
+extern const uint8_t kIfNumeric[];
+extern const uint8_t kIfString[];
+extern const uint8_t kMouseRegion[];
+extern const uint8_t kButtonEntry[];
+extern const Keyword kIgnore[];     // a menu item's target
+extern const Keyword kSeparator[];
+extern const Keyword kEndPopup[];
+
+// Keyword lists named by the KEYWORD operation's reference.
+const Keyword* keywordList(uint16_t id);
+// The handler named by a CALL reference; nullptr for the internal programs.
+Handler handler(uint16_t id);
+
+// The PRESET constants of the six shapes.
+enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc };
+
+}  // namespace interp

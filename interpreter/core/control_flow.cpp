@@ -1,0 +1,51 @@
+// GOTO, GOSUB and RETURN, and the dispatch of the statement table.
+#include "interpreter/commands/handlers.h"
+#include "interpreter/core/events.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/statements.h"
+
+namespace interp {
+
+Msg cmdGoto(Interpreter& in, ArgBlock& args) {
+  in.jumpTo(args.num(0));
+  return Msg::None;
+}
+
+Msg cmdGosub(Interpreter& in, ArgBlock& args) {
+  if (in.returnStack.size() >= Interpreter::kMaxGosub) return Msg::TooManyGosubLevels;
+  in.returnStack.push_back(in.pos);  // after the GOSUB and the blanks behind it
+  in.jumpTo(args.num(0));
+  return Msg::None;
+}
+
+Msg cmdReturn(Interpreter& in, ArgBlock&) {
+  if (in.returnStack.empty()) return Msg::ReturnWithoutGosub;
+  in.pos = in.returnStack.back();
+  in.returnStack.pop_back();
+  return Msg::None;
+}
+
+Msg cmdFreeVar(Interpreter& in, ArgBlock& args) {
+  in.vars.freeString(args.num(0));
+  return Msg::None;
+}
+
+Msg cmdFreeVarAll(Interpreter& in, ArgBlock&) {
+  in.vars.freeAllStrings();
+  return Msg::None;
+}
+
+bool runStatement(Interpreter& in, Statement st) {
+  switch (st) {
+    case Statement::Set: return stmtSet(in);
+    case Statement::If: return stmtIf(in);
+    case Statement::SetMouse: return stmtSetMouse(in);
+    case Statement::SetMenu: return stmtSetMenu(in);
+    case Statement::SetKeyboard: return stmtSetKeyboard(in);
+    case Statement::Button: return stmtButton(in);
+    case Statement::WaitInput: return stmtWaitInput(in);
+  }
+  return false;
+}
+
+}  // namespace interp

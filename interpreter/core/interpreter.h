@@ -1,0 +1,105 @@
+#pragma once
+// The interpreter-wide state of one run, and the window procedure through
+// which every later run of statements starts. Each Part of the language
+// keeps its state in a member of its own; the routines live in their own
+// files (startup, statement loop, statements, events, error display).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gdi/bitmap.h"
+#include "interpreter/core/events.h"
+#include "interpreter/core/labels.h"
+#include "interpreter/core/scanner.h"
+#include "interpreter/core/syntax.h"
+#include "interpreter/core/variables.h"
+#include "platform/platform.h"
+
+namespace interp {
+
+struct CommandState;  // drawing state, bitmap cache and the like: interpreter/commands
+
+// Why the program ended (said in the headless transcript).
+enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget };
+const char* endReasonText(EndReason r);
+
+struct StartOptions {
+  std::string commandLine;    // the script's path, the command line joined by blanks
+  bool runtimeImage = false;  // the script comes from the own executable
+  std::string ownExecutable;  // host path of the running program
+};
+
+class Interpreter : public platform::WindowProcedure {
+ public:
+  explicit Interpreter(platform::Platform& platform);
+  ~Interpreter() override;
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // Start-up up to the first run of statements. False when the program ended
+  // during start-up; the message loop is then not to be run.
+  bool start(const StartOptions& options);
+
+  // --- window procedure ---
+  void onTimer() override;
+  void onLButtonDown(int x, int y) override;
+  void onKeyDown(unsigned vk) override;
+  void onChar(unsigned char code) override;
+  void onCommand(unsigned id) override;
+  void onPaint() override;
+  void onDestroy() override;
+
+  // --- the statement loop and its helpers ---
+  void runStatements();  // from pos, until a wait, the end or an error
+  void jumpTo(uint16_t label) { pos = labels.position(label); }
+  void endProgram(EndReason reason);
+  bool ended() const { return ended_; }
+  // Error display: the line of the error position, the error text as caption.
+  void showError();
+  // The plain message box of start-up failures.
+  void plainMessage(const std::string& text);
+  // The Ctrl+Break question; true when the user chose to end.
+  bool confirmBreak();
+  // "Tavix - " and the title suffix (empty in a runtime image).
+  std::string captionPrefix() const;
+
+  // Fuzzing and tests: end the program after this many statements.
+  void setStatementBudget(uint64_t n) { budget_ = n; }
+
+  // --- state shared by the parts of the language ---
+  platform::Platform& platform;
+  platform::ScreenCaps caps;
+  gdi::Bitmap surface;
+  std::vector<uint8_t> buffer;  // CR, the script, 26 (and a zero guard byte)
+  ErrorRecord error;
+  Scanner scanner;
+  Pos pos = 0;
+  Variables vars;
+  Labels labels;
+  std::vector<Pos> returnStack;  // GOSUB, at most kMaxGosub
+  static constexpr size_t kMaxGosub = 50;
+  EventState events;
+  bool metric = true;  // coordinate mode: METRIC at start
+  bool runtimeImage = false;
+  std::string titleSuffix;
+  platform::MenuBar menuBar;
+  std::unique_ptr<CommandState> commands;  // interpreter/commands/command_state.h
+
+ private:
+  bool loadScript(const StartOptions& options);
+  bool createWindow();
+  void runStatementsUnguarded();
+  void present();
+
+  bool ended_ = false;
+  bool destroying_ = false;  // inside onDestroy
+  bool windowCreated_ = false;
+  bool running_ = false;  // inside a run of statements
+  uint64_t budget_ = 0;   // 0: none
+  uint64_t executed_ = 0;
+  uint32_t lastPump_ = 0;
+};
+
+}  // namespace interp

@@ -1,0 +1,163 @@
+// Start-up: the drawing surface, the script, the labels, the main window,
+// the timer, the first run of statements.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "dosfs/dosfs.h"
+#include "interpreter/commands/command_state.h"
+#include "interpreter/core/interpreter.h"
+#include "packaging/appended_script.h"
+#include "packaging/icon_pixels.h"
+#include "packaging/runtime_block.h"
+
+namespace interp {
+namespace {
+
+constexpr uint32_t kMaxScript = 65533;
+constexpr size_t kTitleSuffixMax = 129;
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+}  // namespace
+
+const char* endReasonText(EndReason r) {
+  switch (r) {
+    case EndReason::EndOfText: return "end of script";
+    case EndReason::EndStatement: return "END";
+    case EndReason::ScriptError: return "script error";
+    case EndReason::Break: return "Ctrl+Break";
+    case EndReason::Closed: return "window closed";
+    case EndReason::StartupFailed: return "start-up failed";
+    case EndReason::Budget: return "statement budget used up";
+  }
+  return "";
+}
+
+Interpreter::Interpreter(platform::Platform& p)
+    : platform(p), scanner(nullptr, 0, error), commands(makeCommandState(*this)) {}
+
+Interpreter::~Interpreter() = default;
+
+std::string Interpreter::captionPrefix() const { return "Tavix - " + titleSuffix; }
+
+void Interpreter::plainMessage(const std::string& text) {
+  platform.messageBox(text, captionPrefix(), platform::MB_OK | platform::MB_ICONHAND, windowCreated_);
+}
+
+bool Interpreter::confirmBreak() {
+  int answer = platform.messageBox(kBreakQuestion, captionPrefix(),
+                                   platform::MB_YESNO | platform::MB_DEFBUTTON2 | platform::MB_ICONEXCLAMATION, true);
+  return answer == platform::IDYES;
+}
+
+bool Interpreter::loadScript(const StartOptions& options) {
+  File f;
+  uint64_t offset = 0, length = 0;
+  if (runtimeImage) {
+    if (!packaging::locateAppendedScript(options.ownExecutable, 0, offset, length) ||
+        !(f = File(std::fopen(options.ownExecutable.c_str(), "rb")))) {
+      plainMessage(messageText(Msg::CannotReadScript));
+      return false;
+    }
+  } else {
+    // The whole command line is the file name; a missing file opens the
+    // file dialog with that text, until a file opens or the user cancels.
+    std::string name = options.commandLine;
+    for (;;) {
+      auto host = dosfs::fs().toHost(name);
+      if (host && !host->empty()) f = File(std::fopen(host->c_str(), "rb"));
+      if (f) {
+        // A directory opens on Linux but is no script.
+        if (std::fseek(f.get(), 0, SEEK_END) == 0 && std::ftell(f.get()) >= 0) break;
+        f.reset();
+      }
+      platform::OpenFileRequest request;
+      request.title = "Select a  Tavix script file to run";
+      request.filters = {{"Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"}, {"All Files(*.*)", "*.*"}};
+      request.initialFile = name;
+      request.ownedByMainWindow = false;
+      auto chosen = platform.openFile(request);
+      if (!chosen) return false;  // cancelled: the program ends without a word
+      name = *chosen;
+      titleSuffix = name.substr(0, kTitleSuffixMax);
+    }
+    std::fseek(f.get(), 0, SEEK_END);
+    long size = std::ftell(f.get());
+    length = size < 0 ? 0 : static_cast<uint64_t>(size);
+  }
+  if (length > kMaxScript) {
+    plainMessage(messageText(Msg::ScriptTooLarge));
+    return false;
+  }
+  // CR, the script, 26, and a guard byte no scan ever reaches.
+  buffer.assign(static_cast<size_t>(length) + 3, 0);
+  buffer[0] = kCR;
+  buffer[length + 1] = kEOT;
+  if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
+      std::fread(buffer.data() + 1, 1, static_cast<size_t>(length), f.get()) != length) {
+    // Also a file that shrank after its size was taken; one that grew is
+    // read only as far as the size, so the buffer is never overrun.
+    buffer.clear();
+    plainMessage(messageText(Msg::CannotReadScript));
+    return false;
+  }
+  scanner.attach(buffer.data(), static_cast<uint32_t>(length + 2));
+  return true;
+}
+
+bool Interpreter::createWindow() {
+  platform::MainWindowSpec spec;
+  spec.title = runtimeImage ? "Tavix Runtime" : captionPrefix();
+  spec.style = static_cast<uint32_t>(packaging::windowStyleHighWord()) << 16;
+  spec.appName = packaging::moduleName();
+  uint8_t icon[packaging::kIconImageSize];
+  packaging::iconImage(icon);
+  spec.icon = packaging::iconToArgb(icon);
+  if (!platform.createMainWindow(spec, &surface, this)) return false;
+  windowCreated_ = true;
+  installDefaultMenu(*this);
+  return true;
+}
+
+bool Interpreter::start(const StartOptions& options) {
+  runtimeImage = options.runtimeImage;
+  if (!runtimeImage) titleSuffix = options.commandLine.substr(0, kTitleSuffixMax);
+  caps = platform.screenCaps();
+  surface = gdi::Bitmap(caps.horzRes, caps.vertRes, gdi::rgb(255, 255, 255));
+  if (surface.empty()) {
+    plainMessage(messageText(Msg::NotEnoughMemory));
+    return false;
+  }
+  if (!loadScript(options)) {
+    platform.note("end reason=\"" + std::string(endReasonText(EndReason::StartupFailed)) + "\"");
+    return false;
+  }
+  if (!labels.collect(scanner)) {
+    showError();
+    return false;
+  }
+  if (!createWindow()) return false;
+  platform.startTimer(1);
+  platform.showMainWindow(platform::SW_SHOWNORMAL);
+  pos = 0;
+  runStatements();
+  return !ended_;
+}
+
+void Interpreter::endProgram(EndReason reason) {
+  if (ended_) return;
+  ended_ = true;
+  platform.note("end reason=\"" + std::string(endReasonText(reason)) + "\"");
+  if (windowCreated_ && !destroying_) platform.destroyMainWindow();
+}
+
+void Interpreter::present() {
+  gdi::Rect r = commands->takeDirty();
+  if (!r.empty()) platform.invalidate(r.left, r.top, r.right, r.bottom);
+}
+
+}  // namespace interp

@@ -1,0 +1,14 @@
+#pragma once
+// The statements that parse their own arguments.
+#include "interpreter/core/command_table.h"
+
+namespace interp {
+
+class Interpreter;
+
+bool stmtSet(Interpreter& in);
+bool stmtIf(Interpreter& in);
+// Dispatches one statement of the statement table.
+bool runStatement(Interpreter& in, Statement st);
+
+}  // namespace interp

@@ -1,0 +1,164 @@
+#include "interpreter/core/collate.h"
+#include "interpreter/core/command_table.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/syntax.h"
+
+namespace interp {
+namespace {
+
+uint16_t word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// METRIC coordinates: millimetres of the physical display to pixels, with a
+// 32-bit product; at or beyond the display's size, exactly its pixel count.
+uint16_t toPixels(uint16_t v, uint16_t mm, uint16_t pixels) {
+  if (v >= mm) return pixels;
+  return static_cast<uint16_t>(static_cast<uint32_t>(v) * pixels / mm);
+}
+
+}  // namespace
+
+bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value) {
+  Scanner& s = in.scanner;
+  if (isDigit(s.at(p))) return s.number(p, value);
+  uint16_t index;
+  if (!in.vars.numericVariable(s, p, index)) return false;
+  value = in.vars.value(index);
+  return true;
+}
+
+bool readStringOperand(Interpreter& in, Pos& p, const char*& text, uint16_t& length) {
+  Scanner& s = in.scanner;
+  if (s.at(p) == '"') {
+    Pos start;
+    if (!s.stringLiteral(p, start, length)) return false;
+    text = reinterpret_cast<const char*>(s.buffer() + start);
+    return true;
+  }
+  uint16_t index;
+  if (!in.vars.stringVariable(s, p, index)) return false;
+  text = in.vars.text(index);
+  length = in.vars.length(index);
+  return true;
+}
+
+bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y) {
+  Scanner& s = in.scanner;
+  if (!readNumericOperand(in, p, x) || !s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p) ||
+      !readNumericOperand(in, p, y))
+    return false;
+  if (in.metric) {
+    x = toPixels(x, in.caps.horzSize, in.caps.horzRes);
+    y = toPixels(y, in.caps.vertSize, in.caps.vertRes);
+  }
+  return true;
+}
+
+bool compareNumbers(Relation rel, uint16_t a, uint16_t b) {
+  switch (rel) {
+    case Relation::Equal: return a == b;
+    case Relation::Greater: return a > b;
+    case Relation::GreaterEqual: return a >= b;
+    case Relation::Less: return a < b;
+    case Relation::LessEqual: return a <= b;
+    case Relation::NotEqual: return a != b;
+  }
+  return false;
+}
+
+bool compareTexts(Relation rel, const char* a, const char* b) {
+  int c = lstrcmp(a, b);
+  switch (rel) {
+    case Relation::Equal: return c == 0;
+    case Relation::Greater: return c > 0;
+    case Relation::GreaterEqual: return c >= 0;
+    case Relation::Less: return c < 0;
+    case Relation::LessEqual: return c <= 0;
+    case Relation::NotEqual: return c != 0;
+  }
+  return false;
+}
+
+bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock& args, uint16_t& handler) {
+  Scanner& s = in.scanner;
+  args.count = 0;
+  for (const uint8_t* op = program;;) {
+    if (!s.skipBlanks(p)) return false;
+    if (args.count >= ArgBlock::kMax) return s.fail(Msg::SyntaxError, p);  // no program is this long
+    Arg& a = args.arg[args.count];
+    switch (*op++) {
+      case OPEN:
+        if (!s.expect(p, '(')) return false;
+        continue;
+      case CLOSE:
+        if (!s.expect(p, ')')) return false;
+        continue;
+      case COMMA:
+        if (!s.expect(p, ',')) return false;
+        continue;
+      case NUM:
+        a = Arg{};
+        if (!readNumericOperand(in, p, a.value)) return false;
+        break;
+      case POINT:
+        a = Arg{};
+        if (!readPoint(in, p, a.value, a.y)) return false;
+        break;
+      case COLOR: {
+        a = Arg{};
+        uint16_t rgb[3];
+        for (int i = 0; i < 3; ++i) {
+          if (i > 0 && (!s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p))) return false;
+          Pos at = p;
+          if (!readNumericOperand(in, p, rgb[i])) return false;
+          if (rgb[i] > 255) return s.fail(Msg::ColorTooLarge, at);
+        }
+        a.color = rgb[0] | (rgb[1] << 8) | (static_cast<uint32_t>(rgb[2]) << 16);
+        break;
+      }
+      case STR:
+        a = Arg{};
+        if (!readStringOperand(in, p, a.text, a.length)) return false;
+        break;
+      case NUMVAR:
+        a = Arg{};
+        if (!in.vars.numericVariable(s, p, a.value)) return false;
+        break;
+      case LABEL:
+        a = Arg{};
+        if (!in.labels.find(s, p, a.value)) return false;
+        break;
+      case NUMREL:
+      case STRREL: {
+        a = Arg{};
+        Relation rel;
+        if (!s.relation(p, rel)) return false;
+        a.value = static_cast<uint16_t>(rel);
+        break;
+      }
+      case KEYWORD:
+        a = Arg{};
+        if (!s.keyword(p, keywordList(word(op)), a.value)) return false;
+        op += 2;
+        break;
+      case PRESET:
+        a = Arg{};
+        a.preset = op;
+        op += 4;
+        break;
+      case CALL:
+        handler = word(op);
+        return true;
+      case STRVAR:
+        a = Arg{};
+        if (!in.vars.stringVariable(s, p, a.value)) return false;
+        a.text = in.vars.text(a.value);
+        a.length = in.vars.length(a.value);
+        break;
+      default:
+        return s.fail(Msg::SyntaxError, p);
+    }
+    ++args.count;
+  }
+}
+
+}  // namespace interp

@@ -1,0 +1,43 @@
+// The window procedure's routing: every later run of statements starts here.
+#include "interpreter/core/interpreter.h"
+
+namespace interp {
+
+void Interpreter::onTimer() { eventTimer(*this); }
+
+void Interpreter::onLButtonDown(int x, int y) { eventClick(*this, x, y); }
+
+void Interpreter::onKeyDown(unsigned vk) {
+  if (vk == platform::VK_CANCEL) {
+    if (confirmBreak()) endProgram(EndReason::Break);
+    return;
+  }
+  eventKey(*this, vk);
+}
+
+void Interpreter::onChar(unsigned char code) { eventChar(*this, code); }
+
+void Interpreter::onCommand(unsigned id) {
+  if (id == EventState::kAboutId) {
+    // A timed wait cannot end while the box is open.
+    bool waiting = events.timedWait;
+    events.timedWait = false;
+    platform.aboutBox(runtimeImage ? "About Tavix Runtime..." : "About Tavix...",
+                      runtimeImage ? "Tavix for Windows Runtime" : "Tavix for Windows", "Version 2.5",
+                      {"Runs scripts that draw, ask, react to input",
+                       "and automate the desktop.", "Ctrl+Break ends a running script."});
+    events.timedWait = waiting;
+    return;
+  }
+  if (id >= EventState::kFirstButtonId) eventButton(*this, id);
+  else eventMenu(*this, id);
+}
+
+void Interpreter::onPaint() {}
+
+void Interpreter::onDestroy() {
+  destroying_ = true;
+  endProgram(EndReason::Closed);  // no-op when the script itself ended
+}
+
+}  // namespace interp

@@ -1,0 +1,449 @@
+#include "platform/headless/headless_platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "base/ini_file.h"
+#include "base/user_dirs.h"
+#include "dosfs/dosfs.h"
+#include "gdi/bitmap.h"
+
+namespace platform::headless {
+namespace {
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string hex4(uint32_t v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "0x%04X", v);
+  return b;
+}
+
+std::string hex8(uint32_t v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "0x%08X", v);
+  return b;
+}
+
+uint64_t realNow() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The buttons a message box of this style offers, by answer name and ID.
+struct BoxButton {
+  const char* name;
+  int id;
+};
+std::vector<BoxButton> boxButtons(uint32_t style) {
+  switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{"ok", IDOK}, {"cancel", IDCANCEL}};
+    case MB_ABORTRETRYIGNORE: return {{"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE}};
+    case MB_YESNOCANCEL: return {{"yes", IDYES}, {"no", IDNO}, {"cancel", IDCANCEL}};
+    case MB_YESNO: return {{"yes", IDYES}, {"no", IDNO}};
+    case MB_RETRYCANCEL: return {{"retry", IDRETRY}, {"cancel", IDCANCEL}};
+    default: return {{"ok", IDOK}};
+  }
+}
+
+std::string withoutMnemonic(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') out += '&', ++i;
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+bool sameItemText(const std::string& menuText, const std::string& wanted) {
+  return menuText == wanted || withoutMnemonic(menuText) == wanted;
+}
+
+const MenuItem* findCommand(const MenuBar& items, const std::string& text) {
+  for (const MenuItem& m : items) {
+    if (m.kind == MenuItem::Kind::Command && sameItemText(m.text, text)) return &m;
+    if (m.kind == MenuItem::Kind::Popup)
+      if (const MenuItem* f = findCommand(m.items, text)) return f;
+  }
+  return nullptr;
+}
+
+void describeMenu(Transcript& t, const MenuBar& items, const std::string& indent) {
+  for (const MenuItem& m : items) {
+    switch (m.kind) {
+      case MenuItem::Kind::Separator: t.line(indent + "separator"); break;
+      case MenuItem::Kind::Popup:
+        t.line(indent + "popup text=" + quote(m.text) + (m.rightJustified ? " right" : "") +
+               " grayed=" + (m.grayed ? "1" : "0"));
+        describeMenu(t, m.items, indent + "  ");
+        break;
+      case MenuItem::Kind::Command:
+        t.line(indent + "item id=" + std::to_string(m.id) + " text=" + quote(m.text) +
+               " checked=" + (m.checked ? "1" : "0") + " grayed=" + (m.grayed ? "1" : "0"));
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+Options Options::fromEnvironment() {
+  Options o;
+  o.inputPath = env("TAVIX_INPUT");
+  o.transcriptPath = env("TAVIX_TRANSCRIPT");
+  o.snapshotPath = env("TAVIX_SNAPSHOT");
+  o.realTime = env("TAVIX_REALTIME") == "1";
+  o.runPrograms = env("TAVIX_RUN") == "1";
+  base::IniFile ini;
+  ini.load(base::tavixIniPath());
+  auto clamp = [](long v, long lo, long hi) { return v < lo ? lo : v > hi ? hi : v; };
+  o.caps.horzRes = static_cast<uint16_t>(clamp(ini.getInt("Headless", "Width", 1024), 1, 16384));
+  o.caps.vertRes = static_cast<uint16_t>(clamp(ini.getInt("Headless", "Height", 768), 1, 16384));
+  o.caps.horzSize = static_cast<uint16_t>(clamp(ini.getInt("Headless", "WidthMM", 320), 1, 65535));
+  o.caps.vertSize = static_cast<uint16_t>(clamp(ini.getInt("Headless", "HeightMM", 240), 1, 65535));
+  o.caps.bitsPixel = static_cast<uint16_t>(clamp(ini.getInt("Headless", "BitsPixel", 24), 1, 32));
+  o.caps.numColors = o.caps.bitsPixel > 8 ? -1 : (1 << o.caps.bitsPixel);
+  return o;
+}
+
+HeadlessPlatform::HeadlessPlatform(Options options)
+    : options_(std::move(options)), transcript_(options_.transcriptPath), desktop_(transcript_) {
+  std::string text = options_.inputText;
+  if (!options_.inputPath.empty()) {
+    std::ifstream in(options_.inputPath, std::ios::binary);
+    if (!in) {
+      inputError_ = "cannot read the input script " + options_.inputPath;
+      return;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+  }
+  if (!parseInputScript(text, input_, inputError_)) input_ = InputScript{};
+  if (options_.realTime) clock_ = realNow();
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+bool HeadlessPlatform::ready(std::string& error) const {
+  error = inputError_;
+  return inputError_.empty();
+}
+
+uint32_t HeadlessPlatform::tickCount() const {
+  return static_cast<uint32_t>(options_.realTime ? realNow() : clock_);
+}
+
+bool HeadlessPlatform::createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) {
+  proc_ = proc;
+  surface_ = surface;
+  windowExists_ = true;
+  desktop_.addMainWindow(spec.title, spec.x, spec.y, spec.width, spec.height);
+  transcript_.line("window created title=" + quote(spec.title) + " style=" + hex8(spec.style) +
+                   " x=" + std::to_string(spec.x) + " y=" + std::to_string(spec.y) +
+                   " width=" + std::to_string(spec.width) + " height=" + std::to_string(spec.height) +
+                   " app=" + quote(spec.appName));
+  return true;
+}
+
+void HeadlessPlatform::setTitle(const std::string& title) {
+  desktop_.setMainTitle(title);
+  transcript_.line("window title=" + quote(title));
+}
+
+void HeadlessPlatform::showMainWindow(int showCommand) {
+  bool had = desktop_.mainIsActive();
+  std::string state = desktop_.setState(SimulatedDesktop::kMainWindow, showCommand);
+  transcript_.line("window show command=" + std::to_string(showCommand) + " state=" + state);
+  if (!windowExists_) return;
+  focusChanged(had);
+}
+
+void HeadlessPlatform::destroyMainWindow() {
+  if (!windowExists_ || destroyed_) return;
+  destroyed_ = true;
+  if (!options_.snapshotPath.empty() && surface_) writeSnapshot(options_.snapshotPath);
+  for (auto& b : buttons_) transcript_.line("button destroyed id=" + std::to_string(b.first));
+  buttons_.clear();
+  desktop_.removeMainWindow();
+  transcript_.line("window destroyed");
+  if (proc_) proc_->onDestroy();
+}
+
+void HeadlessPlatform::writeSnapshot(const std::string& path) {
+  std::string error;
+  if (gdi::writePng(*surface_, path, &error)) transcript_.line("snapshot file=" + quote(path));
+  else transcript_.line("snapshot file=" + quote(path) + " failed: " + error);
+}
+
+bool HeadlessPlatform::breakPressed() {
+  // A run of statements that never waits: virtual time passes with it, and
+  // the input script's waits and Ctrl+Break take effect in order.
+  ++clock_;
+  while (!input_.events.empty()) {
+    const InputEvent& e = input_.events.front();
+    if (e.kind == InputEvent::Kind::Wait) {
+      if (!waitStarted_) {
+        waitStarted_ = true;
+        waitTarget_ = clock_ + static_cast<uint64_t>(e.a);
+      }
+      if (clock_ < waitTarget_) return false;
+      waitStarted_ = false;
+      input_.events.pop_front();
+      continue;
+    }
+    if (e.kind == InputEvent::Kind::Break) {
+      transcript_.line("input break (while running)");
+      input_.events.pop_front();
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+void HeadlessPlatform::advanceTo(uint64_t target) {
+  while (!destroyed_ && timerDue_ && *timerDue_ <= static_cast<uint32_t>(target)) {
+    uint32_t due = *timerDue_;
+    if (options_.realTime) {
+      uint64_t now = realNow();
+      if (due > now) std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    } else if (due > clock_) {
+      clock_ = due;
+    }
+    proc_->onTimer();
+    if (timerDue_ && *timerDue_ == due) timerDue_.reset();  // nothing more to come of it
+  }
+  if (destroyed_) return;
+  if (options_.realTime) {
+    uint64_t now = realNow();
+    if (target > now) std::this_thread::sleep_for(std::chrono::milliseconds(target - now));
+  } else if (target > clock_) {
+    clock_ = target;
+  }
+}
+
+void HeadlessPlatform::focusChanged(bool hadFocus) {
+  // Ticks keep coming while a focus-bound wait waits; the first one after the
+  // focus comes back may end it.
+  if (!hadFocus && desktop_.mainIsActive() && !destroyed_ && proc_) proc_->onTimer();
+}
+
+int HeadlessPlatform::run() {
+  while (windowExists_ && !destroyed_) {
+    if (input_.events.empty()) {
+      if (timerDue_) {
+        advanceTo(*timerDue_);
+        continue;
+      }
+      transcript_.line("input used up: closing the window");
+      destroyMainWindow();
+      break;
+    }
+    InputEvent e = input_.events.front();
+    input_.events.pop_front();
+    waitStarted_ = false;
+    deliver(e);
+  }
+  return 0;
+}
+
+void HeadlessPlatform::deliver(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  bool hadFocus = desktop_.mainIsActive();
+  switch (e.kind) {
+    case K::Wait:
+      advanceTo((options_.realTime ? realNow() : clock_) + static_cast<uint64_t>(e.a));
+      break;
+    case K::Break:
+      transcript_.line("input key vk=3");
+      proc_->onKeyDown(VK_CANCEL);
+      break;
+    case K::Close:
+      transcript_.line("input close");
+      destroyMainWindow();
+      break;
+    case K::Click:
+      transcript_.line("input click x=" + std::to_string(e.a) + " y=" + std::to_string(e.b));
+      proc_->onLButtonDown(static_cast<int>(e.a), static_cast<int>(e.b));
+      break;
+    case K::Key:
+      transcript_.line("input key vk=" + std::to_string(e.a));
+      proc_->onKeyDown(static_cast<unsigned>(e.a));
+      break;
+    case K::Char:
+      transcript_.line("input char " + quote(std::string(1, static_cast<char>(e.a))));
+      proc_->onChar(static_cast<unsigned char>(e.a));
+      break;
+    case K::Command:
+      transcript_.line("input command id=" + std::to_string(e.a));
+      proc_->onCommand(static_cast<unsigned>(e.a));
+      break;
+    case K::Button: {
+      for (auto& [id, caption] : buttons_)
+        if (sameItemText(caption, e.text)) {
+          transcript_.line("input button " + quote(e.text) + " id=" + std::to_string(id));
+          proc_->onCommand(id);
+          return focusChanged(hadFocus);
+        }
+      transcript_.line("input button " + quote(e.text) + ": no such button");
+      break;
+    }
+    case K::Menu: {
+      const MenuItem* m = findCommand(menu_, e.text);
+      if (!m) transcript_.line("input menu " + quote(e.text) + ": no such item");
+      else if (m->grayed) transcript_.line("input menu " + quote(e.text) + ": grayed");
+      else {
+        transcript_.line("input menu " + quote(e.text) + " id=" + std::to_string(m->id));
+        proc_->onCommand(m->id);
+      }
+      break;
+    }
+    case K::FocusOut:
+      transcript_.line("input focus out");
+      desktop_.setMainActive(false);
+      break;
+    case K::FocusIn:
+      transcript_.line("input focus in");
+      desktop_.setMainActive(true);
+      break;
+    case K::Snapshot:
+      if (surface_) writeSnapshot(e.text);
+      break;
+    case K::WindowAppears: desktop_.appear(e.text); break;
+    case K::WindowGoes: desktop_.go(e.text); break;
+    case K::WindowActivate: desktop_.activateByScript(e.text); break;
+  }
+  focusChanged(hadFocus);
+}
+
+bool HeadlessPlatform::createButton(unsigned id, const std::string& text, int x, int y, int width, int height) {
+  buttons_[id] = text;
+  transcript_.line("button created id=" + std::to_string(id) + " text=" + quote(text) + " x=" + std::to_string(x) +
+                   " y=" + std::to_string(y) + " width=" + std::to_string(width) +
+                   " height=" + std::to_string(height));
+  return true;
+}
+
+void HeadlessPlatform::destroyButton(unsigned id) {
+  if (buttons_.erase(id)) transcript_.line("button destroyed id=" + std::to_string(id));
+}
+
+bool HeadlessPlatform::setMenuBar(const MenuBar& bar) {
+  menu_ = bar;
+  transcript_.line("menubar");
+  describeMenu(transcript_, bar, "  ");
+  return true;
+}
+
+std::optional<Answer> HeadlessPlatform::takeAnswer(AnswerKind kind) {
+  auto& q = input_.queue(kind);
+  if (q.empty()) return std::nullopt;
+  Answer a = q.front();
+  q.pop_front();
+  return a;
+}
+
+int HeadlessPlatform::messageBox(const std::string& text, const std::string& caption, uint32_t style, bool) {
+  auto buttons = boxButtons(style);
+  size_t def = ((style & MB_DEFMASK) >> 8);
+  if (def >= buttons.size()) def = 0;
+  const BoxButton* chosen = &buttons[def];
+  std::string how = " (default)";
+  if (auto a = takeAnswer(AnswerKind::MessageBox)) {
+    how = "";
+    chosen = nullptr;
+    for (const BoxButton& b : buttons)
+      if (*a->value == b.name) chosen = &b;
+    if (!chosen) {
+      chosen = &buttons[def];
+      how = " (default; the box has no " + *a->value + " button)";
+    }
+  }
+  transcript_.line("messagebox caption=" + quote(caption) + " text=" + quote(text) + " style=" + hex4(style) +
+                   " answer=" + chosen->name + how);
+  return chosen->id;
+}
+
+void HeadlessPlatform::aboutBox(const std::string& caption, const std::string& productLine,
+                                const std::string& versionLine, const std::vector<std::string>&) {
+  transcript_.line("about caption=" + quote(caption) + " text=" + quote(productLine) + " version=" +
+                   quote(versionLine));
+}
+
+std::optional<std::string> HeadlessPlatform::textBox(const std::string& caption, const std::string& prompt,
+                                                     const std::string& initial) {
+  auto a = takeAnswer(AnswerKind::TextBox);
+  std::optional<std::string> result = a ? a->value : std::nullopt;
+  transcript_.line("textbox caption=" + quote(caption) + " prompt=" + quote(prompt) + " initial=" + quote(initial) +
+                   " answer=" + (result ? quote(*result) : std::string("cancel")) + (a ? "" : " (default)"));
+  return result;
+}
+
+std::optional<size_t> HeadlessPlatform::listBox(const std::string& caption, const std::vector<std::string>& items) {
+  std::string shown;
+  for (size_t i = 0; i < items.size(); ++i) shown += (i ? " " : "") + quote(items[i]);
+  auto a = takeAnswer(AnswerKind::ListBox);
+  std::optional<size_t> index;
+  std::string how = a ? "" : " (default)";
+  if (a && a->value) {
+    for (size_t i = 0; i < items.size() && !index; ++i)
+      if (items[i] == *a->value) index = i;
+    if (!index) how = " (no such item; cancelled)";
+  }
+  transcript_.line("listbox caption=" + quote(caption) + " items=[" + shown + "] answer=" +
+                   (index ? quote(items[*index]) : std::string("cancel")) + how);
+  return index;
+}
+
+std::optional<std::string> HeadlessPlatform::openFile(const OpenFileRequest& r) {
+  std::string filters;
+  for (size_t i = 0; i < r.filters.size(); ++i)
+    filters += (i ? " " : "") + quote(r.filters[i].first) + "=" + quote(r.filters[i].second);
+  auto a = takeAnswer(AnswerKind::FileGet);
+  std::optional<std::string> host;
+  if (a && a->value) {
+    // The user may type either form; hand back the host path.
+    auto h = dosfs::fs().toHost(*a->value);
+    host = h ? *h : *a->value;
+  }
+  transcript_.line("fileget title=" + quote(r.title) + " file=" + quote(r.initialFile) + " dir=" + quote(r.initialDir) +
+                   " filters=[" + filters + "] answer=" + (host ? quote(*host) : std::string("cancel")) +
+                   (a ? "" : " (default)"));
+  return host;
+}
+
+std::optional<std::string> HeadlessPlatform::clipboardText() {
+  // TODO(clipboard): the clipboard file shared with the kit's other programs.
+  if (clipboardMemory_.empty()) return std::nullopt;
+  return clipboardMemory_;
+}
+
+bool HeadlessPlatform::setClipboardText(const std::string& text) {
+  clipboardMemory_ = text;
+  transcript_.line("clipboard put " + quote(text));
+  return true;
+}
+
+int HeadlessPlatform::startProgram(const std::string& commandLine, const std::string& hostProgram,
+                                   const std::vector<std::string>&) {
+  transcript_.line("run command=" + quote(commandLine) + " program=" + quote(hostProgram) + " value=33 (not started)");
+  return 33;
+}
+
+bool HeadlessPlatform::exitWindows() {
+  transcript_.line("exitwindows");
+  return true;
+}
+
+}  // namespace platform::headless

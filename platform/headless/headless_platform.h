@@ -1,0 +1,110 @@
+#pragma once
+// The headless platform: no display. Input comes from an input script,
+// everything a user would see goes to a transcript, time is a virtual clock
+// that jumps to the next moment that matters, and the surface can be written
+// as a PNG. A headless run never hangs: when the input is used up and
+// nothing can happen any more, the window is closed.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/headless/input_script.h"
+#include "platform/headless/simulated_desktop.h"
+#include "platform/headless/transcript.h"
+#include "platform/platform.h"
+
+namespace platform::headless {
+
+struct Options {
+  std::string inputPath;       // TAVIX_INPUT
+  std::string inputText;       // or the script itself (tests, fuzzing)
+  std::string transcriptPath;  // TAVIX_TRANSCRIPT ("-" for standard output)
+  std::string snapshotPath;    // TAVIX_SNAPSHOT
+  bool realTime = false;       // TAVIX_REALTIME=1
+  bool runPrograms = false;    // TAVIX_RUN=1
+  ScreenCaps caps;             // tavix.ini [Headless]
+  static Options fromEnvironment();
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(Options options);
+  ~HeadlessPlatform() override;
+
+  // False (with the reason) when the input script cannot be read.
+  bool ready(std::string& error) const;
+
+  const char* name() const override { return "headless"; }
+  ScreenCaps screenCaps() const override { return options_.caps; }
+  bool createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) override;
+  void setTitle(const std::string& title) override;
+  void showMainWindow(int showCommand) override;
+  void destroyMainWindow() override;
+  void invalidate(int, int, int, int) override {}
+  void pump() override {}
+  bool breakPressed() override;
+  bool mainWindowHasFocus() const override { return desktop_.mainIsActive(); }
+
+  void startTimer(unsigned periodMs) override { timerPeriod_ = periodMs; }
+  void setTimerDue(std::optional<uint32_t> due) override { timerDue_ = due; }
+  uint32_t tickCount() const override;
+  int run() override;
+
+  bool createButton(unsigned id, const std::string& text, int x, int y, int width, int height) override;
+  void destroyButton(unsigned id) override;
+  bool setMenuBar(const MenuBar& bar) override;
+
+  int messageBox(const std::string& text, const std::string& caption, uint32_t style, bool owned) override;
+  void aboutBox(const std::string& caption, const std::string& productLine, const std::string& versionLine,
+                const std::vector<std::string>& noticeLines) override;
+  std::optional<std::string> textBox(const std::string& caption, const std::string& prompt,
+                                     const std::string& initial) override;
+  std::optional<size_t> listBox(const std::string& caption, const std::vector<std::string>& items) override;
+  std::optional<std::string> openFile(const OpenFileRequest& request) override;
+
+  std::optional<std::string> clipboardText() override;
+  bool setClipboardText(const std::string& text) override;
+
+  std::optional<WindowId> findWindow(const std::string& caption) override { return desktop_.find(caption); }
+  void activateWindow(WindowId w) override { desktop_.activate(w); }
+  void moveWindow(WindowId w, int x, int y, int width, int height) override { desktop_.move(w, x, y, width, height); }
+  void setWindowTitle(WindowId w, const std::string& title) override { desktop_.setTitle(w, title); }
+  void showWindow(WindowId w, int showCommand) override { desktop_.show(w, showCommand); }
+  std::string activeWindowCaption() override { return desktop_.activeCaption(); }
+  bool closeWindow(WindowId w) override { return desktop_.close(w); }
+
+  int startProgram(const std::string& commandLine, const std::string& hostProgram,
+                   const std::vector<std::string>& args) override;
+  void beep() override { transcript_.line("beep"); }
+  bool exitWindows() override;
+  void note(const std::string& line) override { transcript_.line(line); }
+
+ private:
+  void deliver(const InputEvent& e);
+  void advanceTo(uint64_t target);  // virtual time passes, the timer firing when due
+  void focusChanged(bool hadFocus);
+  std::optional<Answer> takeAnswer(AnswerKind kind);
+  void writeSnapshot(const std::string& path);
+
+  Options options_;
+  std::string inputError_;
+  InputScript input_;
+  Transcript transcript_;
+  SimulatedDesktop desktop_;
+  WindowProcedure* proc_ = nullptr;
+  gdi::Bitmap* surface_ = nullptr;
+  bool windowExists_ = false;
+  bool destroyed_ = false;
+  unsigned timerPeriod_ = 0;
+  std::optional<uint32_t> timerDue_;
+  uint64_t clock_ = 0;  // virtual milliseconds
+  uint64_t waitTarget_ = 0;
+  bool waitStarted_ = false;
+  std::map<unsigned, std::string> buttons_;  // id -> caption
+  MenuBar menu_;
+  std::string clipboardMemory_;
+};
+
+}  // namespace platform::headless

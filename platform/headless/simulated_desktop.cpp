@@ -1,0 +1,170 @@
+#include "platform/headless/simulated_desktop.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+namespace platform::headless {
+
+SimulatedDesktop::Window* SimulatedDesktop::byId(uint64_t id) {
+  for (Window& w : windows_)
+    if (w.id == id) return &w;
+  return nullptr;
+}
+
+const SimulatedDesktop::Window* SimulatedDesktop::byId(uint64_t id) const {
+  for (const Window& w : windows_)
+    if (w.id == id) return &w;
+  return nullptr;
+}
+
+std::string SimulatedDesktop::name(const Window& w) const { return quote(w.caption); }
+
+void SimulatedDesktop::raise(uint64_t id) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [id](const Window& w) { return w.id == id; });
+  if (it == windows_.end()) return;
+  Window w = *it;
+  windows_.erase(it);
+  windows_.insert(windows_.begin(), w);
+}
+
+void SimulatedDesktop::addMainWindow(const std::string& title, int x, int y, int w, int h) {
+  windows_.insert(windows_.begin(), Window{kMainWindow, title, x, y, w, h, "normal"});
+  active_ = kMainWindow;
+}
+
+void SimulatedDesktop::removeMainWindow() {
+  windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const Window& w) { return w.id == kMainWindow; }),
+                 windows_.end());
+  if (active_ == kMainWindow) active_ = 0;
+}
+
+void SimulatedDesktop::setMainTitle(const std::string& title) {
+  if (Window* w = byId(kMainWindow)) w->caption = title;
+}
+
+void SimulatedDesktop::appear(const std::string& caption) {
+  uint64_t id = next_++;
+  windows_.insert(windows_.begin(), Window{id, caption, 100, 100, 400, 300, "normal"});
+  active_ = id;
+  transcript_.line("desktop window " + quote(caption) + " appears");
+}
+
+void SimulatedDesktop::go(const std::string& caption) {
+  auto it = std::find_if(windows_.begin(), windows_.end(),
+                         [&](const Window& w) { return w.id != kMainWindow && w.caption == caption; });
+  if (it == windows_.end()) {
+    transcript_.line("desktop window " + quote(caption) + " not found");
+    return;
+  }
+  bool wasActive = active_ == it->id;
+  windows_.erase(it);
+  transcript_.line("desktop window " + quote(caption) + " goes");
+  if (wasActive) {  // activation falls to the topmost window still shown
+    active_ = 0;
+    for (const Window& w : windows_)
+      if (w.state != "hidden" && w.state != "minimized") {
+        active_ = w.id;
+        break;
+      }
+  }
+}
+
+void SimulatedDesktop::activateByScript(const std::string& caption) {
+  auto id = find(caption);
+  if (!id) {
+    transcript_.line("desktop window " + quote(caption) + " not found");
+    return;
+  }
+  raise(*id);
+  active_ = *id;
+  transcript_.line("desktop window " + quote(caption) + " activated by the user");
+}
+
+std::optional<uint64_t> SimulatedDesktop::find(const std::string& caption) const {
+  for (const Window& w : windows_)
+    if (w.caption == caption) return w.id;
+  return std::nullopt;
+}
+
+void SimulatedDesktop::activate(uint64_t id) {
+  Window* w = byId(id);
+  if (!w) return;
+  if (w->state == "hidden" || w->state == "minimized") w->state = "normal";
+  raise(id);
+  active_ = id;
+  transcript_.line("desktop activate " + name(*w));
+}
+
+void SimulatedDesktop::move(uint64_t id, int x, int y, int width, int height) {
+  Window* w = byId(id);
+  if (!w) return;
+  w->x = x;
+  w->y = y;
+  w->w = width;
+  w->h = height;
+  transcript_.line("desktop move " + name(*w) + " x=" + std::to_string(x) + " y=" + std::to_string(y) +
+                   " width=" + std::to_string(width) + " height=" + std::to_string(height));
+}
+
+void SimulatedDesktop::setTitle(uint64_t id, const std::string& title) {
+  Window* w = byId(id);
+  if (!w) return;
+  std::string old = name(*w);
+  w->caption = title;
+  transcript_.line("desktop retitle " + old + " to " + quote(title));
+}
+
+void SimulatedDesktop::show(uint64_t id, int command) {
+  std::string state = setState(id, command);
+  if (const Window* w = byId(id))
+    transcript_.line("desktop show " + name(*w) + " command=" + std::to_string(command) + " state=" + state);
+}
+
+std::string SimulatedDesktop::setState(uint64_t id, int command) {
+  Window* w = byId(id);
+  if (!w) return "";
+  switch (command) {
+    case SW_HIDE: w->state = "hidden"; if (active_ == id) active_ = 0; break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: w->state = "minimized"; if (active_ == id) active_ = 0; break;
+    case SW_SHOWMAXIMIZED: w->state = "maximized"; active_ = id; break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: w->state = "normal"; active_ = id; break;
+    default:  // SW_SHOW
+      if (w->state == "hidden") w->state = "normal";
+      break;
+  }
+  return w->state;
+}
+
+bool SimulatedDesktop::close(uint64_t id) {
+  Window* w = byId(id);
+  if (!w) return false;
+  transcript_.line("desktop close " + name(*w));
+  if (id != kMainWindow) {
+    if (active_ == id) active_ = 0;
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [id](const Window& x) { return x.id == id; }),
+                   windows_.end());
+  }
+  return true;
+}
+
+std::string SimulatedDesktop::activeCaption() const {
+  const Window* w = byId(active_);
+  return w ? w->caption : std::string();
+}
+
+void SimulatedDesktop::setMainActive(bool active) {
+  if (active) {
+    if (active_ != kMainWindow) lastOther_ = active_;
+    active_ = kMainWindow;
+    raise(kMainWindow);
+  } else if (active_ == kMainWindow) {
+    active_ = lastOther_;
+    if (!byId(active_)) active_ = 0;
+  }
+}
+
+}  // namespace platform::headless
