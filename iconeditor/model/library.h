@@ -30,7 +30,8 @@ bool WriteLibrary(IconWorkspace& workspace, SlotTable& table, int slot, std::str
                   std::string_view file, bool fresh);
 
 // The temporary name a library written over itself goes through: the first
-// character replaced by "!" when it is "$", by "$" otherwise.
+// character of the host (UTF-8) file name replaced by "!" when it is "$", by
+// "$" otherwise.
 std::string temporaryLibraryName(std::string_view file);
 
 }  // namespace icon

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -62,10 +64,28 @@ OpenResult openTarget(Ui& ui, const std::string& host, bool appendOnly, std::opt
 }  // namespace
 
 std::string temporaryLibraryName(std::string_view file) {
-  std::string name(file);
-  if (!name.empty()) name[0] = name[0] == '$' ? '!' : '$';
-  return name;
+  if (file.empty()) return {};
+  // The first character, with all of its UTF-8 bytes.
+  size_t first = 1;
+  if (static_cast<unsigned char>(file[0]) >= 0xC0) {
+    while (first < file.size() && (static_cast<unsigned char>(file[first]) & 0xC0) == 0x80) ++first;
+  }
+  return std::string(file[0] == '$' ? "!" : "$") + std::string(file.substr(first));
 }
+
+namespace {
+
+// Where a library written over itself is put together: beside the file the
+// name leads to (through symbolic links), so the rename lands on it.
+std::pair<std::string, std::string> temporaryBeside(const std::string& host) {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(host, ec);
+  if (ec) real = host;
+  std::filesystem::path temp = real.parent_path() / temporaryLibraryName(real.filename().string());
+  return {real.string(), temp.string()};
+}
+
+}  // namespace
 
 bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_view directory, std::string_view file,
                   bool fresh) {
@@ -74,7 +94,8 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
   std::string targetHost = hostPath(target);
   bool overSource = (directory == s.sourceDirectory && file == s.sourceFile) ||
                     sameFile(targetHost, hostPath(s.displayDirectory + s.displayFile));
-  std::string writeHost = overSource ? hostPath(std::string(directory) + temporaryLibraryName(file)) : targetHost;
+  std::string writeHost = targetHost;
+  if (overSource) std::tie(targetHost, writeHost) = temporaryBeside(targetHost);
 
   std::optional<IconFile> out;
   if (overSource) {

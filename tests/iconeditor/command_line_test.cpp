@@ -1,0 +1,121 @@
+// ravelle --list and --extract.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "iconeditor/cli/command_line.h"
+#include "iconeditor/model/messages.h"
+#include "tests/iconeditor/fixtures/icon_fixtures.h"
+
+namespace icon {
+namespace {
+
+using namespace fixtures;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome ravelle(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  int code = cli::runCommandLine(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class IconCommandLineTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+};
+
+TEST_F(IconCommandLineTest, ListsEachContainerKind) {
+  writeFile(dir.file("lib.rvl"), rvlFile({{"b", 0, sampleIcon(1)}, {"a", 0, sampleIcon(2)}}));
+  writeFile(dir.file("set.ica"), icaFile({sampleIcon(1)}));
+  writeFile(dir.file("one.ico"), icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
+  writeFile(dir.file("app.exe"), NeBuilder().namedGroup("APP", {{32, 32, 16, 1}})
+                                     .icon(1, imageBlock(sampleIcon(1), DefaultColorTable))
+                                     .build());
+  struct Case {
+    std::string file, out;
+  } cases[] = {
+      {"lib.rvl", "0\ta\t651\n1\tb\t2\n"},
+      {"set.ica", "0\t1\t18\n"},
+      {"one.ico", "0\tone.ico\t0\n"},
+      {"app.exe", "0\tapp\t"},
+      {"", "0\tone.ico\t0\n"},  // the directory: its ICO files
+      {"*.ICO", "0\tone.ico\t0\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = ravelle({"--list", dir.file(c.file)});
+    EXPECT_EQ(r.code, 0) << c.file << r.err;
+    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.file;
+    EXPECT_EQ(r.err, "") << c.file;
+  }
+}
+
+TEST_F(IconCommandLineTest, ExtractWritesOneIcoPerIconWithUniqueSafeNames) {
+  writeFile(dir.file("lib.rvl"), rvlFile({{"same", 0, sampleIcon(1)},
+                                          {"same", 0, sampleIcon(2)},
+                                          {"~DELETED", 0, sampleIcon(3)},
+                                          {"a/b", 0, sampleIcon(4)}}));
+  Outcome r = ravelle({"--extract", dir.file("lib.rvl"), dir.file("out")});
+  EXPECT_EQ(r.code, 0) << r.err;
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.file("out"))) {
+    files.insert(e.path().filename().string());
+    EXPECT_EQ(std::filesystem::file_size(e.path()), 766u);
+  }
+  EXPECT_EQ(files, (std::set<std::string>{"a_b.ico", "same.ico", "same-2.ico"}));
+}
+
+TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
+  Bytes cut = rvlFile({{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}});
+  cut.resize(cut.size() - 1);
+  writeFile(dir.file("cut.rvl"), cut);
+  writeFile(dir.file("pe.exe"), [] {
+    Bytes b(256, 0);
+    b[0] = 'M', b[1] = 'Z', b[0x18] = 0x40, b[0x3C] = 0x80, b[0x80] = 'P', b[0x81] = 'E';
+    return b;
+  }());
+  writeFile(dir.file("two.ico"), icoFile({{16, 16, 16, 0, 1, 4, Bytes(296, 0)},
+                                          icoImage(sampleIcon(1), DefaultColorTable)}));
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  } cases[] = {
+      {{"--list", dir.file("cut.rvl")}, 1, ""},
+      {{"--list", dir.file("pe.exe")}, 1, "ravelle: Damaged Windows file!\n"},
+      {{"--list", dir.file("two.ico")}, 0,
+       "ravelle: Warning: File contains more than 1 icon form Will Use 32 X 32 as [Untitled]\n"},
+      {{"--list", dir.file("none")}, 1, "ravelle: cannot open " + dir.file("none") + "\n"},
+      {{"--list"}, 2, "usage"},
+      {{"--extract", dir.file("two.ico")}, 2, "usage"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = ravelle(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args.back();
+    EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args.back();
+  }
+  Outcome cutList = ravelle({"--list", dir.file("cut.rvl")});
+  EXPECT_EQ(cutList.out, "0\ta\t2\n") << "what could be read is still listed";
+}
+
+TEST_F(IconCommandLineTest, TheProgramItself) {
+  // The kit's programs are built side by side with the tests.
+  const char* binDir = std::getenv("TAVIX_BIN_DIR");
+  std::string bin = (binDir ? std::filesystem::path(binDir) : std::filesystem::read_symlink("/proc/self/exe").parent_path()) /
+                    "ravelle";
+  writeFile(dir.file("lib.rvl"), rvlFile({{"x", 0, sampleIcon(1)}}));
+  std::string command = bin + " --list '" + dir.file("lib.rvl") + "' > '" + dir.file("out.txt") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  Bytes out = readFile(dir.file("out.txt"));
+  EXPECT_EQ(std::string(out.begin(), out.end()), "0\tx\t2\n");
+  EXPECT_NE(std::system((bin + " --list 2>/dev/null").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace icon

@@ -1,0 +1,121 @@
+// Icon images in memory, the header block and the conversions between them.
+#include <gtest/gtest.h>
+
+#include "iconeditor/model/bits_conversion.h"
+#include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/source_kind.h"
+#include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/iconeditor/fixtures/scripted_ui.h"
+
+namespace icon {
+namespace {
+
+using fixtures::ScriptedUi;
+using gdi::rgb;
+
+TEST(IconImagePixels, PixelKindsSetColourAndMaskTogether) {
+  struct Case {
+    int index;
+    gdi::ColorRef color, mask;
+  } cases[] = {
+      {0, rgb(255, 255, 255), rgb(0, 0, 0)},       {7, rgb(192, 192, 192), rgb(0, 0, 0)},
+      {8, rgb(0, 0, 0), rgb(0, 0, 0)},             {15, rgb(128, 128, 128), rgb(0, 0, 0)},
+      {ScreenColor, rgb(0, 0, 0), rgb(255, 255, 255)}, {InverseColor, rgb(255, 255, 255), rgb(255, 255, 255)},
+  };
+  IconImage image;
+  EXPECT_EQ(image.drawIndexAt(5, 5), ScreenColor) << "a new image is transparent";
+  for (const auto& c : cases) {
+    image.paint(3, 4, c.index);
+    EXPECT_EQ(image.color(3, 4), c.color) << c.index;
+    EXPECT_EQ(image.mask(3, 4), c.mask) << c.index;
+    EXPECT_EQ(image.drawIndexAt(3, 4), c.index);
+  }
+}
+
+TEST(IconHeaderBlock, ResetFillsTheFixedFieldsAndKeepsTheEntryLeftovers) {
+  IconHeader h;
+  h.entry.bReserved = 9;
+  h.entry.wPlanes = 3;
+  h.entry.wBitCount = 8;
+  h.info.biClrUsed = 77;
+  ResetIconHeader(h);
+  EXPECT_EQ(h.directory.idType, 1);
+  EXPECT_EQ(h.directory.idCount, 1);
+  EXPECT_EQ(h.entry.bWidth, 32);
+  EXPECT_EQ(h.entry.bColorCount, 16);
+  EXPECT_EQ(h.entry.dwBytesInRes, 744u);
+  EXPECT_EQ(h.entry.dwImageOffset, 22u);
+  EXPECT_EQ(h.info.biHeight, 64);
+  EXPECT_EQ(h.info.biBitCount, 4);
+  EXPECT_EQ(h.info.biSizeImage, 640u);
+  EXPECT_EQ(h.info.biClrUsed, 0u);
+  EXPECT_EQ(h.colors, DefaultColorTable);
+  EXPECT_EQ(h.entry.bReserved, 9);
+  EXPECT_EQ(h.entry.wPlanes, 3);
+  EXPECT_EQ(h.entry.wBitCount, 8);
+}
+
+TEST(IconHeaderBlock, DefaultTableHasTheGreysReversed) {
+  EXPECT_EQ(colorOf(DefaultColorTable[7]), rgb(128, 128, 128));
+  EXPECT_EQ(colorOf(DefaultColorTable[8]), rgb(192, 192, 192));
+  EXPECT_EQ(colorOf(DibColorTable[7]), rgb(192, 192, 192));
+  EXPECT_EQ(colorOf(DibColorTable[8]), rgb(128, 128, 128));
+  EXPECT_EQ(greyOrderFlagOf(DefaultColorTable), 0);
+  EXPECT_EQ(greyOrderFlagOf(DibColorTable), 1);
+}
+
+TEST(IconBitsConversion, BitsToBitmapsReadsBottomUpRowsThroughTheColourTable) {
+  ScriptedUi ui;
+  IconWorkspace ws(ui);
+  ResetIconHeader(ws.header);
+  auto raw = fixtures::sampleIcon(5);
+  auto bits = fixtures::iconBits(raw);
+  std::copy(bits.begin(), bits.end(), ws.bits.bytes.begin());
+  IconImage image;
+  BitsToBitmaps(ws, image);
+  EXPECT_EQ(image, fixtures::imageOf(raw, DefaultColorTable));
+}
+
+TEST(IconBitsConversion, BitmapsToBitsGivesTheUsualTableWithEveryColourExact) {
+  ScriptedUi ui;
+  IconWorkspace ws(ui);
+  IconImage image;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) image.paint(x, y, (x + y) % 18 - 2);  // all 16 colours and both mask kinds
+  }
+  BitmapsToBits(ws, image);
+  EXPECT_EQ(ws.header.colors, DibColorTable);
+  EXPECT_EQ(ws.header.info.biHeight, 64);
+  IconImage back;
+  BitsToBitmaps(ws, back);
+  EXPECT_EQ(back, image);
+}
+
+TEST(IconBitsConversion, ColoursOutsideTheTableTakeTheNearestEntry) {
+  ScriptedUi ui;
+  IconWorkspace ws(ui);
+  IconImage image;
+  image.setColor(0, 31, rgb(250, 10, 5));    // nearly red
+  image.setColor(1, 31, rgb(190, 190, 200));  // nearly light grey
+  image.setMaskWhite(0, 31, false);
+  image.setMaskWhite(1, 31, false);
+  BitmapsToBits(ws, image);
+  // Bottom row first: row 31 of the image is the first stored row.
+  EXPECT_EQ(ws.bits.bytes[0], 0x97);
+  EXPECT_EQ(ws.bits.maskBits()[0] & 0xC0, 0);
+}
+
+TEST(IconSourceKind, LibraryLikeAndIcoLikeRules) {
+  for (int kind = 0; kind <= 17; ++kind) {
+    bool library = kind == 1 || kind == 8 || kind == 17;
+    bool ico = kind == 0 || kind == 9 || kind == 16;
+    EXPECT_EQ(isLibraryLike(kind), library) << kind;
+    EXPECT_EQ(isIcoLike(kind), ico) << kind;
+  }
+  EXPECT_EQ(kindExtension(KindRvz), "RVZ");
+  EXPECT_EQ(kindPattern(KindIca), "*.ICA");
+  EXPECT_EQ(kindPattern(KindScratch), "");
+}
+
+}  // namespace
+}  // namespace icon

@@ -1,0 +1,236 @@
+// RVL and ICA libraries: reading them into a slot, writing a slot as RVL.
+#include <filesystem>
+
+#include "iconeditor/model/icon_loading.h"
+#include "iconeditor/model/library.h"
+#include "iconeditor/model/messages.h"
+#include "tests/iconeditor/slot_test_support.h"
+
+namespace icon {
+namespace {
+
+using namespace fixtures;
+
+using IconReadLibraryTest = SlotTest;
+
+TEST_F(IconReadLibraryTest, RvlRecordsAreNamedSortedAndPlaced) {
+  Bytes lib = rvlFile({{"zebra", 0, sampleIcon(1)},
+                       {"abcdefgh", 1, sampleIcon(2)},  // 8 characters: no zero in the file
+                       {"dot.ico", 0, sampleIcon(3)},
+                       {"a.b.c", 0, sampleIcon(4)},
+                       {std::string("ab\0.xyz", 7), 0, sampleIcon(5)},
+                       {"~DELETED", 0, sampleIcon(6)}});
+  writeFile(dir.file("lib.rvl"), lib);
+  show("lib.rvl", KindLibrary);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.b", "ab", "abcdefgh", "dot", "zebra", "~DELETED"}));
+  EXPECT_EQ(slot().selected, 0);
+  EXPECT_EQ(slot().iconsLeftOut, 0);
+  EXPECT_EQ(ui.statuses, (std::vector<std::string>{"Reading... ", "Sorting... "}));
+  for (const auto& e : slot().entries) {
+    ASSERT_TRUE(e.loaded());
+    EXPECT_EQ((e.offset - 2) % 649, 0u);
+  }
+  const IconEntry& full = slot().entries[2];
+  EXPECT_EQ(full.offset, 2u + 649);
+  EXPECT_EQ(*full.image, imageOf(sampleIcon(2), DibColorTable));
+}
+
+TEST_F(IconReadLibraryTest, EmptyTruncatedAndOverfullLibraries) {
+  writeFile(dir.file("empty.rvl"), {'Z', 'Z'});
+  show("empty.rvl", KindLibrary);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  EXPECT_EQ(slot().count(), 0);
+  EXPECT_EQ(slot().selected, -1);
+
+  Bytes cut = rvlFile({{"one", 0, sampleIcon(1)}, {"two", 0, sampleIcon(2)}});
+  cut.resize(cut.size() - 10);
+  writeFile(dir.file("cut.rvl"), cut);
+  show("cut.rvl", KindLibrary);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  EXPECT_EQ(names(), std::vector<std::string>{"one"});
+  EXPECT_EQ(slot().iconsLeftOut, 1);
+  EXPECT_TRUE(ui.shown.empty()) << "a short library gives what it has, quietly";
+
+  std::vector<RvlRecord> many;
+  for (int i = 0; i < 403; ++i) many.push_back({"i" + std::to_string(1000 + i), 0, sampleIcon(i)});
+  writeFile(dir.file("many.rvl"), rvlFile(many));
+  show("many.rvl", KindLibrary);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  EXPECT_EQ(slot().count(), 400);
+  EXPECT_EQ(slot().entries.back().name, "i1399");
+  EXPECT_EQ(slot().iconsLeftOut, 3);
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(IconReadLibraryTest, IcaIconsAreNumberedInFileOrderWithTheDefaultTable) {
+  writeFile(dir.file("set.ica"), icaFile({sampleIcon(1), sampleIcon(2), sampleIcon(3)}));
+  show("set.ica", KindIca);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindIca));
+  EXPECT_EQ(names(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(slot().entries[1].offset, 18u + 645);
+  EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(2), DefaultColorTable));
+  // Loaded again on demand from the same place.
+  slot().entries[1].image.reset();
+  ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 1));
+  EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(2), DefaultColorTable));
+}
+
+TEST_F(IconReadLibraryTest, WrongSignaturesAreRefused) {
+  writeFile(dir.file("x"), {'I', 'C', 0});
+  for (int kind : {KindLibrary, KindIca}) {
+    ui.shown.clear();
+    writeFile(dir.file("x"), kind == KindIca ? Bytes{'Z', 'Z'} : Bytes{'I', 'C'});
+    show("x", kind);
+    EXPECT_FALSE(ReadLibrary(ws, table, 0, kind));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, kind == KindIca ? text::kNotValidIca : text::kNotValidRvl);
+    EXPECT_EQ(ui.shown[0].icon, BoxIcon::Stop);
+  }
+  ui.shown.clear();
+  show("missing.rvl", KindLibrary);
+  EXPECT_FALSE(ReadLibrary(ws, table, 0, KindLibrary));
+  EXPECT_TRUE(ui.shown.empty()) << "a file that cannot be opened fails quietly";
+}
+
+class IconWriteLibraryTest : public SlotTest {
+ protected:
+  // Slot 0 shows a library of the given records.
+  void showLibrary(const std::string& file, const std::vector<RvlRecord>& records) {
+    writeFile(dir.file(file), rvlFile(records));
+    show(file, KindLibrary);
+    ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  }
+  // The names and pictures of a library file, in file order.
+  std::vector<std::pair<std::string, IconImage>> contents(const std::string& file) {
+    PreviewSlot& probe = table[3];
+    probe = PreviewSlot();
+    probe.kind = KindLibrary;
+    probe.displayDirectory = dir.path();
+    probe.displayFile = file;
+    std::vector<std::pair<std::string, IconImage>> out;
+    if (!ReadLibrary(ws, table, 3, KindLibrary)) return out;
+    std::sort(probe.entries.begin(), probe.entries.end(),
+              [](const IconEntry& a, const IconEntry& b) { return a.offset < b.offset; });
+    for (auto& e : probe.entries) out.emplace_back(e.name, *e.image);
+    probe = PreviewSlot();
+    return out;
+  }
+  IconImage pic(int seed, const ColorTable& t = DefaultColorTable) { return imageOf(sampleIcon(seed), t); }
+};
+
+TEST_F(IconWriteLibraryTest, AppendKeepsTheRecordsAndOverwriteStartsAfresh) {
+  writeFile(dir.file("target.rvl"), rvlFile({{"old", 0, sampleIcon(7)}}));
+  showLibrary("src.rvl", {{"new.ico", 0, sampleIcon(1)}});
+
+  ui.answers = {Answer::Yes};
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "target.rvl", false));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, text::kLibraryExists);
+  EXPECT_EQ(ui.shown[0].caption, "Save As Library");
+  EXPECT_EQ(ui.shown[0].buttons, Buttons::YesNoCancel);
+  auto c = contents("target.rvl");
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].first, "old");
+  EXPECT_EQ(c[1].first, "new");
+  EXPECT_EQ(c[1].second, pic(1));
+  EXPECT_EQ(slot().displayFile, "target.rvl");
+  EXPECT_EQ(slot().kind, KindLibrary);
+  EXPECT_EQ(slot().entries[0].name, "new") << "the slot's name is cut like the record's";
+  EXPECT_EQ(slot().entries[0].offset, 2u + 649);
+
+  ui.answers = {Answer::No};
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "other.rvl", false)) << "a new file asks nothing";
+  writeFile(dir.file("other.rvl"), rvlFile({{"x", 0, sampleIcon(3)}, {"y", 0, sampleIcon(4)}}));
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "other.rvl", false));
+  c = contents("other.rvl");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].first, "new");
+
+  // The slot now shows other.rvl; cancel a write into target.rvl.
+  ui.answers = {Answer::Cancel};
+  Bytes before = readFile(dir.file("target.rvl"));
+  EXPECT_FALSE(WriteLibrary(ws, table, 0, dir.path(), "target.rvl", false));
+  EXPECT_EQ(readFile(dir.file("target.rvl")), before);
+  EXPECT_EQ(slot().displayFile, "other.rvl");
+}
+
+TEST_F(IconWriteLibraryTest, AFileThatIsNoLibraryIsReplacedOnlyWhenAllowed) {
+  showLibrary("src.rvl", {{"one", 0, sampleIcon(1)}});
+  writeFile(dir.file("notes.txt"), {'h', 'e', 'l', 'l', 'o'});
+  ui.answers = {Answer::Cancel};
+  EXPECT_FALSE(WriteLibrary(ws, table, 0, dir.path(), "notes.txt", false));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, text::kNotALibrary);
+  EXPECT_EQ(ui.shown[0].caption, "Warning");
+  EXPECT_EQ(ui.shown[0].preferred, Answer::Cancel);
+  EXPECT_EQ(readFile(dir.file("notes.txt")).size(), 5u);
+
+  ui.answers = {Answer::Ok};
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "notes.txt", false));
+  EXPECT_EQ(readFile(dir.file("notes.txt")).size(), 2u + 649);
+}
+
+TEST_F(IconWriteLibraryTest, SavingOverItselfCompactsAwayDeletedRecords) {
+  showLibrary("lib.rvl", {{"b", 0, sampleIcon(1)}, {"~DELETED", 0, sampleIcon(2)}, {"a", 1, sampleIcon(3)}});
+  // Sorted: a, b, ~DELETED; evict one image so it must be read back from the old file.
+  slot().entries[1].image.reset();
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "lib.rvl", false));
+  EXPECT_TRUE(ui.shown.empty()) << "no question when writing over the source";
+  EXPECT_FALSE(std::filesystem::exists(dir.file("$ib.rvl")));
+  auto c = contents("lib.rvl");
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].first, "a");
+  EXPECT_EQ(c[0].second, pic(3, DibColorTable));
+  EXPECT_EQ(c[1].first, "b");
+  EXPECT_EQ(c[1].second, pic(1));
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(slot().entries[0].offset, 2u);
+  EXPECT_EQ(slot().entries[1].offset, 2u + 649) << "b moved up";
+  ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 1));
+}
+
+TEST_F(IconWriteLibraryTest, AFailedWriteOverItselfLeavesTheOriginal) {
+  showLibrary("lib.rvl", {{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}});
+  Bytes original = readFile(dir.file("lib.rvl"));
+
+  // The temporary name is taken by a directory: the write cannot start.
+  std::filesystem::create_directory(dir.file("$ib.rvl"));
+  EXPECT_FALSE(WriteLibrary(ws, table, 0, dir.path(), "lib.rvl", false));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Cannot write to " + dir.path() + "lib.rvl");
+  EXPECT_EQ(readFile(dir.file("lib.rvl")), original);
+  std::filesystem::remove(dir.file("$ib.rvl"));
+
+  // An icon that can no longer be read stops the write half-way.
+  slot().entries[1].image.reset();
+  slot().entries[1].offset = 100000;
+  ui.shown.clear();
+  EXPECT_FALSE(WriteLibrary(ws, table, 0, dir.path(), "lib.rvl", false));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Error writing to " + dir.path() + "lib.rvl");
+  EXPECT_EQ(readFile(dir.file("lib.rvl")), original);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("$ib.rvl"))) << "no temporary file left behind";
+  EXPECT_EQ(slot().entries[0].offset, 2u) << "the slot still matches the file it shows";
+}
+
+TEST_F(IconWriteLibraryTest, TheSameFileByAnotherNameIsStillWrittenThroughTheTemporaryFile) {
+  showLibrary("lib.rvl", {{"a", 0, sampleIcon(1)}});
+  std::filesystem::create_symlink(dir.file("lib.rvl"), dir.file("alias.rvl"));
+  ui.answers = {Answer::No};  // "overwrite" would empty the file the icons come from
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "alias.rvl", false));
+  auto c = contents("alias.rvl");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].second, pic(1));
+}
+
+TEST_F(IconWriteLibraryTest, FreshWriteOfNoIconsIsJustTheSignature) {
+  show("'Scratch.1'", KindScratch);
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "'Scratch.1'", true));
+  EXPECT_EQ(readFile(dir.file("'Scratch.1'")), (Bytes{'Z', 'Z'}));
+  EXPECT_EQ(temporaryLibraryName("$lib.rvl"), "!lib.rvl");
+  EXPECT_EQ(temporaryLibraryName("lib.rvl"), "$ib.rvl");
+}
+
+}  // namespace
+}  // namespace icon
