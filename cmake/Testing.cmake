@@ -20,9 +20,16 @@ function(tavix_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Discovered tests take their properties as a flat list, so every
+  # environment entry needs its own ENVIRONMENT keyword.
+  set(_env ${TAVIX_TEST_ENV} ${T_ENV})
+  set(_props)
+  foreach(_e ${_env})
+    list(APPEND _props ENVIRONMENT "${_e}")
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${TAVIX_TEST_ENV};${T_ENV}" TIMEOUT 300)
+    PROPERTIES ${_props} TIMEOUT 300)
 endfunction()
 
 # Adds every subdirectory of the calling folder that has a CMakeLists.txt,

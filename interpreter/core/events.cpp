@@ -186,6 +186,7 @@ bool stmtWaitInput(Interpreter& in) {
     in.events.waitDuration = n ? n : 1;
     in.events.waitStart = in.platform.tickCount();
     in.events.timedWait = true;
+    in.platform.setTimerDue(in.events.waitStart + in.events.waitDuration);
   }
   in.pos = p;
   return true;

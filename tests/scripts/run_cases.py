@@ -7,8 +7,13 @@ Each case is NAME.tvx with optional companions:
   NAME.pixels    pixel checks on the final snapshot: lines "x y rrggbb"
   NAME.ini       a tavix.ini for the run (TAVIX_INI)
   NAME.setup     shell commands run first, in the case's scratch directory
+  NAME.args      the command line after --headless (default: NAME.tvx)
 A case runs in a fresh scratch directory (its working directory); the text
 @SCRATCH@ in NAME.expected stands for that directory.
+
+  run_cases.py TAVIX FOLDER [NAME ...]            check the cases
+  run_cases.py --update TAVIX FOLDER [NAME ...]   rewrite NAME.expected from
+                                                  the runs (read the diff!)
 """
 import os
 import shutil
@@ -58,7 +63,7 @@ def read_png(path):
     return width, height, rows
 
 
-def run_case(tavix, folder, name, keep):
+def run_case(tavix, folder, name, keep, update=False):
     base = os.path.join(folder, name)
     scratch = tempfile.mkdtemp(prefix='tvx-' + name + '-')
     env = dict(os.environ)
@@ -66,7 +71,10 @@ def run_case(tavix, folder, name, keep):
     transcript = os.path.join(scratch, 'transcript.txt')
     snapshot = os.path.join(scratch, 'snapshot.png')
     env['TAVIX_TRANSCRIPT'] = transcript
-    env['TAVIX_SNAPSHOT'] = snapshot
+    if os.path.exists(base + '.pixels'):
+        env['TAVIX_SNAPSHOT'] = snapshot
+    else:
+        env.pop('TAVIX_SNAPSHOT', None)
     env['TAVIX_INI'] = base + '.ini' if os.path.exists(base + '.ini') else os.path.join(scratch, 'none.ini')
     env['TAVIX_CLIPBOARD'] = os.path.join(scratch, 'clipboard')
     env['TAVIX_CASE_DIR'] = os.path.abspath(folder)
@@ -78,12 +86,17 @@ def run_case(tavix, folder, name, keep):
     if os.path.exists(base + '.setup'):
         subprocess.run(['sh', '-e', os.path.abspath(base + '.setup')], cwd=scratch, env=env, check=True)
     try:
-        proc = subprocess.run([tavix, '--headless', name + '.tvx'], cwd=scratch, env=env,
+        args = [name + '.tvx']
+        if os.path.exists(base + '.args'):
+            args = open(base + '.args').read().split()
+        proc = subprocess.run([tavix, '--headless'] + args, cwd=scratch, env=env,
                               capture_output=True, timeout=60)
     except subprocess.TimeoutExpired:
         return ['timed out (a headless run must never hang)']
     failures = []
     got = open(transcript, encoding='utf-8', errors='replace').read() if os.path.exists(transcript) else ''
+    if update:
+        open(base + '.expected', 'w', encoding='utf-8').write(got.replace(scratch, '@SCRATCH@'))
     if os.path.exists(base + '.expected'):
         want = open(base + '.expected', encoding='utf-8').read().replace('@SCRATCH@', scratch)
         if got != want:
@@ -117,14 +130,18 @@ def run_case(tavix, folder, name, keep):
 
 
 def main():
-    tavix, folder = sys.argv[1], sys.argv[2]
-    only = sys.argv[3:]
+    argv = sys.argv[1:]
+    update = bool(argv) and argv[0] == '--update'
+    if update:
+        argv = argv[1:]
+    tavix, folder = argv[0], argv[1]
+    only = argv[2:]
     names = sorted(f[:-4] for f in os.listdir(folder) if f.endswith('.tvx'))
     if only:
         names = [n for n in names if n in only]
     bad = 0
     for name in names:
-        failures = run_case(tavix, folder, name, keep=bool(os.environ.get('KEEP')))
+        failures = run_case(tavix, folder, name, keep=bool(os.environ.get('KEEP')), update=update)
         if failures:
             bad += 1
             print('FAIL %s' % name)
