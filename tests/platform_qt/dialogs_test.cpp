@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "platform/qt/dialog_template.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/qt_platform.h"
+#include "tests/platform_qt/qt_test_support.h"
+
+namespace platform {
+namespace {
+
+using tavix_test::whenModal;
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tavix_test::testApp();
+    int argc = 0;
+    platform = createQtPlatform(argc, nullptr);
+    ASSERT_NE(platform, nullptr);
+  }
+  std::unique_ptr<Platform> platform;
+};
+
+// How the user answers a message box.
+enum class Answer { Return, Escape, EscapeThenFirst, Click };
+
+struct BoxCase {
+  const char* what;
+  uint32_t style;
+  Answer answer;
+  QMessageBox::StandardButton click;  // for Answer::Click
+  int expected;
+};
+
+const BoxCase kBoxCases[] = {
+    {"OK", MB_OK, Answer::Return, QMessageBox::NoButton, IDOK},
+    {"Escape in an OK box is OK", MB_OK, Answer::Escape, QMessageBox::NoButton, IDOK},
+    {"Escape is Cancel", MB_OKCANCEL, Answer::Escape, QMessageBox::NoButton, IDCANCEL},
+    {"second button as default", MB_OKCANCEL | MB_DEFBUTTON2, Answer::Return, QMessageBox::NoButton, IDCANCEL},
+    {"No", MB_YESNOCANCEL, Answer::Click, QMessageBox::No, IDNO},
+    {"third button as default", MB_YESNOCANCEL | MB_DEFBUTTON3, Answer::Return, QMessageBox::NoButton, IDCANCEL},
+    {"Escape does nothing in Yes/No", MB_YESNO, Answer::EscapeThenFirst, QMessageBox::NoButton, IDYES},
+    {"No as default", MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION, Answer::Return, QMessageBox::NoButton, IDNO},
+    {"default past the last button is the first", MB_YESNO | MB_DEFBUTTON3, Answer::Return, QMessageBox::NoButton,
+     IDYES},
+    {"Retry as default", MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, Answer::Return, QMessageBox::NoButton, IDRETRY},
+    {"Ignore", MB_ABORTRETRYIGNORE, Answer::Click, QMessageBox::Ignore, IDIGNORE},
+    {"Escape does nothing in Abort/Retry/Ignore", MB_ABORTRETRYIGNORE, Answer::EscapeThenFirst,
+     QMessageBox::NoButton, IDABORT},
+    {"Retry/Cancel escapes to Cancel", MB_RETRYCANCEL, Answer::Escape, QMessageBox::NoButton, IDCANCEL},
+};
+
+TEST_F(DialogsTest, MessageBoxAnswersAreTheIdCodes) {
+  for (const BoxCase& c : kBoxCases) {
+    bool stillOpenAfterEscape = false;
+    whenModal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      switch (c.answer) {
+        case Answer::Return:
+          QTest::keyClick(box, Qt::Key_Return);
+          break;
+        case Answer::Escape:
+          QTest::keyClick(box, Qt::Key_Escape);
+          break;
+        case Answer::EscapeThenFirst:
+          QTest::keyClick(box, Qt::Key_Escape);
+          stillOpenAfterEscape = box->isVisible();
+          box->defaultButton()->click();
+          break;
+        case Answer::Click:
+          box->button(c.click)->click();
+          break;
+      }
+    });
+    EXPECT_EQ(platform->messageBox("text", "caption", c.style, true), c.expected) << c.what;
+    if (c.answer == Answer::EscapeThenFirst) {
+      EXPECT_TRUE(stillOpenAfterEscape) << c.what;
+    }
+  }
+}
+
+TEST_F(DialogsTest, MessageBoxShowsPlainTextWithWindowsLineBreaksAndItsIcon) {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  whenModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    box->defaultButton()->click();
+  });
+  platform->messageBox("one\r\ntwo\rthree\nfour <b>\xe9</b>", "Tavix - \xe9", MB_OK | MB_ICONQUESTION, true);
+  EXPECT_EQ(text, QString::fromUtf8("one\ntwo\nthree\nfour <b>\xc3\xa9</b>"));
+  EXPECT_EQ(title, QString::fromUtf8("Tavix - \xc3\xa9"));
+  EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST_F(DialogsTest, TextBoxIsLaidOutFromItsTemplateAndReturnsTheText) {
+  QRect editGeometry, dialogRect;
+  QString prompt, shown, caption;
+  whenModal([&](QWidget* w) {
+    auto* dialog = static_cast<qt::TemplateDialog*>(w);
+    caption = dialog->windowTitle();
+    prompt = dialog->control<QLabel>(qt::kIdPrompt)->text();
+    auto* edit = dialog->control<QLineEdit>(qt::kIdEdit);
+    shown = edit->text();
+    editGeometry = edit->geometry();
+    dialogRect = dialog->rect();
+    edit->setText(QString::fromUtf8("new caf\xc3\xa9"));
+    QTest::keyClick(edit, Qt::Key_Return);  // the default button is OK
+  });
+  EXPECT_EQ(platform->textBox("Name", "Your &name:", "old"), std::optional<std::string>("new caf\xe9"));
+  EXPECT_EQ(caption, "Name");
+  EXPECT_EQ(prompt, "Your &name:");
+  EXPECT_EQ(shown, "old");
+  const qt::DialogUnits units = qt::DialogUnits::forFont(QApplication::font());
+  EXPECT_EQ(editGeometry, units.toPixels(5, 41, 164, 12));
+  EXPECT_EQ(dialogRect.size(), units.toPixels(0, 0, 175, 82).size());
+}
+
+TEST_F(DialogsTest, TextBoxCancelAndEscapeGiveNothing) {
+  whenModal([](QWidget* w) {
+    static_cast<qt::TemplateDialog*>(w)->control<QPushButton>(qt::kIdCancel)->click();
+  });
+  EXPECT_EQ(platform->textBox("c", "p", "keep"), std::nullopt);
+  whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  EXPECT_EQ(platform->textBox("c", "p", "keep"), std::nullopt);
+  whenModal([](QWidget* w) {
+    auto* dialog = static_cast<qt::TemplateDialog*>(w);
+    dialog->control<QLineEdit>(qt::kIdEdit)->clear();
+    dialog->control<QPushButton>(qt::kIdOk)->click();
+  });
+  EXPECT_EQ(platform->textBox("c", "p", "gone"), std::optional<std::string>(""));
+}
+
+TEST_F(DialogsTest, ListBoxKeepsTheOrderAndReturnsTheChosenIndex) {
+  QStringList shown;
+  whenModal([&](QWidget* w) {
+    auto* list = static_cast<qt::TemplateDialog*>(w)->control<QListWidget>(qt::kIdList);
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    list->setCurrentRow(2);
+    static_cast<qt::TemplateDialog*>(w)->control<QPushButton>(qt::kIdOk)->click();
+  });
+  EXPECT_EQ(platform->listBox("Pick", {"", "a", "\xe9t\xe9"}), std::optional<size_t>(2));
+  EXPECT_EQ(shown, (QStringList{"", "a", QString::fromUtf8("\xc3\xa9t\xc3\xa9")}));
+}
+
+TEST_F(DialogsTest, ListBoxOkWithoutSelectionStaysOpenAndDoubleClickChooses) {
+  bool openAfterOk = false;
+  whenModal([&](QWidget* w) {
+    auto* dialog = static_cast<qt::TemplateDialog*>(w);
+    auto* list = dialog->control<QListWidget>(qt::kIdList);
+    dialog->control<QPushButton>(qt::kIdOk)->click();
+    openAfterOk = dialog->isVisible();
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  });
+  EXPECT_EQ(platform->listBox("Pick", {"x", "y", "z"}), std::optional<size_t>(1));
+  EXPECT_TRUE(openAfterOk);
+}
+
+TEST_F(DialogsTest, ListBoxCancelGivesNothing) {
+  whenModal([](QWidget* w) {
+    auto* dialog = static_cast<qt::TemplateDialog*>(w);
+    dialog->control<QListWidget>(qt::kIdList)->setCurrentRow(0);
+    dialog->control<QPushButton>(qt::kIdCancel)->click();
+  });
+  EXPECT_EQ(platform->listBox("Pick", {"x"}), std::nullopt);
+}
+
+class OpenFileTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"Demo.TVX", "notes.txt", "pic.BMP"}) {
+      QFile f(dir.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    request.title = "Select a file";
+    request.filters = {{"Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"}, {"All Files(*.*)", "*.*"}};
+    request.initialDir = dir.path().toStdString();
+  }
+  // Names the dialog lists (and does not gray out) once its directory is read.
+  static QStringList listedNames(QFileDialog* dialog) {
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QStringList names;
+    if (!model) return names;
+    const QModelIndex root = model->index(dialog->directory().absolutePath());
+    if (!QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 3000)) return names;
+    for (int i = 0; i < model->rowCount(root); ++i) {
+      const QModelIndex index = model->index(i, 0, root);
+      if (model->flags(index) & Qt::ItemIsEnabled) names << index.data().toString();
+    }
+    names.sort();
+    return names;
+  }
+  QTemporaryDir dir;
+  OpenFileRequest request;
+};
+
+TEST_F(OpenFileTest, FiltersMatchWithoutCaseAndTheChosenPathComesBack) {
+  QStringList names;
+  QString title, filter;
+  whenModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    title = dialog->windowTitle();
+    filter = dialog->selectedNameFilter();
+    names = listedNames(dialog);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    name->setText("Demo.TVX");
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  EXPECT_EQ(platform->openFile(request), std::optional<std::string>(dir.filePath("Demo.TVX").toStdString()));
+  EXPECT_EQ(title, "Select a file");
+  EXPECT_TRUE(filter.startsWith("Script Files(*.TVX;*.TXT)"));
+  EXPECT_EQ(names, (QStringList{"Demo.TVX", "notes.txt"}));
+}
+
+TEST_F(OpenFileTest, APatternAsInitialFileFiltersAndCancelGivesNothing) {
+  request.initialFile = "*.bmp";
+  QStringList names;
+  whenModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    names = listedNames(dialog);
+    dialog->reject();
+  });
+  EXPECT_EQ(platform->openFile(request), std::nullopt);
+  EXPECT_EQ(names, (QStringList{"pic.BMP"}));
+}
+
+TEST_F(OpenFileTest, SecondFilterCanBeTheFirstShown) {
+  request.filterIndex = 2;
+  QStringList names;
+  whenModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    names = listedNames(dialog);
+    dialog->reject();
+  });
+  platform->openFile(request);
+  EXPECT_EQ(names, (QStringList{"Demo.TVX", "notes.txt", "pic.BMP"}));
+}
+
+TEST(NameFilter, PatternsComeFromTheSecondHalf) {
+  EXPECT_EQ(qt::qtNameFilter("Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"), "Script Files(*.TVX;*.TXT) (*.tvx *.txt)");
+  EXPECT_EQ(qt::qtNameFilter("All", "*.*"), "All (*.*)");
+}
+
+TEST_F(DialogsTest, AboutBoxShowsItsTextsAndClosesWithOk) {
+  QStringList texts;
+  QString caption;
+  whenModal([&](QWidget* w) {
+    caption = w->windowTitle();
+    for (QLabel* label : w->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts << label->text();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  platform->aboutBox("About Tavix...", "Tavix for Windows", "Version 2.5", {"line one", "line two"});
+  EXPECT_EQ(caption, "About Tavix...");
+  EXPECT_EQ(texts, (QStringList{"Tavix for Windows", "Version 2.5", "line one", "line two"}));
+}
+
+}  // namespace
+}  // namespace platform
