@@ -37,4 +37,9 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+struct Size {
+  int32_t cx = 0, cy = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 }  // namespace gdi

@@ -1,0 +1,108 @@
+#include "gdi/raster/painter.h"
+
+#include <algorithm>
+
+namespace gdi::raster {
+
+PixelOp PixelOp::make(Rop2 rop, ColorRef color) {
+  int code = static_cast<int>(rop) - 1;
+  if (code < 0 || code > 15) code = static_cast<int>(Rop2::CopyPen) - 1;
+  auto all = [&](int bit) { return ((code >> bit) & 1) ? 0xFFFFFFFFu : 0u; };
+  const uint32_t p = toPixel(color) & 0x00FFFFFFu;
+  // Truth table index: pen bit * 2 + destination bit.
+  const uint32_t whenClear = (p & all(2)) | (~p & all(0));
+  const uint32_t whenSet = (p & all(3)) | (~p & all(1));
+  return {0xFF000000u | (whenClear & 0x00FFFFFFu), (whenClear ^ whenSet) & 0x00FFFFFFu};
+}
+
+BrushFill BrushFill::make(const Brush& brush, Rop2 rop, BkMode mode, ColorRef background) {
+  BrushFill f;
+  switch (brush.style) {
+    case BrushStyle::Null: return f;
+    case BrushStyle::Solid: f.kind = Kind::Solid; break;
+    case BrushStyle::Hatched: f.kind = Kind::Hatched; break;
+  }
+  f.fore = PixelOp::make(rop, brush.color);
+  f.back = PixelOp::make(rop, background);
+  f.opaque = mode != BkMode::Transparent;
+  f.hatch = brush.hatch;
+  return f;
+}
+
+void unite(Rect& dirty, const Rect& r) {
+  if (r.empty()) return;
+  if (dirty.empty()) {
+    dirty = r;
+    return;
+  }
+  dirty.left = std::min(dirty.left, r.left);
+  dirty.top = std::min(dirty.top, r.top);
+  dirty.right = std::max(dirty.right, r.right);
+  dirty.bottom = std::max(dirty.bottom, r.bottom);
+}
+
+void Painter::touch(int32_t y, int32_t x0, int32_t x1) {
+  if (dirty_.empty()) {
+    dirty_ = {x0, y, x1, y + 1};
+    return;
+  }
+  if (x0 < dirty_.left) dirty_.left = x0;
+  if (x1 > dirty_.right) dirty_.right = x1;
+  if (y < dirty_.top) dirty_.top = y;
+  if (y + 1 > dirty_.bottom) dirty_.bottom = y + 1;
+}
+
+void Painter::span(int32_t y, int32_t x0, int32_t x1, PixelOp op) {
+  if (x0 >= x1 || op.leavesDestination()) return;
+  touch(y, x0, x1);
+  uint32_t* p = bitmap_.row(y);
+  if (op.x == 0) {
+    std::fill(p + x0, p + x1, op.a);
+    return;
+  }
+  const uint32_t a = op.a, x = op.x;
+  for (int32_t i = x0; i < x1; ++i) p[i] = a ^ (x & p[i]);
+}
+
+void Painter::brushSpan(int32_t y, int32_t x0, int32_t x1, const BrushFill& brush) {
+  if (x0 >= x1) return;
+  switch (brush.kind) {
+    case BrushFill::Kind::None: return;
+    case BrushFill::Kind::Solid: span(y, x0, x1, brush.fore); return;
+    case BrushFill::Kind::Hatched: break;
+  }
+  touch(y, x0, x1);
+  uint32_t* p = bitmap_.row(y);
+  const uint8_t bits = hatchRowBits(brush.hatch, y);
+  auto lit = [bits](int32_t x) { return (bits >> (7 - (x & 7))) & 1; };
+  if (brush.opaque && brush.fore.x == 0 && brush.back.x == 0) {
+    uint32_t pattern[8];
+    for (int i = 0; i < 8; ++i) pattern[i] = lit(i) ? brush.fore.a : brush.back.a;
+    for (int32_t x = x0; x < x1; ++x) p[x] = pattern[x & 7];
+    return;
+  }
+  if (bits == 0 && !brush.opaque) return;
+  for (int32_t x = x0; x < x1; ++x) {
+    if (lit(x)) {
+      p[x] = brush.fore.apply(p[x]);
+    } else if (brush.opaque) {
+      p[x] = brush.back.apply(p[x]);
+    }
+  }
+}
+
+void Painter::clippedSpan(int64_t y, int64_t x0, int64_t x1, PixelOp op) {
+  if (y < 0 || y >= height()) return;
+  x0 = std::max<int64_t>(x0, 0);
+  x1 = std::min<int64_t>(x1, width());
+  if (x0 < x1) span(static_cast<int32_t>(y), static_cast<int32_t>(x0), static_cast<int32_t>(x1), op);
+}
+
+void Painter::clippedBrushSpan(int64_t y, int64_t x0, int64_t x1, const BrushFill& brush) {
+  if (y < 0 || y >= height()) return;
+  x0 = std::max<int64_t>(x0, 0);
+  x1 = std::min<int64_t>(x1, width());
+  if (x0 < x1) brushSpan(static_cast<int32_t>(y), static_cast<int32_t>(x0), static_cast<int32_t>(x1), brush);
+}
+
+}  // namespace gdi::raster

@@ -1,0 +1,89 @@
+#include "gdi/raster/round_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gdi::raster {
+
+namespace {
+
+// The largest e >= 0 with (e / ra)^2 + (dy / rb)^2 <= 1, for 0 <= dy <= rb.
+int64_t cornerHalfWidth(int64_t ra, int64_t rb, int64_t dy) {
+  if (ra == 0) return 0;
+  const long double f = 1.0L - (static_cast<long double>(dy) / rb) * (static_cast<long double>(dy) / rb);
+  int64_t e = static_cast<int64_t>(std::floor(ra * std::sqrt(std::max(f, 0.0L))));
+  e = std::clamp<int64_t>(e, 0, ra);
+  constexpr int64_t kExactLimit = int64_t{1} << 31;
+  if (ra < kExactLimit && rb < kExactLimit) {
+    // e^2 rb^2 <= ra^2 (rb - dy)(rb + dy), exactly.
+    const Wide bound = static_cast<Wide>(ra) * ra * (static_cast<Wide>(rb - dy) * (rb + dy));
+    auto fits = [&](int64_t v) { return static_cast<Wide>(v) * v * (static_cast<Wide>(rb) * rb) <= bound; };
+    while (e > 0 && !fits(e)) --e;
+    while (e < ra && fits(e + 1)) ++e;
+  }
+  return e;
+}
+
+}  // namespace
+
+RoundBox RoundBox::covering(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t cornerW,
+                            int64_t cornerH) {
+  RoundBox b;
+  b.cx = left + right;
+  b.cy = top + bottom;
+  b.halfW = right - left;
+  b.halfH = bottom - top;
+  b.ra = std::clamp<int64_t>(cornerW, 0, b.halfW);
+  b.rb = std::clamp<int64_t>(cornerH, 0, b.halfH);
+  if (b.halfW <= 0 || b.halfH <= 0) b.halfW = b.halfH = -1;
+  return b;
+}
+
+RoundBox RoundBox::penPath(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t cornerW,
+                           int64_t cornerH, int32_t penWidth, int64_t grow) {
+  // The path runs through the centres of the outermost pixels; an even pen
+  // sits half a pixel up and left of it, as its pixels split w/2 : w/2 - 1.
+  const int64_t shift = (penWidth % 2 == 0) ? 1 : 0;
+  RoundBox b;
+  b.cx = left + right - shift;
+  b.cy = top + bottom - shift;
+  b.halfW = right - left - 1 + grow;
+  b.halfH = bottom - top - 1 + grow;
+  const int64_t ra = std::clamp<int64_t>(cornerW, 0, right - left) - 1;
+  const int64_t rb = std::clamp<int64_t>(cornerH, 0, bottom - top) - 1;
+  b.ra = std::clamp<int64_t>(std::max<int64_t>(ra, 0) + grow, 0, std::max<int64_t>(b.halfW, 0));
+  b.rb = std::clamp<int64_t>(std::max<int64_t>(rb, 0) + grow, 0, std::max<int64_t>(b.halfH, 0));
+  if (b.halfW < 0 || b.halfH < 0) b.halfW = b.halfH = -1;
+  return b;
+}
+
+ColumnRange RoundBox::row(int64_t y) const {
+  if (empty()) return {};
+  const int64_t dyAbs = std::abs(doubledCentre(y) - cy);
+  if (dyAbs > halfH) return {};
+  const int64_t straight = halfH - rb;
+  const int64_t half = dyAbs <= straight ? halfW : (halfW - ra) + cornerHalfWidth(ra, rb, dyAbs - straight);
+  return {firstPixelAtOrAfter(cx - half), lastPixelAtOrBefore(cx + half)};
+}
+
+OutlineRow outlineRow(const RoundBox& box, int64_t y) {
+  OutlineRow out;
+  const ColumnRange here = box.row(y);
+  if (here.empty()) return out;
+  const ColumnRange above = box.row(y - 1), below = box.row(y + 1);
+  ColumnRange inside{here.first + 1, here.last - 1};
+  inside = intersect(intersect(inside, above), below);
+  if (above.empty() || below.empty()) inside = {};
+  out.interior = inside;
+  if (!inside.empty()) {
+    out.left = {here.first, inside.first - 1};
+    out.right = {inside.last + 1, here.last};
+    return out;
+  }
+  const int64_t middle = lastPixelAtOrBefore(box.cx);  // the centre column goes left
+  out.left = {here.first, std::min(here.last, middle)};
+  out.right = {std::max(here.first, middle + 1), here.last};
+  return out;
+}
+
+}  // namespace gdi::raster
