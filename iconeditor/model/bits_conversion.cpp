@@ -1,5 +1,6 @@
 #include "iconeditor/model/bits_conversion.h"
 
+#include <array>
 #include <cstdint>
 
 #include "iconeditor/model/palettes.h"
@@ -36,7 +37,8 @@ int storedRow(int y) { return kIconSize - 1 - y; }
 }  // namespace
 
 void BitsToBitmaps(const IconWorkspace& workspace, IconImage& image) {
-  const ColorTable& table = workspace.header.colors;
+  std::array<gdi::ColorRef, 16> colors;
+  for (int i = 0; i < 16; ++i) colors[i] = colorOf(workspace.header.colors[i]);
   const uint8_t* color = workspace.bits.colorBits();
   const uint8_t* mask = workspace.bits.maskBits();
   for (int y = 0; y < kIconSize; ++y) {
@@ -45,7 +47,7 @@ void BitsToBitmaps(const IconWorkspace& workspace, IconImage& image) {
     for (int x = 0; x < kIconSize; ++x) {
       uint8_t pair = colorRow[x / 2];
       int index = (x % 2 == 0) ? pair >> 4 : pair & 0x0F;
-      image.setColor(x, y, colorOf(table[index]));
+      image.setColor(x, y, colors[index]);
       image.setMaskWhite(x, y, (maskRow[x / 8] >> (7 - x % 8)) & 1);
     }
   }

@@ -55,7 +55,7 @@ std::optional<IconFile> IconFile::open(const std::string& hostPath, Mode mode, i
   return IconFile(fd);
 }
 
-IconFile::IconFile(int fd) : fd_(fd), buffer_(std::make_unique<std::vector<uint8_t>>(kBufferSize)) {}
+IconFile::IconFile(int fd) : fd_(fd) {}
 
 IconFile::IconFile(IconFile&& other) noexcept { *this = std::move(other); }
 
@@ -65,6 +65,7 @@ IconFile& IconFile::operator=(IconFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     position_ = other.position_;
     buffer_ = std::move(other.buffer_);
+    bufferSize_ = std::exchange(other.bufferSize_, 0);
     bufferStart_ = other.bufferStart_;
     bufferLength_ = std::exchange(other.bufferLength_, 0);
   }
@@ -82,7 +83,12 @@ size_t IconFile::read(void* out, size_t count) {
     bool inBuffer = position_ >= bufferStart_ && position_ < bufferStart_ + bufferLength_;
     if (!inBuffer) {
       if (position_ > static_cast<uint64_t>(INT64_MAX)) break;
-      ssize_t n = ::pread(fd_, buffer_->data(), buffer_->size(), static_cast<off_t>(position_));
+      if (!buffer_) {
+        // Most icon files are small: a buffer of the file's size does.
+        bufferSize_ = static_cast<size_t>(std::clamp<uint64_t>(size(), 1, kBufferSize));
+        buffer_ = std::make_unique_for_overwrite<uint8_t[]>(bufferSize_);
+      }
+      ssize_t n = ::pread(fd_, buffer_.get(), bufferSize_, static_cast<off_t>(position_));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         bufferLength_ = 0;
@@ -93,7 +99,7 @@ size_t IconFile::read(void* out, size_t count) {
     }
     size_t offset = static_cast<size_t>(position_ - bufferStart_);
     size_t take = std::min(count - done, bufferLength_ - offset);
-    std::memcpy(dest + done, buffer_->data() + offset, take);
+    std::memcpy(dest + done, buffer_.get() + offset, take);
     done += take;
     position_ += take;
   }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace icon {
 
@@ -56,7 +55,8 @@ class IconFile {
 
   int fd_ = -1;
   uint64_t position_ = 0;
-  std::unique_ptr<std::vector<uint8_t>> buffer_;
+  std::unique_ptr<uint8_t[]> buffer_;  // made on the first read, no larger than the file
+  size_t bufferSize_ = 0;
   uint64_t bufferStart_ = 0;
   size_t bufferLength_ = 0;
 };

@@ -14,7 +14,8 @@ inline constexpr std::string_view kNotValidWindowsFile = "Not a valid Windows fi
 inline constexpr std::string_view kDamagedWindowsFile = "Damaged Windows file!";
 inline constexpr std::string_view kNotValidIconFile = "Not a valid Icon file!";
 inline constexpr std::string_view kNot32x32ColorIcon = "Not a 32 x 32 color icon!";
-inline constexpr std::string_view kMoreThanOneForm = "File contains more than 1 icon form\nWill Use 32 X 32 as [Untitled]";
+inline constexpr std::string_view kMoreThanOneForm =
+    "File contains more than 1 icon form\nWill Use 32 X 32 as [Untitled]";
 inline constexpr std::string_view kConfirmSaveIcon = "Confirm save icon into %s ?";
 inline constexpr std::string_view kCannotWriteTo = "Cannot write to %s";
 inline constexpr std::string_view kErrorWritingTo = "Error writing to %s";

@@ -107,8 +107,8 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
 TEST_F(IconCommandLineTest, TheProgramItself) {
   // The kit's programs are built side by side with the tests.
   const char* binDir = std::getenv("TAVIX_BIN_DIR");
-  std::string bin = (binDir ? std::filesystem::path(binDir) : std::filesystem::read_symlink("/proc/self/exe").parent_path()) /
-                    "ravelle";
+  auto dirOfBin = binDir ? std::filesystem::path(binDir) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::string bin = dirOfBin / "ravelle";
   writeFile(dir.file("lib.rvl"), rvlFile({{"x", 0, sampleIcon(1)}}));
   std::string command = bin + " --list '" + dir.file("lib.rvl") + "' > '" + dir.file("out.txt") + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
