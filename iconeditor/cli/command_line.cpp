@@ -13,6 +13,7 @@
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/library.h"
+#include "iconeditor/model/library_record.h"
 
 namespace icon::cli {
 
@@ -76,8 +77,8 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
   }
   char sig[2] = {};
   file->readExact(sig, 2);
-  if (sig[0] == 'Z' && sig[1] == 'Z') return slot.kind = KindLibrary, ReadLibrary(ws, table, kSlot, KindLibrary);
-  if (sig[0] == 'I' && sig[1] == 'C') return slot.kind = KindIca, ReadLibrary(ws, table, kSlot, KindIca);
+  if (isSignature(sig, kRvlSignature)) return slot.kind = KindLibrary, ReadLibrary(ws, table, kSlot, KindLibrary);
+  if (isSignature(sig, kIcaSignature)) return slot.kind = KindIca, ReadLibrary(ws, table, kSlot, KindIca);
   switch (CheckFileKind(ws.ui, *file, true)) {
     case FileIco: return slot.kind = KindIco, readSingleIco(ws, slot);
     case FileExecutable: return slot.kind = KindExecutable, ReadExecutable(ws, table, kSlot);

@@ -31,8 +31,4 @@ bool ReadIconImage(IconWorkspace& workspace, IconFile& file, IconImage& image, b
 bool WriteIconImage(IconWorkspace& workspace, const IconImage& image, std::string_view directory,
                     std::string_view fileName, int kind, std::string_view recordName, uint32_t* recordPosition);
 
-// 1 when entry 8 of the colour table has the smaller first byte, that is when
-// the bits assume light grey at 7 and dark grey at 8.
-uint8_t greyOrderFlagOf(const ColorTable& colors);
-
 }  // namespace icon

@@ -3,13 +3,12 @@
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/library.h"
+#include "iconeditor/model/library_record.h"
 #include "iconeditor/model/messages.h"
 
 namespace icon {
 
 namespace {
-
-constexpr int kRecordNameSize = 8;
 
 // The record name at the position: at most 8 characters, cut at the last "."
 // among them, up to the first zero. None at the end of the file.
@@ -29,7 +28,7 @@ std::optional<std::string> readRecordName(IconFile& file) {
 bool checkSignature(Ui& ui, IconFile& file, int kind) {
   char sig[2] = {};
   bool ica = kind == KindIca;
-  bool ok = file.readExact(sig, 2) && (ica ? sig[0] == 'I' && sig[1] == 'C' : sig[0] == 'Z' && sig[1] == 'Z');
+  bool ok = file.readExact(sig, 2) && isSignature(sig, ica ? kIcaSignature : kRvlSignature);
   if (!ok) {
     ui.message(ica ? text::kNotValidIca : text::kNotValidRvl, "", BoxIcon::Stop);
     return false;

@@ -12,14 +12,13 @@
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/library.h"
+#include "iconeditor/model/library_record.h"
 #include "iconeditor/model/messages.h"
 
 namespace icon {
 
 namespace {
 
-constexpr int kRecordNameSize = 8;
-constexpr char kSignature[2] = {'Z', 'Z'};
 
 bool sameFile(const std::string& hostA, const std::string& hostB) {
   struct stat a {}, b {};
@@ -40,7 +39,7 @@ OpenResult openTarget(Ui& ui, const std::string& host, bool appendOnly, std::opt
   if (!appendOnly) file = IconFile::open(host, IconFile::Mode::ReadWrite);
   if (file) {
     char sig[2] = {};
-    bool isLibrary = file->readExact(sig, 2) && sig[0] == kSignature[0] && sig[1] == kSignature[1];
+    bool isLibrary = file->readExact(sig, 2) && isSignature(sig, kRvlSignature);
     bool truncate;
     if (isLibrary) {
       Answer a = ui.ask(text::kLibraryExists, text::kCaptionSaveAsLibrary, Buttons::YesNoCancel, Answer::Yes);
@@ -118,7 +117,7 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
     if (overSource) std::remove(writeHost.c_str());
     return false;
   };
-  if (out->tell() == 0 && !out->writeExact(kSignature, sizeof kSignature)) return fail();
+  if (out->tell() == 0 && !out->writeExact(kRvlSignature, sizeof kRvlSignature)) return fail();
 
   // New offsets and names take effect only once the whole library is written,
   // so a failure leaves the slot matching the file it still shows.
@@ -130,11 +129,8 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
     BitmapsToBits(ws, *s.entries[i].image);
     if (out->tell() > UINT32_MAX) return fail();
     std::string name = recordNameOf(s.entries[i].name);
-    uint8_t prefix[kRecordNameSize + 1] = {};
-    name.copy(reinterpret_cast<char*>(prefix), kRecordNameSize);
-    prefix[kRecordNameSize] = greyOrderFlagOf(ws.header.colors);
     written[i] = {static_cast<uint32_t>(out->tell()), name};
-    if (!out->writeExact(prefix, sizeof prefix) || !out->writeExact(ws.bits.bytes.data(), kIconBitsSize)) {
+    if (!writeRecordPrefix(*out, name, ws.header.colors) || !out->writeExact(ws.bits.bytes.data(), kIconBitsSize)) {
       return fail();
     }
   }

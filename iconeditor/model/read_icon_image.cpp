@@ -1,5 +1,6 @@
 #include "iconeditor/model/bits_conversion.h"
 #include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/library_record.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/model/source_kind.h"
 
@@ -7,7 +8,6 @@ namespace icon {
 
 namespace {
 
-constexpr int kRecordNameSize = 8;
 constexpr int kIcaRecordPrefix = 5;
 
 bool isIconSizeEntry(const IconDirEntry& e) { return e.bWidth == 32 && e.bHeight == 32 && e.bColorCount == 16; }
@@ -75,7 +75,5 @@ bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool int
   BitsToBitmaps(ws, image);
   return true;
 }
-
-uint8_t greyOrderFlagOf(const ColorTable& colors) { return colors[8].blue < colors[7].blue ? 1 : 0; }
 
 }  // namespace icon

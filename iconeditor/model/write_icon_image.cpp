@@ -3,6 +3,7 @@
 #include "iconeditor/model/bits_conversion.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/library_record.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/model/source_kind.h"
 
@@ -10,7 +11,6 @@ namespace icon {
 
 namespace {
 
-constexpr int kRecordNameSize = 8;
 constexpr uint64_t kLibrarySignatureSize = 2;
 
 std::optional<IconFile::Mode> openModeFor(int kind) {
@@ -42,13 +42,6 @@ bool seekLibraryRecord(IconFile& file, uint32_t* recordPosition) {
   if (*recordPosition < kLibrarySignatureSize || *recordPosition > end) return false;
   file.seek(*recordPosition);
   return true;
-}
-
-bool writeLibraryPrefix(IconWorkspace& ws, IconFile& file, std::string_view recordName) {
-  uint8_t raw[kRecordNameSize + 1] = {};
-  recordName.copy(reinterpret_cast<char*>(raw), kRecordNameSize);
-  raw[kRecordNameSize] = greyOrderFlagOf(ws.header.colors);
-  return file.writeExact(raw, sizeof raw);
 }
 
 // An executable's image is overwritten only where a whole 32 x 32
@@ -99,7 +92,7 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     placed = writeIcoHeader(ws, *file);
   } else if (isLibraryLike(kind)) {
     if (!seekLibraryRecord(*file, recordPosition)) return cannotWrite();
-    placed = writeLibraryPrefix(ws, *file, recordName);
+    placed = writeRecordPrefix(*file, recordName, ws.header.colors);
   } else {
     if (!seekExecutableImage(*file, recordPosition)) return cannotWrite();
     placed = writeExecutableHeader(ws, *file);

@@ -3,6 +3,7 @@
 
 #include "iconeditor/model/bits_conversion.h"
 #include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/library_record.h"
 #include "iconeditor/model/source_kind.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
 #include "tests/iconeditor/fixtures/scripted_ui.h"

@@ -1,4 +1,6 @@
 // RVL and ICA libraries: reading them into a slot, writing a slot as RVL.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "iconeditor/model/icon_loading.h"
@@ -74,6 +76,21 @@ TEST_F(IconReadLibraryTest, IcaIconsAreNumberedInFileOrderWithTheDefaultTable) {
   slot().entries[1].image.reset();
   ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 1));
   EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(2), DefaultColorTable));
+}
+
+TEST_F(IconReadLibraryTest, DosPathsResolveThroughTheDosView) {
+  writeFile(dir.file("Lib.rvl"), rvlFile({{"one", 0, sampleIcon(1)}}));
+  // C: is the host root; DOS names have no case.
+  std::string dos = "C:" + dir.path();
+  std::replace(dos.begin(), dos.end(), '/', '\\');
+  std::transform(dos.begin(), dos.end(), dos.begin(), [](unsigned char c) { return std::toupper(c); });
+  slot().kind = KindLibrary;
+  slot().displayDirectory = dos;
+  slot().displayFile = "LIB.RVL";
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  EXPECT_EQ(names(), std::vector<std::string>{"one"});
+  slot().entries[0].image.reset();
+  EXPECT_TRUE(EnsureIconLoaded(ws, table, 0, 0));
 }
 
 TEST_F(IconReadLibraryTest, WrongSignaturesAreRefused) {
