@@ -39,12 +39,13 @@ std::string modelDirectory(const fs::path& p) {
 }
 
 bool readSingleIco(IconWorkspace& ws, PreviewSlot& slot) {
-  auto file = IconFile::open(hostPath(slot.displayDirectory + slot.displayFile), IconFile::Mode::Read);
+  std::string host = hostPath(slot.displayDirectory + slot.displayFile);
+  auto file = IconFile::open(host, IconFile::Mode::Read);
   auto image = std::make_unique<IconImage>();
   if (!file || !ReadIconImage(ws, *file, *image, true, KindIco)) return false;
   IconEntry entry;
   entry.name = lowerAscii(slot.displayFile);
-  entry.fileName = slot.displayFile;
+  entry.hostPath = host;
   entry.image = std::move(image);
   entry.multiFormFlag = ws.multiFormFlag;
   slot.entries.push_back(std::move(entry));

@@ -45,7 +45,7 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
     }
     IconEntry entry;
     entry.name = lowerAscii(found[i].name);
-    entry.fileName = found[i].name;
+    entry.hostPath = found[i].hostPath;
     entry.image = std::move(image);
     entry.multiFormFlag = ws.multiFormFlag;
     s.entries.push_back(std::move(entry));

@@ -11,9 +11,9 @@ bool iconsLiveInDisplayFile(int kind) {
   return isLibraryLike(kind) || isExecutableLike(kind) || kind == KindIca;
 }
 
-std::string entryPath(const PreviewSlot& slot, const IconEntry& entry) {
-  if (iconsLiveInDisplayFile(slot.kind)) return slot.displayDirectory + slot.displayFile;
-  return slot.displayDirectory + (entry.fileName.empty() ? entry.name : entry.fileName);
+std::string entryHostPath(const PreviewSlot& slot, const IconEntry& entry) {
+  if (iconsLiveInDisplayFile(slot.kind)) return hostPath(slot.displayDirectory + slot.displayFile);
+  return entry.hostPath.empty() ? hostPath(slot.displayDirectory + entry.name) : entry.hostPath;
 }
 
 bool EnsureIconLoaded(IconWorkspace& ws, SlotTable& table, int slot, int index) {
@@ -23,7 +23,7 @@ bool EnsureIconLoaded(IconWorkspace& ws, SlotTable& table, int slot, int index) 
   ReserveResources(table, slot);
 
   IconEntry& entry = s.entries[index];
-  auto file = IconFile::open(hostPath(entryPath(s, entry)), IconFile::Mode::Read);
+  auto file = IconFile::open(entryHostPath(s, entry), IconFile::Mode::Read);
   if (!file) return false;
   if (iconsLiveInDisplayFile(s.kind)) file->seek(entry.offset);
   auto image = std::make_unique<IconImage>();

@@ -9,8 +9,8 @@ namespace icon {
 // display file) rather than ICO files of their own.
 bool iconsLiveInDisplayFile(int kind);
 
-// The model path of the file an entry's image is read from.
-std::string entryPath(const PreviewSlot& slot, const IconEntry& entry);
+// The host path of the file an entry's image is read from.
+std::string entryHostPath(const PreviewSlot& slot, const IconEntry& entry);
 
 // Makes sure the entry's image is loaded: runs the resource check, opens the
 // entry's file, reads the image (not interactive) and copies the multi-form

@@ -145,7 +145,7 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
     IconEntry& e = s.entries[i];
     e.offset = written[i].first;
     e.name = std::move(written[i].second);
-    e.fileName.clear();
+    e.hostPath.clear();
     kept.push_back(std::move(e));
   }
   s.entries = std::move(kept);

@@ -18,9 +18,10 @@ struct IconEntry {
   // What is shown and sorted: the lower-cased file name of an ICO file, the
   // record name of a library, a generated or resource name otherwise.
   std::string name;
-  // The ICO file's name as it stands on disk (host names have case); empty
-  // for records inside one file.
-  std::string fileName;
+  // The ICO file's full host path, which reaches it whatever its name holds
+  // (host names have case, and characters Windows-1252 lacks); empty for
+  // records inside one file.
+  std::string hostPath;
   std::unique_ptr<IconImage> image;  // absent until loaded
   bool multiFormFlag = false;
   uint32_t offset = 0;  // file offset of the record or image block

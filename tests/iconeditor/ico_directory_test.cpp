@@ -37,12 +37,23 @@ TEST_F(IconIcoDirectoryTest, ReadsMatchingIcoFilesSortedAndSkipsTheRest) {
   EXPECT_EQ(slot().iconsLeftOut, 2) << "text.ico and mono.ico";
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_TRUE(slot().entries[2].multiFormFlag);
-  EXPECT_EQ(slot().entries[3].fileName, "Zeta.ICO");
+  EXPECT_EQ(slot().entries[3].hostPath, dir.file("Zeta.ICO"));
 
   // Loaded again on demand through the name on disk.
   slot().entries[3].image.reset();
   ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 3));
   EXPECT_EQ(*slot().entries[3].image, imageOf(sampleIcon(1), DefaultColorTable));
+}
+
+TEST_F(IconIcoDirectoryTest, NamesWindows1252LacksStillLoadAgain) {
+  ico("\xE6\x97\xA5\xE6\x9C\xAC.ico", 1);  // two CJK characters in UTF-8
+  show("*.ico", KindIco);
+  ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
+  ASSERT_EQ(slot().count(), 1);
+  EXPECT_EQ(slot().entries[0].name, "??.ico");
+  slot().entries[0].image.reset();
+  ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 0));
+  EXPECT_EQ(*slot().entries[0].image, imageOf(sampleIcon(1), DefaultColorTable));
 }
 
 TEST_F(IconIcoDirectoryTest, NoMatchAndMoreThan400) {
