@@ -1,7 +1,9 @@
 #pragma once
 // Windows-1252 text operations with the order of the Windows language
-// driver: letters compare alphabetically first, accents second, and case
-// only breaks a tie with lower case first ("apple" < "Banana", "a" < "A").
+// driver: letters compare alphabetically first (accented letters beside
+// their base letter, the ligatures as the two letters they join), accents
+// second, and case only breaks a tie with lower case first ("apple" <
+// "Banana", "a" < "A"). Symbols sort before digits, digits before letters.
 // IF, STRCMP, STRCMPI, the list box and menu searches all use these.
 namespace interp {
 

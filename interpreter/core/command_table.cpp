@@ -35,11 +35,15 @@ constexpr Keyword kCapsList[] = {{"HORZSIZE", 4},   {"VERTSIZE", 6},  {"HORZRES"
 constexpr Keyword kMenuActionList[] = {{"CHECK", 8}, {"UNCHECK", 65535}, {"GRAY", 1}, {"ENABLE", 0}, {"", 0}};
 constexpr Keyword kMenuTestList[] = {{"CHECKED", 8}, {"GRAYED", 1}, {"", 0}};
 
-constexpr const Keyword* kKeywordLists[KL_COUNT] = {
+}  // namespace
+
+extern const Keyword* const kKeywordLists[KL_COUNT] = {
     kThenList,    kSetWindowList, kWaitModeList, kMbButtonsList, kMbIconList,   kPenList,
     kBrushList,   kWeightList,    kItalicList,   kUnderlineList, kBkModeList,   kCoordsList,
     kWinShowList, kDirModeList,   kCapsList,     kMenuActionList, kMenuTestList,
 };
+
+namespace {
 
 // Handlers named by CALL; 0 is "no handler" (the internal programs).
 enum HandlerId : uint8_t {
@@ -58,7 +62,9 @@ enum HandlerId : uint8_t {
   H_COUNT
 };
 
-constexpr Handler kHandlers[H_COUNT] = {
+}  // namespace
+
+extern const Handler kHandlers[H_COUNT] = {
     nullptr, cmdReturn, cmdGosub, cmdGoto, cmdFreeVar, cmdFreeVarAll,
     cmdUsePen, cmdUseBrush, cmdUseFont, cmdUseBackground, cmdUseCoordinates, cmdDrawLine, cmdDrawShape,
     cmdDrawFlood, cmdDrawBackground,
@@ -72,6 +78,8 @@ constexpr Handler kHandlers[H_COUNT] = {
     cmdWinExist, cmdWinShow, cmdWinGetActive, cmdExitWindows, cmdClipboardGet, cmdClipboardPut,
     cmdClipboardAppend, cmdGetScreenCaps, cmdChangeMenuItem, cmdGetMenuStatus, cmdWinVersion,
 };
+
+namespace {
 
 // Program-writing shorthands: inline operands follow their operation.
 #define KW(list) KEYWORD, KL_##list, 0
@@ -229,7 +237,5 @@ const Keyword kIgnore[] = {{"IGNORE", 0}, {"", 0}};
 const Keyword kSeparator[] = {{"SEPARATOR", 0}, {"", 0}};
 const Keyword kEndPopup[] = {{"ENDPOPUP", 0}, {"", 0}};
 
-const Keyword* keywordList(uint16_t id) { return kKeywordLists[id]; }
-Handler handler(uint16_t id) { return id < H_COUNT ? kHandlers[id] : nullptr; }
 
 }  // namespace interp

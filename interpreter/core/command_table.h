@@ -28,9 +28,11 @@ extern const Keyword kSeparator[];
 extern const Keyword kEndPopup[];
 
 // Keyword lists named by the KEYWORD operation's reference.
-const Keyword* keywordList(uint16_t id);
+extern const Keyword* const kKeywordLists[];
+inline const Keyword* keywordList(uint16_t id) { return kKeywordLists[id]; }
 // The handler named by a CALL reference; nullptr for the internal programs.
-Handler handler(uint16_t id);
+extern const Handler kHandlers[];
+inline Handler handler(uint16_t id) { return kHandlers[id]; }
 
 // The PRESET constants of the six shapes.
 enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc };

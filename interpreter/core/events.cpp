@@ -69,7 +69,7 @@ bool readMenuItem(Interpreter& in, Pos& p, MenuItemText& item) {
       !s.expect(p, ',') || !s.skipBlanks(p))
     return false;
   Pos q = p;
-  if (s.keyword(q, kIgnore, unused)) {
+  if (s.matchKeyword(q, kIgnore, unused)) {
     item.ignore = true;
     p = q;
   } else if (!in.labels.find(s, p, item.label)) {
@@ -77,13 +77,13 @@ bool readMenuItem(Interpreter& in, Pos& p, MenuItemText& item) {
   }
   if (!s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p)) return false;
   q = p;
-  if (s.keyword(q, kSeparator, unused)) {
+  if (s.matchKeyword(q, kSeparator, unused)) {
     p = q;
     if (!s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p)) return false;
     item.separator = true;
   }
   q = p;
-  if (s.keyword(q, kEndPopup, unused)) {
+  if (s.matchKeyword(q, kEndPopup, unused)) {
     p = q;
     if (!s.skipBlanks(p)) return false;
     item.endPopup = true;

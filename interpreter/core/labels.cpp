@@ -33,11 +33,11 @@ bool Labels::collect(Scanner& s) {
 }
 
 bool Labels::find(Scanner& s, Pos& p, uint16_t& index) const {
-  const uint8_t first = foldCase(s.at(p));
-  if (isNameChar(first)) {
+  const uint8_t first = kNameFold.v[s.at(p)];
+  if (first) {
     for (size_t i = 0; i < entries_.size(); ++i) {
       Pos e = entries_[i];
-      if (foldCase(s.at(e)) == first && s.sameName(e, p)) {
+      if (kNameFold.v[s.at(e)] == first && s.sameName(e, p)) {
         index = static_cast<uint16_t>(i);
         p = s.skipName(p);
         return true;

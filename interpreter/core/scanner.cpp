@@ -16,7 +16,7 @@ bool Scanner::skipComment(Pos& p) {
   }
 }
 
-bool Scanner::skipBlanks(Pos& p) {
+bool Scanner::skipBlanksSlow(Pos& p) {  // at a "{"
   for (;;) {
     uint8_t c = buf_[p];
     if (isBlank(c)) ++p;
@@ -55,21 +55,6 @@ bool Scanner::stringLiteral(Pos& p, Pos& start, uint16_t& length) {
   return true;
 }
 
-bool Scanner::keyword(Pos& p, const Keyword* list, uint16_t& value) {
-  for (const Keyword* k = list; k->name[0]; ++k) {
-    const char* n = k->name;
-    Pos q = p;
-    // Early exit at the first differing character.
-    while (*n && foldCase(buf_[q]) == static_cast<uint8_t>(*n)) { ++n; ++q; }
-    if (*n == 0 && !isNameChar(buf_[q])) {
-      value = k->value;
-      p = q;
-      return true;
-    }
-  }
-  return fail(Msg::SyntaxError, p);
-}
-
 bool Scanner::relation(Pos& p, Relation& rel) {
   uint8_t c = buf_[p];
   uint8_t next = c == kEOT ? 0 : buf_[p + 1];
@@ -88,17 +73,11 @@ bool Scanner::relation(Pos& p, Relation& rel) {
   }
 }
 
-bool Scanner::labelDefinition(Pos& p) const {
-  if (p == 0 || !isLineEnd(buf_[p - 1]) || !isNameStart(buf_[p])) return false;
+bool Scanner::labelDefinitionSlow(Pos& p) const {
   Pos q = skipName(p);
   if (buf_[q] != ':') return false;
   p = q + 1;
   return true;
-}
-
-Pos Scanner::skipName(Pos p) const {
-  while (isNameChar(buf_[p])) ++p;
-  return p;
 }
 
 bool Scanner::stringVariableName(Pos& p) const {
@@ -106,17 +85,6 @@ bool Scanner::stringVariableName(Pos& p) const {
   if (buf_[q] != '$') return false;
   p = q + 1;
   return true;
-}
-
-bool Scanner::sameName(Pos a, Pos b) const {
-  for (;;) {
-    uint8_t x = buf_[a], y = buf_[b];
-    bool nx = isNameChar(x), ny = isNameChar(y);
-    if (!nx || !ny) return nx == ny;
-    if (foldCase(x) != foldCase(y)) return false;
-    ++a;
-    ++b;
-  }
 }
 
 bool Scanner::sameStringName(Pos a, Pos b) const {

@@ -44,7 +44,17 @@ inline bool isLineEnd(uint8_t c) { return kCharClass.v[c] & CharClass::LineEnd; 
 inline bool isDigit(uint8_t c) { return kCharClass.v[c] & CharClass::Digit; }
 inline bool isNameChar(uint8_t c) { return kCharClass.v[c] & CharClass::Name; }
 inline bool isNameStart(uint8_t c) { return kCharClass.v[c] & CharClass::NameStart; }
-inline uint8_t foldCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
+constexpr uint8_t foldCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
+
+// Folded name characters, 0 for every byte that ends a name: one lookup both
+// folds and tests, which keeps name comparison cheap.
+struct NameFoldTable {
+  uint8_t v[256];
+  constexpr NameFoldTable() : v() {
+    for (int c = 0; c < 256; ++c) v[c] = (kCharClass.v[c] & CharClass::Name) ? foldCase(static_cast<uint8_t>(c)) : 0;
+  }
+};
+inline constexpr NameFoldTable kNameFold;
 
 // The error record: one text and one script position.
 struct ErrorRecord {
@@ -75,27 +85,70 @@ class Scanner {
   }
 
   // Blanks and nested comments; fails at an unclosed comment's brace.
-  bool skipBlanks(Pos& p);
+  bool skipBlanks(Pos& p) {
+    while (isBlank(buf_[p])) ++p;
+    if (buf_[p] != '{') return true;  // comments are the rare case
+    return skipBlanksSlow(p);
+  }
   bool skipComment(Pos& p);  // p at "{"
   bool expect(Pos& p, uint8_t c);  // no blanks skipped first
   bool number(Pos& p, uint16_t& value);
   // A literal's text stays in place, zero-terminated.
   bool stringLiteral(Pos& p, Pos& start, uint16_t& length);
-  bool keyword(Pos& p, const Keyword* list, uint16_t& value);
+  bool keyword(Pos& p, const Keyword* list, uint16_t& value) {
+    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p);
+  }
+  // The same without recording a failure: for trying alternatives.
+  bool matchKeyword(Pos& p, const Keyword* list, uint16_t& value) const {
+    const uint8_t first = kNameFold.v[buf_[p]];
+    if (!first) return false;
+    for (const Keyword* k = list; k->name[0]; ++k) {
+      if (static_cast<uint8_t>(k->name[0]) != first) continue;  // most entries end here
+      const char* n = k->name + 1;
+      Pos q = p + 1;
+      while (*n && kNameFold.v[buf_[q]] == static_cast<uint8_t>(*n)) {
+        ++n;
+        ++q;
+      }
+      if (*n == 0 && !isNameChar(buf_[q])) {
+        value = k->value;
+        p = q;
+        return true;
+      }
+    }
+    return false;
+  }
   bool relation(Pos& p, Relation& rel);
 
   // A label definition at p: a name start right after a line end, the name,
   // a colon. On yes, p moves past the colon.
-  bool labelDefinition(Pos& p) const;
-  Pos skipName(Pos p) const;
+  bool labelDefinition(Pos& p) const {
+    if (p == 0 || !isLineEnd(buf_[p - 1]) || !isNameStart(buf_[p])) return false;
+    return labelDefinitionSlow(p);
+  }
+  Pos skipName(Pos p) const {
+    while (isNameChar(buf_[p])) ++p;
+    return p;
+  }
   // A run of name characters followed by "$": yes, with p after the "$".
   bool stringVariableName(Pos& p) const;
   // Names compared in place, case-folded; each ends at its first non-name
   // character. The string form counts "$" as a name character.
-  bool sameName(Pos a, Pos b) const;
+  bool sameName(Pos a, Pos b) const {
+    for (;;) {
+      uint8_t x = kNameFold.v[buf_[a]], y = kNameFold.v[buf_[b]];
+      if (x != y) return false;
+      if (x == 0) return true;  // both names ended together
+      ++a;
+      ++b;
+    }
+  }
   bool sameStringName(Pos a, Pos b) const;
 
  private:
+  bool skipBlanksSlow(Pos& p);
+  bool labelDefinitionSlow(Pos& p) const;
+
   uint8_t* buf_;
   uint32_t size_;
   ErrorRecord* err_;

@@ -53,8 +53,8 @@ void Interpreter::runStatementsUnguarded() {
     }
     if (s.at(p) == kEOT) return endProgram(EndReason::EndOfText);
     uint16_t value;
-    if (s.keyword(p, kEnd, value)) return endProgram(EndReason::EndStatement);
-    if (s.keyword(p, kStatements, value)) {
+    if (s.matchKeyword(p, kEnd, value)) return endProgram(EndReason::EndStatement);
+    if (s.matchKeyword(p, kStatements, value)) {
       pos = p;
       Statement st = static_cast<Statement>(value);
       if (!runStatement(*this, st)) return showError();
@@ -62,7 +62,7 @@ void Interpreter::runStatementsUnguarded() {
       if (st == Statement::WaitInput) return;
       continue;
     }
-    if (s.keyword(p, kCommands, value)) {
+    if (s.matchKeyword(p, kCommands, value)) {
       Pos start = pos;
       ArgBlock args;
       uint16_t h;

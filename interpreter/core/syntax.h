@@ -31,14 +31,16 @@ enum Op : uint8_t {
   STRREL = 14,  // a relation, compared as texts
 };
 
-// One argument. Which fields hold what depends on the operation that wrote it.
+// One argument. Which fields hold what depends on the operation that wrote it;
+// the engine clears the rest. (No member initialisers: an argument block is
+// made for every command run, and only the slots a program fills are set.)
 struct Arg {
-  uint16_t value = 0;  // NUM, KEYWORD, POINT x, NUMREL/STRREL (Relation), LABEL, NUMVAR, STRVAR (index)
-  uint16_t y = 0;      // POINT y
-  uint32_t color = 0;  // COLOR: 0x00bbggrr
-  const char* text = nullptr;  // STR, and STRVAR's current text: zero-terminated
-  uint16_t length = 0;         // STR, STRVAR: without the zero
-  const uint8_t* preset = nullptr;  // PRESET: the 4 constant bytes
+  uint16_t value;       // NUM, KEYWORD, POINT x, NUMREL/STRREL (Relation), LABEL, NUMVAR, STRVAR (index)
+  uint16_t y;           // POINT y
+  uint32_t color;       // COLOR: 0x00bbggrr
+  const char* text;     // STR, and STRVAR's current text: zero-terminated
+  uint16_t length;      // STR, STRVAR: without the zero
+  const uint8_t* preset;  // PRESET: the 4 constant bytes
 };
 
 struct ArgBlock {

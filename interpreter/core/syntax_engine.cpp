@@ -17,7 +17,9 @@ uint16_t toPixels(uint16_t v, uint16_t mm, uint16_t pixels) {
 
 }  // namespace
 
-bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value) {
+namespace {
+
+inline bool numericOperand(Interpreter& in, Pos& p, uint16_t& value) {
   Scanner& s = in.scanner;
   if (isDigit(s.at(p))) return s.number(p, value);
   uint16_t index;
@@ -25,6 +27,10 @@ bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value) {
   value = in.vars.value(index);
   return true;
 }
+
+}  // namespace
+
+bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value) { return numericOperand(in, p, value); }
 
 bool readStringOperand(Interpreter& in, Pos& p, const char*& text, uint16_t& length) {
   Scanner& s = in.scanner;
@@ -97,7 +103,7 @@ bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock&
         continue;
       case NUM:
         a = Arg{};
-        if (!readNumericOperand(in, p, a.value)) return false;
+        if (!numericOperand(in, p, a.value)) return false;
         break;
       case POINT:
         a = Arg{};

@@ -5,19 +5,19 @@
 namespace interp {
 
 bool Variables::numericVariable(Scanner& s, Pos& p, uint16_t& index) {
-  const uint8_t first = s.at(p);
-  for (size_t i = 0; i < numeric_.size(); ++i) {
-    Pos n = numeric_[i].name;
-    // Cheap first-letter test before the full comparison.
-    if (foldCase(s.at(n)) == foldCase(first) && s.sameName(n, p)) {
-      index = static_cast<uint16_t>(i);
-      p = s.skipName(p);
-      return true;
+  const uint8_t first = kNameFold.v[s.at(p)];
+  if (first) {
+    for (size_t i = 0; i < numeric_.size(); ++i) {
+      if (numeric_[i].first == first && s.sameName(numeric_[i].name, p)) {
+        index = static_cast<uint16_t>(i);
+        p = s.skipName(p);
+        return true;
+      }
     }
   }
-  if (!isNameStart(first)) return s.fail(Msg::SyntaxError, p);
+  if (!isNameStart(s.at(p))) return s.fail(Msg::SyntaxError, p);
   if (numeric_.size() >= kMaxNumeric) return s.fail(Msg::TooManyNumericVariables, p);
-  numeric_.push_back({p, 0});
+  numeric_.push_back({p, 0, first});
   index = static_cast<uint16_t>(numeric_.size() - 1);
   p = s.skipName(p);
   return true;

@@ -52,6 +52,7 @@ class Variables {
   struct Numeric {
     Pos name;
     uint16_t value;
+    uint8_t first;  // the name's first character, folded: most entries are passed over on it
   };
   struct String {
     Pos name;
