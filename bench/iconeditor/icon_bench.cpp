@@ -79,7 +79,8 @@ int main(int, char** argv) {
               icoFile({icoImage(sampleIcon(i), DefaultColorTable)}));
   }
   NeBuilder ne;
-  for (uint16_t i = 1; i <= kIcons; ++i) ne.group(i, {{32, 32, 16, i}}).icon(i, imageBlock(sampleIcon(i), DibColorTable));
+  for (uint16_t i = 1; i <= kIcons; ++i)
+    ne.group(i, {{32, 32, 16, i}}).icon(i, imageBlock(sampleIcon(i), DibColorTable));
   writeFile(dir.file("app.exe"), ne.build());
 
   SlotTable table;
@@ -93,8 +94,9 @@ int main(int, char** argv) {
 
   std::printf("icon model benchmark: %d icons, best of %d runs\n\n", kIcons, kRuns);
 
-  report("read RVL library", bestMs([&] { showFile(dir.path(), "lib.rvl", KindLibrary); },
-                                    [&] { return ReadLibrary(ws, table, 0, KindLibrary) && table[0].count() == kIcons; }));
+  report("read RVL library",
+         bestMs([&] { showFile(dir.path(), "lib.rvl", KindLibrary); },
+                [&] { return ReadLibrary(ws, table, 0, KindLibrary) && table[0].count() == kIcons; }));
   report("write RVL library (new file)",
          bestMs([&] { fs::remove(dir.file("copy.rvl")); },
                 [&] { return WriteLibrary(ws, table, 0, dir.path(), "copy.rvl", false); }));
@@ -123,14 +125,21 @@ int main(int, char** argv) {
   report("list ICO directory", bestMs(nothing, [&] { return shell(ravelle + " --list " + shellQuoted(icons)); }),
          "icotool -l", peer);
 
-  auto cleanOut = [&] { fs::remove_all(dir.file("out")); fs::create_directory(dir.file("out")); };
+  auto cleanOut = [&] {
+    fs::remove_all(dir.file("out"));
+    fs::create_directory(dir.file("out"));
+  };
   peer = -1;
   if (have("icotool")) {
-    peer = bestMs(cleanOut, [&] { return shell("icotool -x -o " + shellQuoted(dir.file("out")) + " " + shellQuoted(icons) + "/*.ico"); });
+    peer = bestMs(cleanOut, [&] {
+      return shell("icotool -x -o " + shellQuoted(dir.file("out")) + " " + shellQuoted(icons) + "/*.ico");
+    });
   }
-  report("extract ICO directory", bestMs(cleanOut, [&] {
-           return shell(ravelle + " --extract " + shellQuoted(icons) + " " + shellQuoted(dir.file("out")));
-         }), "icotool -x", peer);
+  report(
+      "extract ICO directory",
+      bestMs(cleanOut,
+             [&] { return shell(ravelle + " --extract " + shellQuoted(icons) + " " + shellQuoted(dir.file("out"))); }),
+      "icotool -x", peer);
 
   peer = -1;
   if (have("wrestool")) {
@@ -138,9 +147,13 @@ int main(int, char** argv) {
       return shell("wrestool -x -t14 -o " + shellQuoted(dir.file("out")) + " " + shellQuoted(dir.file("app.exe")));
     });
   }
-  report("extract NE icons", bestMs(cleanOut, [&] {
-           return shell(ravelle + " --extract " + shellQuoted(dir.file("app.exe")) + " " + shellQuoted(dir.file("out")));
-         }), "wrestool -x", peer);
+  report("extract NE icons",
+         bestMs(cleanOut,
+                [&] {
+                  return shell(ravelle + " --extract " + shellQuoted(dir.file("app.exe")) + " " +
+                               shellQuoted(dir.file("out")));
+                }),
+         "wrestool -x", peer);
   std::printf("\nicotool -x writes PNG files, ravelle ICO files; wrestool -x writes each group as an ICO file.\n");
   return 0;
 }

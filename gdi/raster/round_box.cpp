@@ -28,14 +28,8 @@ int64_t cornerHalfWidth(int64_t ra, int64_t rb, int64_t dy) {
 
 RoundBox RoundBox::covering(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t cornerW,
                             int64_t cornerH) {
-  RoundBox b;
-  b.cx = left + right;
-  b.cy = top + bottom;
-  b.halfW = right - left;
-  b.halfH = bottom - top;
-  b.ra = std::clamp<int64_t>(cornerW, 0, b.halfW);
-  b.rb = std::clamp<int64_t>(cornerH, 0, b.halfH);
-  if (b.halfW <= 0 || b.halfH <= 0) b.halfW = b.halfH = -1;
+  RoundBox b = penPath(left, top, right, bottom, cornerW, cornerH, 1, 0);
+  b.tolerance = 1;
   return b;
 }
 
@@ -59,10 +53,11 @@ RoundBox RoundBox::penPath(int64_t left, int64_t top, int64_t right, int64_t bot
 
 ColumnRange RoundBox::row(int64_t y) const {
   if (empty()) return {};
-  const int64_t dyAbs = std::abs(doubledCentre(y) - cy);
+  const int64_t dyAbs = std::max<int64_t>(std::abs(doubledCentre(y) - cy) - tolerance, 0);
   if (dyAbs > halfH) return {};
   const int64_t straight = halfH - rb;
-  const int64_t half = dyAbs <= straight ? halfW : (halfW - ra) + cornerHalfWidth(ra, rb, dyAbs - straight);
+  const int64_t half =
+      (dyAbs <= straight ? halfW : (halfW - ra) + cornerHalfWidth(ra, rb, dyAbs - straight)) + tolerance;
   return {firstPixelAtOrAfter(cx - half), lastPixelAtOrBefore(cx + half)};
 }
 

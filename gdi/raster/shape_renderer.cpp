@@ -80,14 +80,12 @@ int closingLines(const ShapeSpec& s, const BoxGeometry& g, Pixel (&points)[3]) {
   return 0;
 }
 
+// Gaps are kept in either background mode: the brush leaves them alone.
 struct RowsSink {
   SpanRows& onRows;
   SpanRows& offRows;
-  bool opaque;
   void on(int32_t y, int32_t x0, int32_t x1) { onRows.add(y, x0, x1); }
-  void off(int32_t y, int32_t x0, int32_t x1) {
-    if (opaque) offRows.add(y, x0, x1);
-  }
+  void off(int32_t y, int32_t x0, int32_t x1) { offRows.add(y, x0, x1); }
 };
 
 class ShapeRenderer {
@@ -96,7 +94,7 @@ class ShapeRenderer {
       : painter_(painter), state_(state), scratch_(scratch), shape_(shape),
         geometry_(shape, shape.left, shape.top, shape.right, shape.bottom),
         pattern_(penWidth(state.pen) > 1 ? DashPattern{} : dashPattern(state.pen.style)),
-        sink_{scratch.on, scratch.off, state.bkMode != BkMode::Transparent} {}
+        sink_{scratch.on, scratch.off} {}
 
   void draw() {
     scratch_.on.reset(painter_.width(), painter_.height());
@@ -287,11 +285,13 @@ class ShapeRenderer {
 
   void paintPen() {
     const PixelOp pen = PixelOp::make(state_.rop2, state_.pen.color);
-    const PixelOp gap = PixelOp::make(state_.rop2, state_.bkColor);
-    for (int32_t y : scratch_.off.touchedRows()) {
-      scratch_.spans.clear();
-      subtractSpans(scratch_.off.row(y), scratch_.on.row(y), scratch_.spans);
-      for (const Span& sp : scratch_.spans) painter_.span(y, sp.x0, sp.x1, gap);
+    if (state_.bkMode != BkMode::Transparent) {
+      const PixelOp gap = PixelOp::make(state_.rop2, state_.bkColor);
+      for (int32_t y : scratch_.off.touchedRows()) {
+        scratch_.spans.clear();
+        subtractSpans(scratch_.off.row(y), scratch_.on.row(y), scratch_.spans);
+        for (const Span& sp : scratch_.spans) painter_.span(y, sp.x0, sp.x1, gap);
+      }
     }
     for (int32_t y : scratch_.on.touchedRows()) {
       for (const Span& sp : scratch_.on.row(y)) painter_.span(y, sp.x0, sp.x1, pen);

@@ -9,9 +9,9 @@
 #include "iconeditor/model/executable.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
+#include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
-#include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/library_record.h"
 
@@ -81,9 +81,12 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
   if (isSignature(sig, kRvlSignature)) return slot.kind = KindLibrary, ReadLibrary(ws, table, kSlot, KindLibrary);
   if (isSignature(sig, kIcaSignature)) return slot.kind = KindIca, ReadLibrary(ws, table, kSlot, KindIca);
   switch (CheckFileKind(ws.ui, *file, true)) {
-    case FileIco: return slot.kind = KindIco, readSingleIco(ws, slot);
-    case FileExecutable: return slot.kind = KindExecutable, ReadExecutable(ws, table, kSlot);
-    default: return false;
+    case FileIco:
+      return slot.kind = KindIco, readSingleIco(ws, slot);
+    case FileExecutable:
+      return slot.kind = KindExecutable, ReadExecutable(ws, table, kSlot);
+    default:
+      return false;
   }
 }
 

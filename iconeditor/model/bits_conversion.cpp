@@ -58,12 +58,21 @@ void BitmapsToBits(IconWorkspace& workspace, const IconImage& image) {
   workspace.header.colors = DibColorTable;
   uint8_t* color = workspace.bits.colorBits();
   uint8_t* mask = workspace.bits.maskBits();
+  // Neighbouring pixels mostly share a colour: remember the last one looked up.
+  gdi::ColorRef lastColor = colorOf(DibColorTable[0]);
+  uint8_t lastIndex = 0;
+  auto lookup = [&](gdi::ColorRef c) {
+    if (c != lastColor) {
+      lastColor = c;
+      lastIndex = nearestIndex(DibColorTable, c);
+    }
+    return lastIndex;
+  };
   for (int y = 0; y < kIconSize; ++y) {
     uint8_t* colorRow = color + storedRow(y) * kColorRowBytes;
     uint8_t* maskRow = mask + storedRow(y) * kMaskRowBytes;
     for (int i = 0; i < kColorRowBytes; ++i) {
-      colorRow[i] = static_cast<uint8_t>(nearestIndex(DibColorTable, image.color(2 * i, y)) << 4 |
-                                         nearestIndex(DibColorTable, image.color(2 * i + 1, y)));
+      colorRow[i] = static_cast<uint8_t>(lookup(image.color(2 * i, y)) << 4 | lookup(image.color(2 * i + 1, y)));
     }
     for (int i = 0; i < kMaskRowBytes; ++i) {
       uint8_t byte = 0;

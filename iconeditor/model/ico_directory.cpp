@@ -58,8 +58,7 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
   return true;
 }
 
-bool WriteIcoFiles(IconWorkspace& ws, SlotTable& table, int slot, std::string_view directory,
-                   std::string_view name) {
+bool WriteIcoFiles(IconWorkspace& ws, SlotTable& table, int slot, std::string_view directory, std::string_view name) {
   PreviewSlot& s = table[slot];
   bool oneNamed = s.count() == 1 && name.find_first_of("*?~") == std::string_view::npos && !name.empty();
   for (int i = 0; i < s.count(); ++i) {

@@ -17,11 +17,16 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 int flagsFor(IconFile::Mode mode) {
   switch (mode) {
-    case IconFile::Mode::Read: return O_RDONLY;
-    case IconFile::Mode::ReadWrite: return O_RDWR;
-    case IconFile::Mode::Write: return O_WRONLY;
-    case IconFile::Mode::CreateTruncate: return O_RDWR | O_CREAT | O_TRUNC;
-    case IconFile::Mode::CreateKeep: return O_RDWR | O_CREAT;
+    case IconFile::Mode::Read:
+      return O_RDONLY;
+    case IconFile::Mode::ReadWrite:
+      return O_RDWR;
+    case IconFile::Mode::Write:
+      return O_WRONLY;
+    case IconFile::Mode::CreateTruncate:
+      return O_RDWR | O_CREAT | O_TRUNC;
+    case IconFile::Mode::CreateKeep:
+      return O_RDWR | O_CREAT;
   }
   return O_RDONLY;
 }
@@ -29,11 +34,15 @@ int flagsFor(IconFile::Mode mode) {
 
 int dosErrorCode(int errnoValue) {
   switch (errnoValue) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+      return 3;
     case EMFILE:
-    case ENFILE: return 4;
-    default: return 5;
+    case ENFILE:
+      return 4;
+    default:
+      return 5;
   }
 }
 

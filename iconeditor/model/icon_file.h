@@ -14,11 +14,11 @@ namespace icon {
 class IconFile {
  public:
   enum class Mode {
-    Read,          // existing file, read only
-    ReadWrite,     // existing file
-    Write,         // existing file, write only
+    Read,            // existing file, read only
+    ReadWrite,       // existing file
+    Write,           // existing file, write only
     CreateTruncate,  // created when missing, emptied when present
-    CreateKeep,    // created when missing, kept when present
+    CreateKeep,      // created when missing, kept when present
   };
 
   // The open file, or none with `error` set to the DOS error code of the

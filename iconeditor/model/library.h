@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "iconeditor/model/icon_workspace.h"
+#include "iconeditor/model/library_record.h"
 #include "iconeditor/model/slot_table.h"
 
 namespace icon {
 
-inline constexpr int kRvlRecordSize = 8 + 1 + 640;
-inline constexpr int kIcaRecordSize = 5 + 640;
+inline constexpr int kRvlRecordSize = kRecordPrefixSize + kIconBitsSize;
+inline constexpr int kIcaRecordSize = kIcaRecordPrefix + kIconBitsSize;
 inline constexpr int kIcaFirstRecord = 18;
 
 // Reads the slot's display file as an RVL library (kind 1 or 17) or an ICA

@@ -1,14 +1,15 @@
 #include "iconeditor/model/library_record.h"
 
+#include <algorithm>
+
 namespace icon {
 
 uint8_t greyOrderFlagOf(const ColorTable& colors) { return colors[8].blue < colors[7].blue ? 1 : 0; }
 
-bool writeRecordPrefix(IconFile& file, std::string_view name, const ColorTable& colors) {
-  uint8_t raw[kRecordNameSize + 1] = {};
-  name.copy(reinterpret_cast<char*>(raw), kRecordNameSize);
-  raw[kRecordNameSize] = greyOrderFlagOf(colors);
-  return file.writeExact(raw, sizeof raw);
+void encodeRecordPrefix(std::string_view name, const ColorTable& colors, uint8_t* out) {
+  std::fill(out, out + kRecordNameSize, 0);
+  name.copy(reinterpret_cast<char*>(out), kRecordNameSize);
+  out[kRecordNameSize] = greyOrderFlagOf(colors);
 }
 
 bool isSignature(const char* bytes, const char (&signature)[2]) {

@@ -2,9 +2,9 @@
 // The pieces of an RVL record shared by the single-image reader and writer
 // and by the library reader and writer: signature, name field, grey-order
 // flag. (Record: 8 bytes of name, the flag, 640 bytes of bits.)
+#include <cstdint>
 #include <string_view>
 
-#include "iconeditor/model/icon_file.h"
 #include "iconeditor/model/palettes.h"
 
 namespace icon {
@@ -17,9 +17,12 @@ inline constexpr int kRecordNameSize = 8;
 // the bits assume light grey at 7 and dark grey at 8.
 uint8_t greyOrderFlagOf(const ColorTable& colors);
 
-// Writes the first 8 bytes of the name (zero-filled) and the grey-order flag
-// of the colour table.
-bool writeRecordPrefix(IconFile& file, std::string_view name, const ColorTable& colors);
+inline constexpr int kRecordPrefixSize = kRecordNameSize + 1;
+inline constexpr int kIcaRecordPrefix = 5;  // bytes before an ICA record's bits, not read
+
+// The first 8 bytes of the name (zero-filled), then the grey-order flag of
+// the colour table.
+void encodeRecordPrefix(std::string_view name, const ColorTable& colors, uint8_t* out);
 
 // True when the two bytes are the signature.
 bool isSignature(const char* bytes, const char (&signature)[2]);

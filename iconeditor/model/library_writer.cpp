@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "iconeditor/model/bits_conversion.h"
@@ -19,9 +19,9 @@ namespace icon {
 
 namespace {
 
-
 bool sameFile(const std::string& hostA, const std::string& hostB) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   return !hostA.empty() && !hostB.empty() && ::stat(hostA.c_str(), &a) == 0 && ::stat(hostB.c_str(), &b) == 0 &&
          a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -130,9 +130,10 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
     if (out->tell() > UINT32_MAX) return fail();
     std::string name = recordNameOf(s.entries[i].name);
     written[i] = {static_cast<uint32_t>(out->tell()), name};
-    if (!writeRecordPrefix(*out, name, ws.header.colors) || !out->writeExact(ws.bits.bytes.data(), kIconBitsSize)) {
-      return fail();
-    }
+    uint8_t record[kRvlRecordSize];
+    encodeRecordPrefix(name, ws.header.colors, record);
+    std::copy(ws.bits.bytes.begin(), ws.bits.bytes.end(), record + kRecordPrefixSize);
+    if (!out->writeExact(record, sizeof record)) return fail();
   }
   out.reset();
   // rename() replaces the original in one step: there is no moment without it.

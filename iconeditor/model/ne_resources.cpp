@@ -14,9 +14,7 @@ constexpr int kTypeEntrySize = 8;
 constexpr int kResourceEntrySize = 12;
 constexpr uint16_t kMaxAlignShift = 16;  // keeps 16-bit offsets inside 32-bit file offsets
 
-bool isWantedType(uint16_t type) {
-  return type == kNeTypeIcon || type == kNeTypeIconGroup || type == kNeTypeNameTable;
-}
+bool isWantedType(uint16_t type) { return type == kNeTypeIcon || type == kNeTypeIconGroup || type == kNeTypeNameTable; }
 
 }  // namespace
 

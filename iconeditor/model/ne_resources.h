@@ -23,7 +23,7 @@ struct NeResource {
 };
 
 struct NeResourceTable {
-  uint64_t tableOffset = 0;  // file offset of the table; resource names are relative to it
+  uint64_t tableOffset = 0;           // file offset of the table; resource names are relative to it
   std::vector<NeResource> resources;  // of the types 3, 14 and 15, in table order
 
   std::vector<NeResource> ofType(uint16_t type) const;

@@ -8,8 +8,6 @@ namespace icon {
 
 namespace {
 
-constexpr int kIcaRecordPrefix = 5;
-
 bool isIconSizeEntry(const IconDirEntry& e) { return e.bWidth == 32 && e.bHeight == 32 && e.bColorCount == 16; }
 
 // Finds the 32 x 32 sixteen-colour entry of an ICO file and moves to its image.

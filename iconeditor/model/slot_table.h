@@ -13,7 +13,7 @@ inline constexpr int kSlotCount = 4;
 
 struct SlotTable {
   std::array<PreviewSlot, kSlotCount> slots;
-  size_t loadedImageCap = 1024;          // at about 8 KB an image
+  size_t loadedImageCap = 1024;  // at about 8 KB an image
 
   PreviewSlot& operator[](int i) { return slots[static_cast<size_t>(i)]; }
   size_t loadedImages() const;

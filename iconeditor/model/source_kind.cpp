@@ -6,9 +6,9 @@ namespace icon {
 
 namespace {
 constexpr std::array<std::string_view, 10> kExtensions = {"ICO", "RVL", "EXE", "ICA", "IL",
-                                                         "NIL", "ICL", "DLL", "RVZ", "ZIP"};
+                                                          "NIL", "ICL", "DLL", "RVZ", "ZIP"};
 constexpr std::array<std::string_view, 10> kPatterns = {"*.ICO", "*.RVL", "*.EXE", "*.ICA", "*.IL",
-                                                       "*.NIL", "*.ICL", "*.DLL", "*.RVZ", "*.ZIP"};
+                                                        "*.NIL", "*.ICL", "*.DLL", "*.RVZ", "*.ZIP"};
 }  // namespace
 
 std::string_view kindExtension(int kind) {

@@ -14,9 +14,9 @@ enum SourceKind : int {
   KindNil = 5,
   KindIcl = 6,
   KindDll = 7,
-  KindRvz = 8,         // RVL library inside a ZIP archive
-  KindZip = 9,         // ZIP archive of ICO files
-  KindScratch = 17,    // RVL library in the temporary directory
+  KindRvz = 8,       // RVL library inside a ZIP archive
+  KindZip = 9,       // ZIP archive of ICO files
+  KindScratch = 17,  // RVL library in the temporary directory
 };
 
 // Library-like: low four bits 1, or RVZ (so 1, 8 and 17).

@@ -72,9 +72,8 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
   std::string path = std::string(directory) + std::string(fileName);
   auto mode = openModeFor(kind);
   if (!mode) return false;
-  if (kind == KindExecutable &&
-      ws.ui.ask(text::fillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave, Buttons::OkCancel, Answer::Ok) !=
-          Answer::Ok) {
+  if (kind == KindExecutable && ws.ui.ask(text::fillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave,
+                                          Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
     return false;
   }
   auto cannotWrite = [&] {
@@ -92,7 +91,9 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     placed = writeIcoHeader(ws, *file);
   } else if (isLibraryLike(kind)) {
     if (!seekLibraryRecord(*file, recordPosition)) return cannotWrite();
-    placed = writeRecordPrefix(*file, recordName, ws.header.colors);
+    uint8_t prefix[kRecordPrefixSize];
+    encodeRecordPrefix(recordName, ws.header.colors, prefix);
+    placed = file->writeExact(prefix, sizeof prefix);
   } else {
     if (!seekExecutableImage(*file, recordPosition)) return cannotWrite();
     placed = writeExecutableHeader(ws, *file);

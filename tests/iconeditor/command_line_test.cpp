@@ -1,4 +1,6 @@
 // ravelle --list and --extract.
+#include "iconeditor/cli/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <set>
 #include <sstream>
 
-#include "iconeditor/cli/command_line.h"
 #include "iconeditor/model/messages.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
 
@@ -35,9 +36,9 @@ TEST_F(IconCommandLineTest, ListsEachContainerKind) {
   writeFile(dir.file("lib.rvl"), rvlFile({{"b", 0, sampleIcon(1)}, {"a", 0, sampleIcon(2)}}));
   writeFile(dir.file("set.ica"), icaFile({sampleIcon(1)}));
   writeFile(dir.file("one.ico"), icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
-  writeFile(dir.file("app.exe"), NeBuilder().namedGroup("APP", {{32, 32, 16, 1}})
-                                     .icon(1, imageBlock(sampleIcon(1), DefaultColorTable))
-                                     .build());
+  writeFile(
+      dir.file("app.exe"),
+      NeBuilder().namedGroup("APP", {{32, 32, 16, 1}}).icon(1, imageBlock(sampleIcon(1), DefaultColorTable)).build());
   struct Case {
     std::string file, out;
   } cases[] = {
@@ -80,8 +81,8 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
     b[0] = 'M', b[1] = 'Z', b[0x18] = 0x40, b[0x3C] = 0x80, b[0x80] = 'P', b[0x81] = 'E';
     return b;
   }());
-  writeFile(dir.file("two.ico"), icoFile({{16, 16, 16, 0, 1, 4, Bytes(296, 0)},
-                                          icoImage(sampleIcon(1), DefaultColorTable)}));
+  writeFile(dir.file("two.ico"),
+            icoFile({{16, 16, 16, 0, 1, 4, Bytes(296, 0)}, icoImage(sampleIcon(1), DefaultColorTable)}));
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -89,7 +90,8 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
   } cases[] = {
       {{"--list", dir.file("cut.rvl")}, 1, ""},
       {{"--list", dir.file("pe.exe")}, 1, "ravelle: Damaged Windows file!\n"},
-      {{"--list", dir.file("two.ico")}, 0,
+      {{"--list", dir.file("two.ico")},
+       0,
        "ravelle: Warning: File contains more than 1 icon form Will Use 32 X 32 as [Untitled]\n"},
       {{"--list", dir.file("none")}, 1, "ravelle: cannot open " + dir.file("none") + "\n"},
       {{"--list"}, 2, "usage"},
@@ -107,7 +109,8 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
 TEST_F(IconCommandLineTest, TheProgramItself) {
   // The kit's programs are built side by side with the tests.
   const char* binDir = std::getenv("TAVIX_BIN_DIR");
-  auto dirOfBin = binDir ? std::filesystem::path(binDir) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  auto dirOfBin =
+      binDir ? std::filesystem::path(binDir) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::string bin = dirOfBin / "ravelle";
   writeFile(dir.file("lib.rvl"), rvlFile({{"x", 0, sampleIcon(1)}}));
   std::string command = bin + " --list '" + dir.file("lib.rvl") + "' > '" + dir.file("out.txt") + "'";

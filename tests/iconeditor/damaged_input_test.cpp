@@ -50,11 +50,11 @@ class IconDamagedInputTest : public SlotTest {
   }
 
   std::set<std::string> allowed = {
-      std::string(text::kFileReadFailure),   std::string(text::kIllegalFileType),
+      std::string(text::kFileReadFailure),     std::string(text::kIllegalFileType),
       std::string(text::kNotValidWindowsFile), std::string(text::kDamagedWindowsFile),
-      std::string(text::kNotValidIconFile),  std::string(text::kNot32x32ColorIcon),
-      std::string(text::kMoreThanOneForm),   std::string(text::kNotValidRvl),
-      std::string(text::kNotValidIca),       std::string(text::kNoValidIcons),
+      std::string(text::kNotValidIconFile),    std::string(text::kNot32x32ColorIcon),
+      std::string(text::kMoreThanOneForm),     std::string(text::kNotValidRvl),
+      std::string(text::kNotValidIca),         std::string(text::kNoValidIcons),
       "More than 400 icons in file!",
   };
 };

@@ -1,5 +1,6 @@
 // The icon resources of NE executables.
 #include "iconeditor/model/executable.h"
+
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
@@ -69,7 +70,8 @@ TEST_F(IconReadExecutableTest, NoUsableIconsIsRefused) {
       {"16 x 16 only", NeBuilder().group(1, {{16, 16, 16, 1}}).icon(1, block(1)).build()},
       {"256 colours only", NeBuilder().group(1, {{32, 32, 0, 1}}).icon(1, block(1)).build()},
       {"group without its icon", NeBuilder().group(1, {{32, 32, 16, 5}}).icon(1, block(1)).build()},
-      {"icon block cut short", [&] {
+      {"icon block cut short",
+       [&] {
          Bytes b = NeBuilder().group(1, {{32, 32, 16, 1}}).icon(1, block(1)).build();
          b.resize(b.size() - 300);
          return b;
@@ -129,8 +131,8 @@ TEST_F(IconReadExecutableTest, TakesAtMost400GroupsAndSaysSoOnce) {
 }
 
 TEST_F(IconReadExecutableTest, AnIconWrittenBackLandsInItsImageBlock) {
-  Bytes exe = NeBuilder().group(1, {{32, 32, 16, 1}}).group(2, {{32, 32, 16, 2}}).icon(1, block(1)).icon(2, block(2))
-                  .build();
+  Bytes exe =
+      NeBuilder().group(1, {{32, 32, 16, 1}}).group(2, {{32, 32, 16, 2}}).icon(1, block(1)).icon(2, block(2)).build();
   ASSERT_TRUE(readExe(exe));
   IconImage picture = imageOf(sampleIcon(8), DibColorTable);
   ui.answers = {Answer::Ok};

@@ -1,8 +1,9 @@
 // Directories of ICO files: read by pattern, written one file per icon.
+#include "iconeditor/model/ico_directory.h"
+
 #include <filesystem>
 
 #include "iconeditor/model/confirm_replace.h"
-#include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
@@ -24,8 +25,8 @@ TEST_F(IconIcoDirectoryTest, ReadsMatchingIcoFilesSortedAndSkipsTheRest) {
   ico("Zeta.ICO", 1);
   ico("alpha.ico", 2);
   ico("a very long name.ico", 3);
-  writeFile(dir.file("two.ico"), icoFile({{16, 16, 16, 0, 1, 4, Bytes(296, 0)},
-                                          icoImage(sampleIcon(4), DefaultColorTable)}));
+  writeFile(dir.file("two.ico"),
+            icoFile({{16, 16, 16, 0, 1, 4, Bytes(296, 0)}, icoImage(sampleIcon(4), DefaultColorTable)}));
   writeFile(dir.file("text.ico"), {'h', 'i', 0, 0, 0, 0, 0});
   writeFile(dir.file("mono.ico"), icoFile({{32, 32, 2, 0, 1, 1, Bytes(328, 0)}}));
   ico("other.txt", 5);

@@ -19,9 +19,12 @@ TEST(IconImagePixels, PixelKindsSetColourAndMaskTogether) {
     int index;
     gdi::ColorRef color, mask;
   } cases[] = {
-      {0, rgb(255, 255, 255), rgb(0, 0, 0)},       {7, rgb(192, 192, 192), rgb(0, 0, 0)},
-      {8, rgb(0, 0, 0), rgb(0, 0, 0)},             {15, rgb(128, 128, 128), rgb(0, 0, 0)},
-      {ScreenColor, rgb(0, 0, 0), rgb(255, 255, 255)}, {InverseColor, rgb(255, 255, 255), rgb(255, 255, 255)},
+      {0, rgb(255, 255, 255), rgb(0, 0, 0)},
+      {7, rgb(192, 192, 192), rgb(0, 0, 0)},
+      {8, rgb(0, 0, 0), rgb(0, 0, 0)},
+      {15, rgb(128, 128, 128), rgb(0, 0, 0)},
+      {ScreenColor, rgb(0, 0, 0), rgb(255, 255, 255)},
+      {InverseColor, rgb(255, 255, 255), rgb(255, 255, 255)},
   };
   IconImage image;
   EXPECT_EQ(image.drawIndexAt(5, 5), ScreenColor) << "a new image is transparent";
@@ -96,7 +99,7 @@ TEST(IconBitsConversion, ColoursOutsideTheTableTakeTheNearestEntry) {
   ScriptedUi ui;
   IconWorkspace ws(ui);
   IconImage image;
-  image.setColor(0, 31, rgb(250, 10, 5));    // nearly red
+  image.setColor(0, 31, rgb(250, 10, 5));     // nearly red
   image.setColor(1, 31, rgb(190, 190, 200));  // nearly light grey
   image.setMaskWhite(0, 31, false);
   image.setMaskWhite(1, 31, false);

@@ -1,10 +1,11 @@
 // RVL and ICA libraries: reading them into a slot, writing a slot as RVL.
+#include "iconeditor/model/library.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
 #include "iconeditor/model/icon_loading.h"
-#include "iconeditor/model/library.h"
 #include "iconeditor/model/messages.h"
 #include "tests/iconeditor/slot_test_support.h"
 

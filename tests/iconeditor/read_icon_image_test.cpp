@@ -66,11 +66,13 @@ TEST_F(IconReadIconImageTest, RefusesIcoFilesWithoutA32x32SixteenColourImage) {
       {"256 colours only", icoFile({{32, 32, 0, 0, 1, 8, Bytes(2216, 0)}}), text::kNot32x32ColorIcon},
       {"no entries", icoFile({}), text::kNot32x32ColorIcon},
       {"entry cut short", Bytes{0, 0, 1, 0, 2, 0, 32, 32, 16}, text::kNotValidIconFile},
-      {"image past the end", [&] {
+      {"image past the end",
+       [&] {
          Bytes b = icoFile({icoImage(raw, DefaultColorTable)});
          b.resize(b.size() - 1);
          return b;
-       }(), text::kNotValidIconFile},
+       }(),
+       text::kNotValidIconFile},
       {"directory cut short", Bytes{0, 0, 1}, text::kNotValidIconFile},
   };
   image.paint(0, 0, 4);
