@@ -228,7 +228,6 @@ const uint8_t* const kCommandPrograms[] = {
 };
 static_assert(sizeof(kCommandPrograms) / sizeof(kCommandPrograms[0]) == 76);
 
-const uint8_t kIfNumeric[] = {NUM, NUMREL, NUM, KW(THEN), CALLS(NONE)};
 const uint8_t kIfString[] = {STR, STRREL, STR, KW(THEN), CALLS(NONE)};
 const uint8_t kMouseRegion[] = {POINT, COMMA, POINT, COMMA, LABEL, COMMA, NUMVAR, COMMA, NUMVAR, CALLS(NONE)};
 
@@ -237,5 +236,12 @@ const Keyword kIgnore[] = {{"IGNORE", 0}, {"", 0}};
 const Keyword kSeparator[] = {{"SEPARATOR", 0}, {"", 0}};
 const Keyword kEndPopup[] = {{"ENDPOPUP", 0}, {"", 0}};
 
+
+uint32_t firstLetters(const Keyword* list) {
+  uint32_t letters = 0;
+  for (const Keyword* k = list; k->name[0]; ++k)
+    letters |= 1u << (k->name[0] == '_' ? 26 : k->name[0] - 'A');
+  return letters;
+}
 
 }  // namespace interp

@@ -18,8 +18,8 @@ extern const Keyword kThen[];  // "THEN"
 extern const Keyword kCommands[];
 extern const uint8_t* const kCommandPrograms[];
 
-// Internal programs of IF and of one SETMOUSE region.
-extern const uint8_t kIfNumeric[];
+// Internal programs: IF's string form (its numeric form, NUM NUMREL NUM
+// KEYWORD(THEN) CALL, is written out in if_statement.cpp) and one SETMOUSE region.
 extern const uint8_t kIfString[];
 extern const uint8_t kMouseRegion[];
 extern const uint8_t kButtonEntry[];
@@ -33,6 +33,14 @@ inline const Keyword* keywordList(uint16_t id) { return kKeywordLists[id]; }
 // The handler named by a CALL reference; nullptr for the internal programs.
 extern const Handler kHandlers[];
 inline Handler handler(uint16_t id) { return kHandlers[id]; }
+
+// The first letters a list's names begin with, one bit per letter A..Z (and
+// bit 26 for "_"): a name whose letter is not there cannot be in the list.
+uint32_t firstLetters(const Keyword* list);
+inline bool mayBeInList(uint32_t letters, uint8_t folded) {
+  unsigned bit = folded == '_' ? 26u : static_cast<unsigned>(folded - 'A');
+  return bit < 27 && ((letters >> bit) & 1u);
+}
 
 // The PRESET constants of the six shapes.
 enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc };

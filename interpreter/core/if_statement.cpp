@@ -4,16 +4,32 @@
 
 namespace interp {
 
+namespace {
+
+// NUM NUMREL NUM KEYWORD(THEN) CALL, step for step (the IF runs on every
+// pass of a counting loop, so it does not go through the general engine).
+bool numericForm(Interpreter& in, Pos& p, bool& holds) {
+  Scanner& s = in.scanner;
+  uint16_t a, b, then;
+  Relation rel;
+  if (!s.skipBlanks(p) || !readNumericOperand(in, p, a) || !s.skipBlanks(p) || !s.relation(p, rel) ||
+      !s.skipBlanks(p) || !readNumericOperand(in, p, b) || !s.skipBlanks(p) || !s.keyword(p, kThen, then) ||
+      !s.skipBlanks(p))
+    return false;
+  holds = compareNumbers(rel, a, b);
+  return true;
+}
+
+}  // namespace
+
 bool stmtIf(Interpreter& in) {
   Scanner& s = in.scanner;
   const Pos afterIf = in.pos;
-  ArgBlock args;
-  uint16_t none;
   bool holds;
   Pos p = afterIf;
-  if (runSyntaxProgram(in, kIfNumeric, p, args, none)) {
-    holds = compareNumbers(static_cast<Relation>(args.num(1)), args.num(0), args.num(2));
-  } else {
+  if (!numericForm(in, p, holds)) {
+    ArgBlock args;
+    uint16_t none;
     p = afterIf;
     if (!runSyntaxProgram(in, kIfString, p, args, none)) return false;
     holds = compareTexts(static_cast<Relation>(args.num(1)), args[0].text, args[2].text);

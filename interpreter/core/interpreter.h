@@ -29,6 +29,7 @@ struct StartOptions {
   std::string commandLine;    // the script's path, the command line joined by blanks
   bool runtimeImage = false;  // the script comes from the own executable
   std::string ownExecutable;  // host path of the running program
+  std::optional<std::string> scriptText;  // the script itself, not read from a file (tests, fuzzing)
 };
 
 class Interpreter : public platform::WindowProcedure {
@@ -89,6 +90,8 @@ class Interpreter : public platform::WindowProcedure {
 
  private:
   bool loadScript(const StartOptions& options);
+  void prepareBuffer(uint32_t length);
+  bool takeScript(const char* text, size_t length);
   bool createWindow();
   void runStatementsUnguarded();
   void present();

@@ -37,9 +37,10 @@ bool Labels::find(Scanner& s, Pos& p, uint16_t& index) const {
   if (first) {
     for (size_t i = 0; i < entries_.size(); ++i) {
       Pos e = entries_[i];
-      if (kNameFold.v[s.at(e)] == first && s.sameName(e, p)) {
+      if (kNameFold.v[s.at(e)] != first) continue;
+      if (uint32_t n = s.nameLength(e, p)) {
         index = static_cast<uint16_t>(i);
-        p = s.skipName(p);
+        p += n;
         return true;
       }
     }

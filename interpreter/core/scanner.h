@@ -134,13 +134,13 @@ class Scanner {
   bool stringVariableName(Pos& p) const;
   // Names compared in place, case-folded; each ends at its first non-name
   // character. The string form counts "$" as a name character.
-  bool sameName(Pos a, Pos b) const {
-    for (;;) {
-      uint8_t x = kNameFold.v[buf_[a]], y = kNameFold.v[buf_[b]];
-      if (x != y) return false;
-      if (x == 0) return true;  // both names ended together
-      ++a;
-      ++b;
+  bool sameName(Pos a, Pos b) const { return nameLength(a, b) != 0; }  // names are never empty here
+  // The length of the name at b when it equals the one at a, else 0.
+  uint32_t nameLength(Pos a, Pos b) const {
+    for (uint32_t n = 0;; ++n) {
+      uint8_t x = kNameFold.v[buf_[a + n]], y = kNameFold.v[buf_[b + n]];
+      if (x != y) return 0;
+      if (x == 0) return n;  // both names ended together
     }
   }
   bool sameStringName(Pos a, Pos b) const;

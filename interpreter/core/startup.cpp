@@ -55,6 +55,7 @@ bool Interpreter::confirmBreak() {
 }
 
 bool Interpreter::loadScript(const StartOptions& options) {
+  if (options.scriptText) return takeScript(options.scriptText->data(), options.scriptText->size());
   File f;
   uint64_t offset = 0, length = 0;
   if (runtimeImage) {
@@ -93,10 +94,7 @@ bool Interpreter::loadScript(const StartOptions& options) {
     plainMessage(messageText(Msg::ScriptTooLarge));
     return false;
   }
-  // CR, the script, 26, and a guard byte no scan ever reaches.
-  buffer.assign(static_cast<size_t>(length) + 3, 0);
-  buffer[0] = kCR;
-  buffer[length + 1] = kEOT;
+  prepareBuffer(static_cast<uint32_t>(length));
   if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
       std::fread(buffer.data() + 1, 1, static_cast<size_t>(length), f.get()) != length) {
     // Also a file that shrank after its size was taken; one that grew is
@@ -105,7 +103,24 @@ bool Interpreter::loadScript(const StartOptions& options) {
     plainMessage(messageText(Msg::CannotReadScript));
     return false;
   }
-  scanner.attach(buffer.data(), static_cast<uint32_t>(length + 2));
+  return true;
+}
+
+void Interpreter::prepareBuffer(uint32_t length) {
+  // CR, the script, 26, and a guard byte no scan ever reaches.
+  buffer.assign(static_cast<size_t>(length) + 3, 0);
+  buffer[0] = kCR;
+  buffer[length + 1] = kEOT;
+  scanner.attach(buffer.data(), length + 2);
+}
+
+bool Interpreter::takeScript(const char* text, size_t length) {
+  if (length > kMaxScript) {
+    plainMessage(messageText(Msg::ScriptTooLarge));
+    return false;
+  }
+  prepareBuffer(static_cast<uint32_t>(length));
+  std::memcpy(buffer.data() + 1, text, length);
   return true;
 }
 

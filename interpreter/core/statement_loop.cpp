@@ -27,6 +27,8 @@ void Interpreter::runStatements() {
 
 void Interpreter::runStatementsUnguarded() {
   Scanner& s = scanner;
+  static const uint32_t kEndLetters = firstLetters(kEnd), kStatementLetters = firstLetters(kStatements),
+                        kCommandLetters = firstLetters(kCommands);
   uint32_t untilPoll = kPollEvery;
   for (;;) {
     if (--untilPoll == 0) {
@@ -52,9 +54,11 @@ void Interpreter::runStatementsUnguarded() {
       continue;
     }
     if (s.at(p) == kEOT) return endProgram(EndReason::EndOfText);
+    const uint8_t letter = kNameFold.v[s.at(p)];
     uint16_t value;
-    if (s.matchKeyword(p, kEnd, value)) return endProgram(EndReason::EndStatement);
-    if (s.matchKeyword(p, kStatements, value)) {
+    if (mayBeInList(kEndLetters, letter) && s.matchKeyword(p, kEnd, value))
+      return endProgram(EndReason::EndStatement);
+    if (mayBeInList(kStatementLetters, letter) && s.matchKeyword(p, kStatements, value)) {
       pos = p;
       Statement st = static_cast<Statement>(value);
       if (!runStatement(*this, st)) return showError();
@@ -62,7 +66,7 @@ void Interpreter::runStatementsUnguarded() {
       if (st == Statement::WaitInput) return;
       continue;
     }
-    if (s.matchKeyword(p, kCommands, value)) {
+    if (mayBeInList(kCommandLetters, letter) && s.matchKeyword(p, kCommands, value)) {
       Pos start = pos;
       ArgBlock args;
       uint16_t h;

@@ -8,9 +8,10 @@ bool Variables::numericVariable(Scanner& s, Pos& p, uint16_t& index) {
   const uint8_t first = kNameFold.v[s.at(p)];
   if (first) {
     for (size_t i = 0; i < numeric_.size(); ++i) {
-      if (numeric_[i].first == first && s.sameName(numeric_[i].name, p)) {
+      if (numeric_[i].first != first) continue;
+      if (uint32_t n = s.nameLength(numeric_[i].name, p)) {
         index = static_cast<uint16_t>(i);
-        p = s.skipName(p);
+        p += n;
         return true;
       }
     }
