@@ -34,10 +34,6 @@ FT_Library library() {
   return lib;
 }
 
-int32_t scaled(long units, long ppem, long unitsPerEm) {
-  return static_cast<int32_t>(std::lround(static_cast<double>(units) * ppem / unitsPerEm));
-}
-
 // The face's vertical design metrics as Windows reads them.
 struct DesignMetrics {
   long unitsPerEm = 0, ascent = 0, descent = 0, lineGap = 0, hheaAscent = 0, hheaDescent = 0;
@@ -157,39 +153,42 @@ std::shared_ptr<const Font> Font::create(const LogFont& request, std::string* er
 
   // CreateFont sizes: a positive height is the cell (Windows ascent plus
   // descent), a negative one the em; a width is the average character width.
+  // The scale may be fractional, as the TrueType rasterizer allows.
   const DesignMetrics d = designMetrics(face);
-  const long cell = d.ascent + d.descent;
+  const double cell = static_cast<double>(d.ascent + d.descent);
   int32_t height = request.height == 0 ? kDefaultCellHeight : request.height;
   height = std::clamp(height, -kMaxPixelSize, kMaxPixelSize);
-  long ppem = height < 0 ? -static_cast<long>(height) : std::lround(static_cast<double>(height) * d.unitsPerEm / cell);
-  ppem = std::max(ppem, 1L);
-  double xppem = static_cast<double>(ppem);
+  const double yScale = height > 0 ? height / cell : -static_cast<double>(height) / d.unitsPerEm;
+  const double ppem = yScale * d.unitsPerEm;
   const int32_t width = std::min(std::abs(request.width), kMaxPixelSize);
-  if (width > 0 && d.averageWidth > 0) xppem = static_cast<double>(width) * d.unitsPerEm / d.averageWidth;
+  const double xScale = (width > 0 && d.averageWidth > 0) ? static_cast<double>(width) / d.averageWidth : yScale;
+  const double xppem = xScale * d.unitsPerEm;
+  auto to26Dot6 = [](double v) { return std::max<FT_F26Dot6>(1, std::lround(v * 64)); };
   if (FT_IS_SCALABLE(face)) {
-    FT_Set_Char_Size(face, std::max<FT_F26Dot6>(1, std::lround(xppem * 64)), ppem * 64, 72, 72);
+    FT_Set_Char_Size(face, to26Dot6(xppem), to26Dot6(ppem), 72, 72);
   } else if (face->num_fixed_sizes > 0) {
     FT_Select_Size(face, 0);
   }
+  auto rows = [&](long units) { return static_cast<int32_t>(std::lround(units * yScale)); };
 
   TextMetrics& tm = impl->metrics;
-  tm.ascent = scaled(d.ascent, ppem, d.unitsPerEm);
-  tm.descent = scaled(d.descent, ppem, d.unitsPerEm);
+  tm.ascent = rows(d.ascent);
+  tm.descent = height > 0 ? height - tm.ascent : rows(d.descent);
   tm.height = tm.ascent + tm.descent;
-  tm.internalLeading = std::max<int32_t>(tm.height - static_cast<int32_t>(ppem), 0);
+  tm.internalLeading = std::max<int32_t>(tm.height - static_cast<int32_t>(std::lround(ppem)), 0);
   const long hheaCell = d.hheaAscent + d.hheaDescent;
-  tm.externalLeading = std::max<int32_t>(scaled(d.lineGap - (cell - hheaCell), ppem, d.unitsPerEm), 0);
-  tm.aveCharWidth = d.averageWidth > 0 ? static_cast<int32_t>(std::lround(d.averageWidth * xppem / d.unitsPerEm)) : 0;
-  tm.maxCharWidth = static_cast<int32_t>(std::lround(static_cast<double>(face->max_advance_width) * xppem / d.unitsPerEm));
+  tm.externalLeading = std::max<int32_t>(rows(d.lineGap - (d.ascent + d.descent - hheaCell)), 0);
+  tm.aveCharWidth = d.averageWidth > 0 ? static_cast<int32_t>(std::lround(d.averageWidth * xScale)) : 0;
+  tm.maxCharWidth = static_cast<int32_t>(std::lround(face->max_advance_width * xScale));
   tm.weight = impl->emboldens ? FW_BOLD : weight;
   tm.italic = request.italic;
   tm.underlined = request.underline;
   tm.struckOut = request.strikeOut;
   tm.charSet = request.charSet;
 
-  impl->thickness = std::max(1, scaled(face->underline_thickness, ppem, d.unitsPerEm));
-  impl->underlineOffset = std::clamp(scaled(-face->underline_position, ppem, d.unitsPerEm), 1, std::max(tm.descent - 1, 1));
-  impl->strikeOutOffset = -std::max(1, scaled(d.strikeOutPosition, ppem, d.unitsPerEm));
+  impl->thickness = std::max(1, rows(face->underline_thickness));
+  impl->underlineOffset = std::clamp(rows(-face->underline_position), 1, std::max(tm.descent - 1, 1));
+  impl->strikeOutOffset = -std::max(1, rows(d.strikeOutPosition));
 
   std::shared_ptr<Font> font(new Font(std::move(impl)));
   if (font->impl_->metrics.aveCharWidth == 0) font->impl_->metrics.aveCharWidth = font->glyph('x').advance;

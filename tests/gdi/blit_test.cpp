@@ -16,7 +16,7 @@ using test::kRed;
 using test::kWhite;
 using test::picture;
 
-TEST(PatBlt, FillsClipsAndCountsBackwardExtentsFromTheOtherCorner) {
+TEST(GdiPatBlt, FillsClipsAndCountsBackwardExtentsFromTheOtherCorner) {
   Bitmap b(6, 4);
   DeviceContext dc(b);
   dc.setBrush(Brush::solid(kRed));
@@ -38,7 +38,7 @@ TEST(PatBlt, FillsClipsAndCountsBackwardExtentsFromTheOtherCorner) {
   EXPECT_FALSE(dc.patBlt(0, 0, 6, 4, SRCCOPY));
 }
 
-TEST(PatBlt, HatchKeepsItsGapsInTransparentMode) {
+TEST(GdiPatBlt, HatchKeepsItsGapsInTransparentMode) {
   Bitmap b(8, 8, kGreen);
   DeviceContext dc(b);
   dc.setBrush(Brush::hatched(HatchStyle::Vertical, kBlue));
@@ -51,7 +51,7 @@ TEST(PatBlt, HatchKeepsItsGapsInTransparentMode) {
   EXPECT_EQ(picture(b, 0, 0, 8, 1), "yyyy#yyy\n");
 }
 
-TEST(BitBlt, RasterOperations) {
+TEST(GdiBitBlt, RasterOperations) {
   const ColorRef s = rgb(0xAA, 0xCC, 0x33), d = rgb(0x5C, 0x0F, 0xF0), p = rgb(0x39, 0x93, 0x0F);
   auto bits = [](uint32_t v) { return v & 0xFFFFFF; };
   struct Case {
@@ -82,7 +82,7 @@ TEST(BitBlt, RasterOperations) {
   }
 }
 
-TEST(BitBlt, LeavesPixelsWithoutASourceAlone) {
+TEST(GdiBitBlt, LeavesPixelsWithoutASourceAlone) {
   Bitmap source = fromPicture("rg\nbr\n");
   Bitmap b(5, 4);
   DeviceContext dc(b);
@@ -94,7 +94,7 @@ TEST(BitBlt, LeavesPixelsWithoutASourceAlone) {
             ".....\n");
 }
 
-TEST(BitBlt, OverlappingCopyOntoItself) {
+TEST(GdiBitBlt, OverlappingCopyOntoItself) {
   Bitmap b = fromPicture(
       "rgb.\n"
       "gbr.\n"
@@ -109,7 +109,7 @@ TEST(BitBlt, OverlappingCopyOntoItself) {
             ".brg\n");
 }
 
-TEST(StretchBlt, EnlargesByRepeatingAndMirrorsOnOppositeSigns) {
+TEST(GdiStretchBlt, EnlargesByRepeatingAndMirrorsOnOppositeSigns) {
   Bitmap source = fromPicture("rg\nb#\n");
   Bitmap b(4, 4);
   DeviceContext dc(b);
@@ -123,7 +123,7 @@ TEST(StretchBlt, EnlargesByRepeatingAndMirrorsOnOppositeSigns) {
 
 // Shrinking keeps the default BLACKONWHITE rule: what falls together is
 // ANDed, so dark pixels survive.
-TEST(StretchBlt, ShrinkingFollowsTheStretchMode) {
+TEST(GdiStretchBlt, ShrinkingFollowsTheStretchMode) {
   Bitmap source = fromPicture("ry.g\n");
   struct Case {
     StretchMode mode;
@@ -143,7 +143,7 @@ TEST(StretchBlt, ShrinkingFollowsTheStretchMode) {
   }
 }
 
-TEST(StretchDIBits, DrawsTheWholeDibAndMirrorsOnNegativeExtents) {
+TEST(GdiStretchDIBits, DrawsTheWholeDibAndMirrorsOnNegativeExtents) {
   Dib dib;
   dib.image = fromPicture("rgb\n#.y\n");
   Bitmap b(6, 4);
@@ -159,7 +159,7 @@ TEST(StretchDIBits, DrawsTheWholeDibAndMirrorsOnNegativeExtents) {
   EXPECT_FALSE(dc.stretchDIBits(0, 0, 3, 2, Dib{}));
 }
 
-TEST(StretchDIBits, NaturalSizeEqualsBitBlt) {
+TEST(GdiStretchDIBits, NaturalSizeEqualsBitBlt) {
   Dib dib;
   dib.image = Bitmap(37, 23);
   for (int y = 0; y < 23; ++y) {

@@ -14,7 +14,7 @@ using test::kRed;
 using test::kWhite;
 using test::picture;
 
-TEST(FloodFill, StopsAtTheBorderAndNotAtOtherColours) {
+TEST(GdiFloodFill, StopsAtTheBorderAndNotAtOtherColours) {
   Bitmap b = fromPicture(
       "..........\n"
       ".######...\n"
@@ -34,7 +34,7 @@ TEST(FloodFill, StopsAtTheBorderAndNotAtOtherColours) {
             "..........\n");
 }
 
-TEST(FloodFill, DoesNotLeakThroughADiagonalGap) {
+TEST(GdiFloodFill, DoesNotLeakThroughADiagonalGap) {
   // The border's pixels touch only at their corners on the diagonal.
   Bitmap b = fromPicture(
       "#.......\n"
@@ -59,7 +59,7 @@ TEST(FloodFill, DoesNotLeakThroughADiagonalGap) {
             "rrrrrrr#\n");
 }
 
-TEST(FloodFill, ReachesAroundCornersAndIntoPockets) {
+TEST(GdiFloodFill, ReachesAroundCornersAndIntoPockets) {
   Bitmap b = fromPicture(
       "............\n"
       ".##########.\n"
@@ -87,7 +87,7 @@ TEST(FloodFill, ReachesAroundCornersAndIntoPockets) {
             ".##########.\n");
 }
 
-TEST(FloodFill, RefusesASeedOnTheBorderOrOutside) {
+TEST(GdiFloodFill, RefusesASeedOnTheBorderOrOutside) {
   Bitmap b(4, 4, kBlack);
   DeviceContext dc(b);
   dc.setBrush(Brush::solid(kRed));
@@ -99,7 +99,7 @@ TEST(FloodFill, RefusesASeedOnTheBorderOrOutside) {
 
 // A fill colour equal to the area's own colour, a hatch in transparent mode
 // and a null brush all end, and leave every pixel's top byte set.
-TEST(FloodFill, EndsWhateverTheBrushAndLeavesNoMarks) {
+TEST(GdiFloodFill, EndsWhateverTheBrushAndLeavesNoMarks) {
   const Brush brushes[] = {Brush::solid(kWhite), Brush::hatched(HatchStyle::Cross, kRed), Brush::null()};
   for (const Brush& brush : brushes) {
     for (BkMode mode : {BkMode::Opaque, BkMode::Transparent}) {
@@ -120,7 +120,7 @@ TEST(FloodFill, EndsWhateverTheBrushAndLeavesNoMarks) {
   }
 }
 
-TEST(FloodFill, HatchIsAlignedToTheBitmapAndDirtyCoversTheArea) {
+TEST(GdiFloodFill, HatchIsAlignedToTheBitmapAndDirtyCoversTheArea) {
   Bitmap b = fromPicture(
       "................\n"
       "................\n"

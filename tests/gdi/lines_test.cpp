@@ -16,7 +16,7 @@ using test::kRed;
 using test::kWhite;
 using test::picture;
 
-TEST(LineTo, LeavesOutTheLastPointAndMovesThePosition) {
+TEST(GdiLineTo, LeavesOutTheLastPointAndMovesThePosition) {
   Bitmap b(8, 6);
   DeviceContext dc(b);
   EXPECT_EQ(dc.moveTo(1, 1), (Point{0, 0}));
@@ -35,7 +35,7 @@ TEST(LineTo, LeavesOutTheLastPointAndMovesThePosition) {
             "...####.\n");
 }
 
-TEST(LineTo, StepsLikeBresenhamWithTiesTowardTheStart) {
+TEST(GdiLineTo, StepsLikeBresenhamWithTiesTowardTheStart) {
   Bitmap b(9, 4);
   DeviceContext dc(b);
   dc.moveTo(0, 0);
@@ -57,7 +57,7 @@ TEST(LineTo, StepsLikeBresenhamWithTiesTowardTheStart) {
             ".......##\n");
 }
 
-TEST(LineTo, ZeroLengthDrawsNothing) {
+TEST(GdiLineTo, ZeroLengthDrawsNothing) {
   Bitmap b(4, 4);
   DeviceContext dc(b);
   dc.moveTo(2, 2);
@@ -75,7 +75,7 @@ std::string patternOf(PenStyle style) {
   return picture(b);
 }
 
-TEST(PenStyle, DashPatterns) {
+TEST(GdiPenStyle, DashPatterns) {
   EXPECT_EQ(patternOf(PenStyle::Solid), std::string(48, '#') + "\n");
   EXPECT_EQ(patternOf(PenStyle::Dash), "##################gggggg##################gggggg\n");
   EXPECT_EQ(patternOf(PenStyle::Dot), "###ggg###ggg###ggg###ggg###ggg###ggg###ggg###ggg\n");
@@ -84,7 +84,7 @@ TEST(PenStyle, DashPatterns) {
   EXPECT_EQ(patternOf(PenStyle::Null), std::string(48, '.') + "\n");
 }
 
-TEST(PenStyle, PatternRunsOnAcrossConsecutiveLines) {
+TEST(GdiPenStyle, PatternRunsOnAcrossConsecutiveLines) {
   for (int split : {1, 5, 10, 23, 24, 31}) {
     SCOPED_TRACE(split);
     Bitmap b(48, 1);
@@ -98,7 +98,7 @@ TEST(PenStyle, PatternRunsOnAcrossConsecutiveLines) {
   }
 }
 
-TEST(PenStyle, PatternRunsOnAroundACorner) {
+TEST(GdiPenStyle, PatternRunsOnAroundACorner) {
   Bitmap b(8, 8);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Dot, 1, kBlack});
@@ -116,7 +116,7 @@ TEST(PenStyle, PatternRunsOnAroundACorner) {
             "....g\n");
 }
 
-TEST(PenStyle, MoveToAndANewPenStartThePatternAgain) {
+TEST(GdiPenStyle, MoveToAndANewPenStartThePatternAgain) {
   Bitmap b(48, 2);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Dash, 1, kBlack});
@@ -133,7 +133,7 @@ TEST(PenStyle, MoveToAndANewPenStartThePatternAgain) {
   EXPECT_EQ(picture(b, 0, 1, 48, 1), picture(b, 0, 0, 48, 1));
 }
 
-TEST(PenStyle, TransparentGapsLeaveTheBackground) {
+TEST(GdiPenStyle, TransparentGapsLeaveTheBackground) {
   Bitmap b(12, 1, kRed);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Dot, 1, kBlack});
@@ -143,7 +143,7 @@ TEST(PenStyle, TransparentGapsLeaveTheBackground) {
   EXPECT_EQ(picture(b), "###rrr###rrr\n");
 }
 
-TEST(WidePen, LineIsRoundEnded) {
+TEST(GdiWidePen, LineIsRoundEnded) {
   Bitmap b(14, 7);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Solid, 3, kBlack});
@@ -174,7 +174,7 @@ TEST(WidePen, LineIsRoundEnded) {
             "..............\n");
 }
 
-TEST(WidePen, EvenWidthLeansUpAndLeft) {
+TEST(GdiWidePen, EvenWidthLeansUpAndLeft) {
   Bitmap b(10, 6);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Solid, 2, kBlack});
@@ -183,7 +183,7 @@ TEST(WidePen, EvenWidthLeansUpAndLeft) {
   EXPECT_EQ(picture(b, 0, 1, 5, 4), ".....\n.##..\n.##..\n.....\n");
 }
 
-TEST(Rop2, NotLineInvertsAndRestores) {
+TEST(GdiRop2, NotLineInvertsAndRestores) {
   Bitmap b(10, 3, kRed);
   DeviceContext dc(b);
   dc.setRop2(Rop2::Not);
@@ -195,7 +195,7 @@ TEST(Rop2, NotLineInvertsAndRestores) {
   EXPECT_EQ(test::countOf(b, kRed), 30);
 }
 
-TEST(Rop2, EveryCodeFollowsItsTruthTable) {
+TEST(GdiRop2, EveryCodeFollowsItsTruthTable) {
   // Pen 0b1100 against destination 0b1010 in the low bits of red.
   for (int code = 1; code <= 16; ++code) {
     Bitmap b(1, 1, rgb(0x0A, 0, 0));

@@ -18,7 +18,7 @@ using test::kRed;
 using test::kWhite;
 using test::picture;
 
-TEST(Rectangle, OutlineLeavesOutRightAndBottomEdge) {
+TEST(GdiRectangle, OutlineLeavesOutRightAndBottomEdge) {
   Bitmap b(8, 6);
   DeviceContext dc(b);
   dc.setBrush(Brush::solid(kRed));
@@ -32,7 +32,7 @@ TEST(Rectangle, OutlineLeavesOutRightAndBottomEdge) {
             "........\n");
 }
 
-TEST(Rectangle, CornersInEitherOrderDrawTheSame) {
+TEST(GdiRectangle, CornersInEitherOrderDrawTheSame) {
   Bitmap a(8, 6), b(8, 6);
   DeviceContext da(a), db(b);
   da.rectangle(1, 1, 6, 5);
@@ -40,7 +40,7 @@ TEST(Rectangle, CornersInEitherOrderDrawTheSame) {
   EXPECT_EQ(picture(a), picture(b));
 }
 
-TEST(Rectangle, WithoutPenTheInteriorIsOnePixelSmaller) {
+TEST(GdiRectangle, WithoutPenTheInteriorIsOnePixelSmaller) {
   Bitmap b(8, 6);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Null, 1, kBlack});
@@ -55,7 +55,7 @@ TEST(Rectangle, WithoutPenTheInteriorIsOnePixelSmaller) {
             "........\n");
 }
 
-TEST(Rectangle, EmptyBoxDrawsNothing) {
+TEST(GdiRectangle, EmptyBoxDrawsNothing) {
   Bitmap b(8, 6);
   DeviceContext dc(b);
   dc.rectangle(3, 1, 3, 5);
@@ -64,7 +64,7 @@ TEST(Rectangle, EmptyBoxDrawsNothing) {
   EXPECT_TRUE(dc.takeDirty().empty());
 }
 
-TEST(RoundRect, CornersFollowTheCornerEllipse) {
+TEST(GdiRoundRect, CornersFollowTheCornerEllipse) {
   Bitmap b(12, 9);
   DeviceContext dc(b);
   dc.setBrush(Brush::solid(kRed));
@@ -83,7 +83,7 @@ TEST(RoundRect, CornersFollowTheCornerEllipse) {
 
 // Ellipses of many sizes: inside their box, touching all four sides,
 // symmetric, and closed (no brush pixel touches the outside).
-TEST(Ellipse, StaysInItsBoxTouchesItAndCloses) {
+TEST(GdiEllipse, StaysInItsBoxTouchesItAndCloses) {
   const int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 17, 24, 31};
   for (int w : sizes) {
     for (int h : sizes) {
@@ -112,7 +112,7 @@ TEST(Ellipse, StaysInItsBoxTouchesItAndCloses) {
   }
 }
 
-TEST(Ellipse, Circle) {
+TEST(GdiEllipse, Circle) {
   Bitmap b(11, 11);
   DeviceContext dc(b);
   dc.setBrush(Brush::solid(kRed));
@@ -133,7 +133,7 @@ TEST(Ellipse, Circle) {
 
 // A circle around pixel (10, 10) with radius 10; radial points right (20, 10)
 // and top (10, 0).
-class ArcTest : public testing::Test {
+class GdiArcTest : public testing::Test {
  protected:
   Bitmap b{21, 21};
   DeviceContext dc{b};
@@ -163,7 +163,7 @@ class ArcTest : public testing::Test {
   }
 };
 
-TEST_F(ArcTest, RunsCounterClockwiseFromStartToEnd) {
+TEST_F(GdiArcTest, RunsCounterClockwiseFromStartToEnd) {
   dc.arc(0, 0, 21, 21, 20, 10, 10, 0);
   EXPECT_TRUE(black(20, 10));
   EXPECT_TRUE(black(10, 0));
@@ -171,7 +171,7 @@ TEST_F(ArcTest, RunsCounterClockwiseFromStartToEnd) {
   EXPECT_EQ(blackWhere([](int x, int y) { return x < 10 || y > 10; }), 0);
 }
 
-TEST_F(ArcTest, SwappedPointsDrawTheRestOfTheCircle) {
+TEST_F(GdiArcTest, SwappedPointsDrawTheRestOfTheCircle) {
   dc.arc(0, 0, 21, 21, 10, 0, 20, 10);
   EXPECT_TRUE(black(0, 10));
   EXPECT_TRUE(black(10, 20));
@@ -180,7 +180,7 @@ TEST_F(ArcTest, SwappedPointsDrawTheRestOfTheCircle) {
   EXPECT_EQ(blackWhere([](int x, int y) { return x > 11 && y < 9; }), 0);
 }
 
-TEST_F(ArcTest, EqualRadialsDrawTheWholeEllipse) {
+TEST_F(GdiArcTest, EqualRadialsDrawTheWholeEllipse) {
   Bitmap whole(21, 21);
   DeviceContext w(whole);
   w.setBrush(Brush::null());
@@ -189,7 +189,7 @@ TEST_F(ArcTest, EqualRadialsDrawTheWholeEllipse) {
   EXPECT_EQ(picture(b), picture(whole));
 }
 
-TEST_F(ArcTest, PieDrawsBothRadiiAndFillsItsSector) {
+TEST_F(GdiArcTest, PieDrawsBothRadiiAndFillsItsSector) {
   dc.setBrush(Brush::solid(kRed));
   dc.pie(0, 0, 21, 21, 20, 10, 10, 0);
   for (int i = 0; i <= 10; ++i) {
@@ -202,7 +202,7 @@ TEST_F(ArcTest, PieDrawsBothRadiiAndFillsItsSector) {
   EXPECT_EQ(blackWhere([](int x, int y) { return x < 10 || y > 10; }), 0);
 }
 
-TEST_F(ArcTest, ChordClosesWithAStraightLineAndFillsTheArcSide) {
+TEST_F(GdiArcTest, ChordClosesWithAStraightLineAndFillsTheArcSide) {
   dc.setBrush(Brush::solid(kRed));
   dc.chord(0, 0, 21, 21, 20, 10, 10, 0);
   EXPECT_TRUE(black(15, 5));
@@ -212,14 +212,14 @@ TEST_F(ArcTest, ChordClosesWithAStraightLineAndFillsTheArcSide) {
   EXPECT_EQ(b.pixel(13, 8), kWhite);  // the centre side of the chord
 }
 
-TEST_F(ArcTest, ArcHasNoInterior) {
+TEST_F(GdiArcTest, ArcHasNoInterior) {
   dc.setBrush(Brush::solid(kRed));
   dc.arc(0, 0, 21, 21, 20, 10, 20, 10);
   EXPECT_EQ(test::countOf(b, kRed), 0);
 }
 
 // Hatches are 8 x 8 patterns tied to the bitmap's origin, not the shape's.
-TEST(Hatch, PatternsAreAlignedToTheBitmapOrigin) {
+TEST(GdiHatch, PatternsAreAlignedToTheBitmapOrigin) {
   struct Case {
     HatchStyle style;
     bool (*lit)(int x, int y);
@@ -246,7 +246,7 @@ TEST(Hatch, PatternsAreAlignedToTheBitmapOrigin) {
   }
 }
 
-TEST(Hatch, TransparentModeLeavesTheGaps) {
+TEST(GdiHatch, TransparentModeLeavesTheGaps) {
   Bitmap b(16, 16, kRed);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Null, 0, 0});
@@ -258,7 +258,7 @@ TEST(Hatch, TransparentModeLeavesTheGaps) {
   }
 }
 
-TEST(WidePen, CentresOnTheOutlineAndIsSolidWhateverTheStyle) {
+TEST(GdiWidePen, CentresOnTheOutlineAndIsSolidWhateverTheStyle) {
   struct Case {
     int width;
     PenStyle style;
@@ -287,7 +287,7 @@ TEST(WidePen, CentresOnTheOutlineAndIsSolidWhateverTheStyle) {
   }
 }
 
-TEST(WidePen, EllipseBandIsSymmetric) {
+TEST(GdiWidePen, EllipseBandIsSymmetric) {
   Bitmap b(40, 30);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Solid, 5, kBlack});
@@ -305,7 +305,7 @@ TEST(WidePen, EllipseBandIsSymmetric) {
 
 // R2_NOT inverts each pixel of a shape once, however its outline overlaps
 // itself: drawing twice gives the picture back.
-TEST(Rop2, NotInvertsEveryPixelOnce) {
+TEST(GdiRop2, NotInvertsEveryPixelOnce) {
   struct Case {
     const char* name;
     Pen pen;
@@ -356,7 +356,7 @@ TEST(Rop2, NotInvertsEveryPixelOnce) {
 // A styled outline starts at the top-right corner and runs counter-clockwise;
 // gaps take the background colour in OPAQUE mode and stay in TRANSPARENT
 // mode, where the brush does not fill them either.
-TEST(StyledOutline, RectangleGapsFollowTheBackgroundMode) {
+TEST(GdiStyledOutline, RectangleGapsFollowTheBackgroundMode) {
   Bitmap b(30, 6);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Dot, 1, kBlack});
@@ -375,7 +375,7 @@ TEST(StyledOutline, RectangleGapsFollowTheBackgroundMode) {
   EXPECT_EQ(picture(t, 18, 0, 12, 2), "...###...###\nrrrrrrrrrrr#\n");
 }
 
-TEST(StyledOutline, EllipseGapsAreNeverFilledByTheBrush) {
+TEST(GdiStyledOutline, EllipseGapsAreNeverFilledByTheBrush) {
   Bitmap b(40, 30);
   DeviceContext dc(b);
   dc.setPen({PenStyle::Dash, 1, kBlack});
