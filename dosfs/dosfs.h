@@ -125,6 +125,10 @@ class DosFs {
   // be had (no such file, or a directory).
   bool stamp(std::string_view path, uint16_t& date, uint16_t& time) const;
   static bool hostStamp(const std::string& hostPath, uint16_t& date, uint16_t& time);
+  // The attributes find would report for one host path (read-only, hidden,
+  // system, directory); none when nothing is there. Linux deletes and
+  // overwrites read-only files, so commands that must not ask this first.
+  static std::optional<uint8_t> hostAttributes(const std::string& hostPath);
 
  private:
   struct Drive {

@@ -36,6 +36,14 @@ bool byName(const FindEntry& a, const FindEntry& b) {
 
 }  // namespace
 
+std::optional<uint8_t> DosFs::hostAttributes(const std::string& hostPath) {
+  std::optional<HostInfo> info = statHost(hostPath);
+  if (!info) return std::nullopt;
+  const size_t slash = hostPath.rfind('/');
+  const bool dotFile = hostPath.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0;
+  return attributesFor(*info, dotFile, 0xFF);
+}
+
 std::vector<FindEntry> DosFs::find(std::string_view pattern, uint8_t attr) const {
   std::vector<FindEntry> found;
   const std::string_view wanted = namePart(pattern);

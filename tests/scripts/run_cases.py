@@ -5,7 +5,9 @@ Each case is NAME.tvx with optional companions:
   NAME.input     the input script (TAVIX_INPUT)
   NAME.expected  the whole transcript the run must write
   NAME.pixels    pixel checks on the final snapshot: lines "x y rrggbb"
-  NAME.ini       a tavix.ini for the run (TAVIX_INI)
+  NAME.ini       a tavix.ini for the run (TAVIX_INI); without one the run
+                 reads tavix.ini in the scratch directory, which NAME.setup
+                 may write (drive maps to folders it made, say)
   NAME.setup     shell commands run first, in the case's scratch directory
   NAME.args      the command line after --headless (default: NAME.tvx)
 A case runs in a fresh scratch directory (its working directory); the text
@@ -75,7 +77,7 @@ def run_case(tavix, folder, name, keep, update=False):
         env['TAVIX_SNAPSHOT'] = snapshot
     else:
         env.pop('TAVIX_SNAPSHOT', None)
-    env['TAVIX_INI'] = base + '.ini' if os.path.exists(base + '.ini') else os.path.join(scratch, 'none.ini')
+    env['TAVIX_INI'] = base + '.ini' if os.path.exists(base + '.ini') else os.path.join(scratch, 'tavix.ini')
     env['TAVIX_CLIPBOARD'] = os.path.join(scratch, 'clipboard')
     env['TAVIX_CASE_DIR'] = os.path.abspath(folder)
     if os.path.exists(base + '.input'):
