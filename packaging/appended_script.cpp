@@ -6,7 +6,14 @@
 namespace packaging {
 namespace {
 
-bool matchesMarker(const uint8_t* p) {
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+bool isScriptMarker(const uint8_t* p) {
+  // Lower case, so that the interpreter's own copy is never taken for a marker.
   static constexpr char kLower[] = "script starts here";
   if (p[0] != 'S') return false;
   for (uint32_t i = 1; i < kMarkerLength - 1; ++i) {
@@ -16,12 +23,6 @@ bool matchesMarker(const uint8_t* p) {
   }
   return p[kMarkerLength - 1] == 0;
 }
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 bool locateAppendedScript(const std::string& path, uint64_t searchStart, uint64_t& scriptOffset,
                           uint64_t& scriptLength) {
@@ -41,7 +42,7 @@ bool locateAppendedScript(const std::string& path, uint64_t searchStart, uint64_
         straddles = true;
         break;
       }
-      if (matchesMarker(block + c)) {
+      if (isScriptMarker(block + c)) {
         scriptOffset = p + c + kMarkerLength;
         if (std::fseek(f.get(), 0, SEEK_END) != 0) return false;
         long end = std::ftell(f.get());

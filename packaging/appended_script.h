@@ -10,6 +10,10 @@ inline constexpr uint32_t kMarkerLength = 19;
 inline constexpr uint32_t kSearchBlock = 1024;
 inline constexpr uint32_t kSearchWindow = 65536;  // counted from the search start
 
+// True when the 19 bytes at p are a marker: an upper-case 'S', the other 17
+// letters in either case, a zero byte.
+bool isScriptMarker(const uint8_t* p);
+
 // Searches the file from searchStart, a block at a time, for an upper-case
 // 'S' followed by the other 17 marker letters in either case and a zero
 // byte. The script starts behind the marker and runs to the end of the file.

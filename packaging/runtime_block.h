@@ -31,6 +31,10 @@ struct RuntimeBlock {
   uint8_t icon[kIconImageSize];         // the sixteen-colour icon image block
 };
 #pragma pack(pop)
+// The maker writes the flag's high byte and the byte after it in one go.
+static_assert(offsetof(RuntimeBlock, afterFlag) == offsetof(RuntimeBlock, runtimeFlag) + 2);
+static_assert(offsetof(RuntimeBlock, moduleName) == offsetof(RuntimeBlock, moduleNameLength) + 1);
+static_assert(offsetof(RuntimeBlock, identity) == offsetof(RuntimeBlock, identityLength) + 1);
 
 // The block as the running executable holds it (read through a volatile
 // view, since the file's bytes may differ from what the compiler saw).

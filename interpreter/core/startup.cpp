@@ -8,6 +8,7 @@
 #include "interpreter/commands/command_state.h"
 #include "interpreter/core/interpreter.h"
 #include "packaging/appended_script.h"
+#include "packaging/elf_extent.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/runtime_block.h"
 
@@ -59,7 +60,10 @@ bool Interpreter::loadScript(const StartOptions& options) {
   File f;
   uint64_t offset = 0, length = 0;
   if (runtimeImage) {
-    if (!packaging::locateAppendedScript(options.ownExecutable, 0, offset, length) ||
+    // The search starts where the template's own content ends, past every
+    // text of the interpreter's that could pass for a marker.
+    const uint64_t searchStart = packaging::elfContentEnd(options.ownExecutable).value_or(0);
+    if (!packaging::locateAppendedScript(options.ownExecutable, searchStart, offset, length) ||
         !(f = File(std::fopen(options.ownExecutable.c_str(), "rb")))) {
       plainMessage(messageText(Msg::CannotReadScript));
       return false;

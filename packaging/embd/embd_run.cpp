@@ -1,0 +1,96 @@
+#include "packaging/embd/embd_run.h"
+
+#include <algorithm>
+
+#include "dosfs/dosfs.h"
+#include "interpreter/core/collate.h"
+#include "packaging/stamp.h"
+#include "packaging/style_table.h"
+#include "platform/platform.h"
+
+namespace packaging::embd {
+namespace {
+
+constexpr char kErrorCaption[] = "Unable to continue processing";
+constexpr char kRuntimeText[] = "Tavix 2.5 Runtime";
+constexpr char kNotRuntimeText[] = "Selected EXE is not a Tavix 2.5 Runtime.";
+constexpr int kExitCode = 1;  // whatever happened: callers read the clipboard
+
+// The stamping results that end in an error box, with their texts.
+struct StampMessage {
+  StampResult result;
+  const char* text;
+};
+constexpr StampMessage kStampMessages[] = {
+    {StampResult::IconFileNotOpened, "Error opening the bitmap file."},
+    {StampResult::IconFileShort, "Error reading the bitmap file."},
+    {StampResult::ImageNotOpened, "Error opening the Tavix file."},
+    {StampResult::ImageNotRead, "Error reading the Tavix file."},
+    {StampResult::IconNotWritten, "Error writing the BMP into the Tavix Runtime file !"},
+    {StampResult::NameWrongLength, "Error writing the name into the Tavix Runtime file !"},
+    {StampResult::NameNotWritten, "Error writing the name into the Tavix Runtime file !"},
+    {StampResult::StyleNotWritten, "Error writing the window style into the Tavix Runtime file !"},
+};
+
+void errorBox(Reporter& r, const std::string& text) { r.messageBox(text, kErrorCaption, platform::MB_ICONHAND); }
+
+// A name that resolves to no host path reaches nothing, and opening it fails.
+std::string hostPath(const std::string& name) { return dosfs::fs().toHost(name).value_or(std::string()); }
+
+void leaveResult(Reporter& r, const std::string& text) {
+  if (!r.leaveOnClipboard(text)) errorBox(r, "Error opening Clipboard.");
+}
+
+void checkOnly(Reporter& r, const std::string& image) {
+  switch (checkRuntimeIdentity(hostPath(image))) {
+    case IdentityCheck::NotOpened: return errorBox(r, "Error opening the Tavix file");
+    case IdentityCheck::NotRead: return errorBox(r, "ERROR: read operation failed (-1)");
+    case IdentityCheck::Match: return leaveResult(r, kRuntimeText);
+    case IdentityCheck::Mismatch: return leaveResult(r, kNotRuntimeText);
+  }
+}
+
+void stamp(Reporter& r, const std::vector<std::string>& args) {
+  const uint8_t styleByte = styleByteFor(readStyleValue(args[3]));
+  const StampResult result = stampImage(hostPath(args[0]), hostPath(args[1]), args[2], styleByte);
+  if (result == StampResult::NotARuntime) return leaveResult(r, kNotRuntimeText);
+  for (const StampMessage& m : kStampMessages)
+    if (m.result == result) return errorBox(r, m.text);
+  leaveResult(r, "Successfully wrote icon " + args[1] + "\r\n and name " + args[2] + " to file \r\n" + args[0]);
+}
+
+}  // namespace
+
+void Usage_script(Reporter& r) {
+  r.messageBox(
+      "Usage: TVX_embd arg#1 arg#2 arg#3 arg#4"
+      "\r    arg#1 Tavix_filename"
+      "\r    arg#2 .ico icon filename; or CHECK"
+      "\r    arg#3 default icon name of 5 char (displayed by Windows)"
+      "\r    arg#4 Runtime window style."
+      "\r    arg#1 = 'V', report program version number."
+      "\r    Any '?' or 'Help' as an argument will produce the display of"
+      "\r    this usage script.",
+      "TVX_embd writes required information into a Tavix Runtime .exe file.", platform::MB_ICONINFORMATION);
+}
+
+int runEmbd(std::vector<std::string> args, Reporter& r) {
+  for (std::string& a : args) interp::AnsiUpper(a.data());
+  const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    return a == "?" || a == "HELP";
+  });
+  if (args.empty() || args.size() > 4 || asksForHelp) {
+    Usage_script(r);
+  } else if (args[0] == "V") {
+    r.messageBox("TVX_embd.EXE version 2.5", "Name and Version Number", platform::MB_ICONINFORMATION);
+  } else if (args.size() >= 2 && args[1] == "CHECK") {
+    checkOnly(r, args[0]);
+  } else if (args.size() < 4) {
+    Usage_script(r);  // stamping needs all four: never go on with a missing one
+  } else {
+    stamp(r, args);
+  }
+  return kExitCode;
+}
+
+}  // namespace packaging::embd

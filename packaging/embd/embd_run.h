@@ -1,0 +1,27 @@
+#pragma once
+// TVX_embd's one routine: parse the command line, check or stamp, leave the
+// outcome on the clipboard. Boxes and the clipboard go through a Reporter, so
+// the routine runs the same with a display, without one and under test.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace packaging::embd {
+
+class Reporter {
+ public:
+  virtual ~Reporter() = default;
+  // A message box with the MB_ style given; the answer does not matter.
+  virtual void messageBox(const std::string& text, const std::string& caption, uint32_t style) = 0;
+  // Replaces the clipboard's text, readable after the program has ended.
+  virtual bool leaveOnClipboard(const std::string& text) = 0;
+};
+
+// args: the arguments after the program name, Windows-1252. Paths may be in
+// DOS or host form; they are upper-cased first and resolve without regard to
+// case. Returns the exit code, which is 1 whatever the outcome.
+int runEmbd(std::vector<std::string> args, Reporter& reporter);
+
+void Usage_script(Reporter& reporter);
+
+}  // namespace packaging::embd

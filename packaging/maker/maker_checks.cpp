@@ -1,0 +1,95 @@
+#include "packaging/maker/maker_checks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dosfs/dosfs.h"
+#include "packaging/build_constants.h"
+#include "packaging/file_bytes.h"
+#include "packaging/image_maker.h"
+#include "packaging/maker/maker_texts.h"
+#include "platform/platform.h"
+
+namespace packaging::maker {
+namespace {
+
+constexpr size_t szSignatureLength = 41;  // the maker compares this much of the identity text
+
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+int fail(Boxes& window, const char* message, uint32_t style = platform::MB_OK) {
+  window.messageBox(message, text::kCaption, style);
+  return 0;
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::optional<std::string> findExistingFile(const std::string& name) {
+  std::optional<std::string> host = dosfs::fs().toHost(name);
+  if (!host || !isRegularFile(*host) || access(host->c_str(), R_OK) != 0) return std::nullopt;
+  return host;
+}
+
+int CheckTavix(Boxes& window, MakerState& state, const std::string& resolvedPath) {
+  const ReadOnlyFile file(resolvedPath);
+  if (file.fd() < 0) return fail(window, text::kNotFound);
+  state.achTavixFilename = resolvedPath;
+  const auto signature = readAt(file.fd(), build::kIdentityOffset, szSignatureLength);
+  if (!signature) return fail(window, text::kCannotSeekSignature);
+  if (!beginsWithIdentity(*signature, szSignatureLength)) return fail(window, text::kNotInterpreter);
+  const auto reserved = readAt(file.fd(), build::kReservedWordOffset, 2);
+  if (!reserved) return fail(window, text::kCannotSeekSignature);
+  if (reserved->size() != 2 || (*reserved)[0] || (*reserved)[1]) return fail(window, text::kNotInterpreter);
+  if (lseek(file.fd(), 0, SEEK_END) < 0) return fail(window, text::kNoFileSize, platform::MB_SYSTEMMODAL);
+  return 1;
+}
+
+int CheckScript(Boxes& window, MakerState& state, const std::string& resolvedPath) {
+  const ReadOnlyFile file(resolvedPath);
+  if (file.fd() < 0) return fail(window, text::kNotFound);
+  state.achScriptFilename = resolvedPath;
+  return 1;
+}
+
+int CheckFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite) {
+  const std::optional<std::string> host = dosfs::fs().toHost(typedName);
+  if (askBeforeOverwrite && host && isRegularFile(*host) && ReadOnlyFile(*host).fd() >= 0 &&
+      window.messageBox(text::kOverwrite, text::kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+          platform::IDNO)
+    return 0;
+  state.achFinalFilename = typedName;
+  return 1;
+}
+
+int MakeFinalExe(Boxes& window, const MakerState& state) {
+  const std::optional<std::string> output = dosfs::fs().toHost(state.achFinalFilename);
+  if (!output) return fail(window, text::kOutputNotCreated);
+  switch (writeRuntimeImage(state.achTavixFilename, state.achScriptFilename, *output)) {
+    case MakeFailure::None: return 1;
+    case MakeFailure::OutputNotCreated: return fail(window, text::kOutputNotCreated);
+    case MakeFailure::TemplateNotOpened: return fail(window, text::kTemplateNotOpened, platform::MB_SYSTEMMODAL);
+    case MakeFailure::ScriptNotOpened: return fail(window, text::kScriptNotOpened, platform::MB_SYSTEMMODAL);
+    case MakeFailure::WriteFailed: return fail(window, text::kWriteFailed);
+  }
+  return 0;
+}
+
+}  // namespace packaging::maker

@@ -1,0 +1,40 @@
+#pragma once
+// TVX_make's checks and the making itself. Each returns 1 on success and 0
+// after it has shown its own message in a box owned by the window given.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace packaging::maker {
+
+// Whoever owns the boxes: a step dialog, or standard error.
+class Boxes {
+ public:
+  virtual ~Boxes() = default;
+  // MessageBox: the MB_ style given; the ID of the answer.
+  virtual int messageBox(const std::string& text, const std::string& caption, uint32_t style) = 0;
+};
+
+// OpenFile with OF_EXIST: the host path of an existing file a typed name (DOS
+// or host form, Windows-1252) stands for; none for a directory or no file.
+std::optional<std::string> findExistingFile(const std::string& name);
+
+// The paths of one pass, as the program keeps them. The first two are the
+// host paths the checks resolved; the last is the name as typed.
+struct MakerState {
+  std::string achTavixFilename;
+  std::string achScriptFilename;
+  std::string achFinalFilename;
+};
+
+// The template: its identity text at the identity offset (first 41
+// characters) and a zero reserved word.
+int CheckTavix(Boxes& window, MakerState& state, const std::string& resolvedPath);
+// The script: only that it opens.
+int CheckScript(Boxes& window, MakerState& state, const std::string& resolvedPath);
+// The output: asks before an existing file is overwritten (when asked to).
+int CheckFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite = true);
+// Writes the runtime image from the state's three paths.
+int MakeFinalExe(Boxes& window, const MakerState& state);
+
+}  // namespace packaging::maker

@@ -1,0 +1,47 @@
+#pragma once
+// TVX_make's main window: the Help menu, the step dialog now open
+// (hDlgModeless) and the guard around the step dialogs' boxes (bMessageBox).
+// Closing the window ends the program; when a guarded box is open at that
+// moment, the end waits until the box is gone and nothing else is done.
+#include <QMainWindow>
+#include <QPointer>
+
+#include "packaging/maker/maker_checks.h"
+#include "packaging/maker/step_dialog.h"
+#include "packaging/maker/step_host.h"
+
+namespace packaging::maker {
+
+class MakerWindow : public QMainWindow, public StepHost {
+ public:
+  MakerWindow();
+  // Opens a step dialog (11 at the start, and for WM_USER).
+  void openStep(int number);
+  StepDialog* currentStep() const { return hDlgModeless; }
+  bool ending() const { return ending_; }
+
+  int guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) override;
+  MakerState& state() override { return state_; }
+  void advance(int fromStep) override;
+  void startOver() override;
+  void endProgram() override;
+
+  enum : unsigned { kContentsId = 55555, kAboutId = 55556 };
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // WM_DESTROY
+
+ private:
+  void buildMenu();
+  void showContents();
+  void showAbout();
+  void closeStep();
+  void focusStep();
+
+  QPointer<StepDialog> hDlgModeless;
+  int bMessageBox = 0;
+  bool ending_ = false;
+  MakerState state_;
+};
+
+}  // namespace packaging::maker

@@ -1,0 +1,246 @@
+#include "packaging/maker/step_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QValidator>
+
+#include "base/cp1252.h"
+#include "dosfs/dosfs.h"
+#include "interpreter/core/collate.h"
+#include "packaging/maker/dir_list.h"
+#include "packaging/maker/maker_texts.h"
+#include "packaging/maker/step_host.h"
+#include "platform/platform.h"
+#include "platform/qt/dialog_template.h"
+#include "platform/qt/text.h"
+
+namespace packaging::maker {
+namespace {
+
+using platform::qt::fromQt;
+using platform::qt::toQt;
+using Kind = StepControl::Kind;
+
+constexpr int kNameLimit = 80;  // EM_LIMITTEXT: what can be typed
+
+// Limits typing only; names the dialog puts into the field may be longer.
+class TypingLimit : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return input.size() <= kNameLimit ? Acceptable : Invalid;
+  }
+};
+
+std::string trimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+QFont dialogFont() { return QFont(QStringLiteral("Arial"), 9); }
+
+void fillList(QListWidget* list, const std::vector<std::string>& entries) {
+  const QSignalBlocker quiet(list);  // LBN_SELCHANGE comes from the user only
+  list->clear();
+  for (const std::string& e : entries) list->addItem(toQt(e));
+}
+
+}  // namespace
+
+StepDialog::StepDialog(const StepLayout& layout, StepHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Widget), layout_(layout), host_(host) {
+  setObjectName(QStringLiteral("step%1").arg(layout.number));
+  setFont(dialogFont());
+  buildControls();
+  InitDialog();
+  if (layout_.number == 33) proposeOutputName();
+}
+
+void StepDialog::buildControls() {
+  const auto units = platform::qt::DialogUnits::forFont(font());
+  const QRect frame = units.toPixels(kStepX, kStepY, layout_.width, layout_.height);
+  setGeometry(frame);
+  setAutoFillBackground(true);
+  for (const StepControl& c : layout_.controls) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case Kind::Title:
+      case Kind::Label:
+      case Kind::DirectoryText: {
+        auto* label = new QLabel(QString::fromUtf8(c.text), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((c.kind == Kind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        if (c.kind == Kind::DirectoryText) currentDir_ = label;
+        w = label;
+        break;
+      }
+      case Kind::Edit:
+        name_ = new QLineEdit(this);
+        name_->setValidator(new TypingLimit(name_));
+        w = name_;
+        break;
+      case Kind::List: {
+        auto* list = new QListWidget(this);
+        (c.id == kIdFileList ? files_ : directories_) = list;
+        w = list;
+        break;
+      }
+      case Kind::DefaultButton:
+      case Kind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(c.text), this);
+        button->setAutoDefault(true);
+        button->setDefault(c.kind == Kind::DefaultButton);
+        if (c.id == kIdOk) ok_ = button;
+        w = button;
+        break;
+      }
+    }
+    w->setGeometry(units.toPixels(c.x, c.y, c.width, c.height));
+    if (c.id != kIdNone) {
+      w->setObjectName(QStringLiteral("control%1").arg(c.id));
+      controls_[c.id] = w;
+    }
+  }
+  connect(ok_, &QPushButton::clicked, this, [this] { onOk(); });
+  connect(static_cast<QPushButton*>(control(kIdHelp)), &QPushButton::clicked, this, [this] { onHelp(); });
+  connect(static_cast<QPushButton*>(control(kIdCancel)), &QPushButton::clicked, this, [this] { onCancel(); });
+  connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) { ok_->setEnabled(!t.isEmpty()); });
+  connect(files_, &QListWidget::itemSelectionChanged, this, [this] { onFileSelected(); });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this] { onOk(); });
+  connect(directories_, &QListWidget::itemSelectionChanged, this, [this] { onDirectorySelected(); });
+  connect(directories_, &QListWidget::itemDoubleClicked, this, [this] { onDirectoryDoubleClicked(); });
+}
+
+QWidget* StepDialog::control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+int StepDialog::messageBox(const std::string& text, const std::string& caption, uint32_t style) {
+  return host_.guardedBox(this, text, caption, style);
+}
+
+void StepDialog::InitDialog() {
+  achWild = layout_.initialPattern;
+  std::string left;
+  listDirectories(achWild, left);
+  listFiles(achWild);
+  setName(achWild, true);
+}
+
+// The script's name, lower case, up to its first dot, with ".exe".
+void StepDialog::proposeOutputName() {
+  const std::string path = base::utf8ToCp1252(host_.state().achScriptFilename);
+  std::string name(dosfs::namePart(path));
+  interp::AnsiLower(name.data());
+  name = name.substr(0, name.find('.')) + ".exe";
+  setName(name, true);
+}
+
+bool StepDialog::listDirectories(const std::string& spec, std::string& patternLeft) {
+  const std::optional<std::string> pattern = enterPathSpec(spec);
+  if (!pattern) return false;
+  patternLeft = *pattern;
+  fillList(directories_, directoryListEntries());
+  currentDir_->setText(toQt(currentDirectoryText()));
+  return true;
+}
+
+void StepDialog::listFiles(const std::string& pattern) { fillList(files_, fileListEntries(pattern)); }
+
+void StepDialog::setName(const std::string& text, bool selectAll) {
+  name_->setText(toQt(text));
+  if (selectAll) name_->selectAll();
+}
+
+void StepDialog::selectNameField() {
+  name_->selectAll();
+  name_->setFocus();
+}
+
+// Step 3 takes a name for the output only when its last part has the
+// extension EXE (in any case); anything else names a directory.
+bool StepDialog::namesExecutable(const std::string& name) const {
+  std::string last(dosfs::namePart(name));
+  interp::AnsiUpper(last.data());
+  const size_t dot = last.find('.');
+  return dot != std::string::npos && dot > 0 && last.substr(dot) == ".EXE";
+}
+
+void StepDialog::onOk() {
+  achBuff = trimBlanks(fromQt(name_->text()));
+  if (!dosfs::hasWildcard(achBuff)) {
+    if (layout_.number != 33) {
+      if (const std::optional<std::string> found = findExistingFile(achBuff)) {
+        MakerState& state = host_.state();
+        const int passed =
+            layout_.number == 11 ? CheckTavix(*this, state, *found) : CheckScript(*this, state, *found);
+        if (passed) host_.advance(layout_.number);
+        return;
+      }
+    } else if (namesExecutable(achBuff)) {
+      MakerState& state = host_.state();
+      if (CheckFinalExe(*this, state, achBuff) && MakeFinalExe(*this, state)) askForAnother();
+      return;
+    }
+    if (achBuff.empty() || (achBuff.back() != '\\' && achBuff.back() != '/')) achBuff += '\\';
+    achBuff += achWild;
+  }
+  std::string pattern;
+  if (!listDirectories(achBuff, pattern)) {
+    messageBox(text::kInvalidPath, text::kCaption, platform::MB_OK);
+  } else {
+    achBuff = pattern;
+    listFiles(achBuff);
+    achWild = achBuff;
+    setName(achBuff, false);
+  }
+  selectNameField();
+}
+
+void StepDialog::askForAnother() {
+  const std::string question = std::string(text::kCreated) + "\n" + text::kAnother;
+  if (messageBox(question, text::kCaption, platform::MB_YESNO | platform::MB_ICONINFORMATION) == platform::IDYES)
+    host_.startOver();
+  else
+    host_.endProgram();
+}
+
+void StepDialog::onFileSelected() {
+  QListWidgetItem* item = files_->currentItem();
+  if (!item || !item->isSelected()) return;
+  achBuff = fromQt(item->text());
+  setName(achBuff, false);
+}
+
+void StepDialog::onDirectorySelected() {
+  QListWidgetItem* item = directories_->currentItem();
+  if (!item || !item->isSelected()) return;
+  achBuff = selectedName(fromQt(item->text())) + achWild;
+  setName(achBuff, false);
+}
+
+void StepDialog::onDirectoryDoubleClicked() {
+  QListWidgetItem* item = directories_->currentItem();
+  if (!item) return;
+  std::string left;
+  listDirectories(selectedName(fromQt(item->text())), left);
+  listFiles(achWild);
+  setName(achWild, false);
+  selectNameField();
+}
+
+void StepDialog::onHelp() { messageBox(layout_.helpText, layout_.helpCaption, platform::MB_ICONINFORMATION); }
+
+void StepDialog::onCancel() {
+  if (messageBox(text::kEndQuestion, text::kCaption, layout_.cancelButtons | platform::MB_ICONQUESTION) ==
+      layout_.endingAnswer)
+    host_.endProgram();
+}
+
+void StepDialog::reject() { onCancel(); }
+
+}  // namespace packaging::maker
