@@ -1,20 +1,31 @@
 #pragma once
 // State of the command library that lives for the whole run: the drawing
-// state and its device context on the surface, the bitmap cache, and what
-// the window must be told to show again.
+// state with its device context on the surface, and the bitmap cache.
 #include <memory>
 
-#include "gdi/types.h"
+#include "gdi/device_context.h"
+#include "interpreter/commands/bitmap_cache.h"
 
 namespace interp {
 
 class Interpreter;
 
-struct CommandState {
-  gdi::Rect dirty;  // surface area changed since the window was last told
+// The interpreter's own pen, brush and font; while one is absent the
+// context's default applies (black pen, white brush, system font).
+struct DrawingState {
+  bool hasPen = false, hasBrush = false, hasFont = false;
+  gdi::ColorRef textColor = gdi::rgb(0, 0, 0);
+};
 
-  void markDirty(const gdi::Rect& r);
-  gdi::Rect takeDirty();
+struct CommandState {
+  explicit CommandState(gdi::Bitmap& surface) : dc(surface) {}
+
+  // The one context that draws on the surface; the window shows the surface.
+  gdi::DeviceContext dc;
+  DrawingState drawing;
+  BitmapCache bitmaps;
+
+  gdi::Rect takeDirty() { return dc.takeDirty(); }
 };
 
 std::unique_ptr<CommandState> makeCommandState(Interpreter& in);

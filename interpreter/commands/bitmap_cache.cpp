@@ -1,0 +1,62 @@
+#include "interpreter/commands/bitmap_cache.h"
+
+#include <cstdio>
+
+#include "dosfs/dosfs.h"
+
+namespace interp {
+namespace {
+
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+bool readWholeFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+  FILE* f = std::fopen(hostPath.c_str(), "rb");
+  if (!f) return false;
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  long size = ok ? std::ftell(f) : -1;
+  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok) {
+    out.resize(static_cast<size_t>(size));
+    ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+  }
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace
+
+Msg BitmapCache::load(Entry& e) {
+  ++diskReads_;
+  auto host = dosfs::fs().toHost(e.name);
+  if (!host || !readWholeFile(*host, e.file)) return Msg::CannotReadBitmap;
+  if (e.file.size() < 2 || e.file[0] != 'B' || e.file[1] != 'M') return Msg::InvalidBitmap;
+  // A file that says "BM" but cannot be decoded is no bitmap either; it is
+  // refused instead of being drawn from bytes that are not there.
+  auto dib = std::make_unique<gdi::Dib>();
+  if (!gdi::decodeBmp(e.file, *dib).ok()) return Msg::InvalidBitmap;
+  e.dib = std::move(dib);
+  return Msg::None;
+}
+
+const gdi::Dib* BitmapCache::get(const std::string& name, Msg& failure) {
+  for (Entry& e : entries_)
+    if (e.dib && sameName(e.name, name)) return e.dib.get();
+  Entry& e = entries_[next_];
+  next_ = (next_ + 1) % kEntries;
+  e = Entry{name, {}, nullptr};
+  failure = load(e);
+  if (failure != Msg::None) {
+    e = Entry{};
+    return nullptr;
+  }
+  return e.dib.get();
+}
+
+}  // namespace interp
