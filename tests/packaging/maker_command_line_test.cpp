@@ -1,0 +1,89 @@
+// TVX_make's checks through its command-line form: which templates it
+// refuses and with which of its texts, and the paths it takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dosfs/dosfs.h"
+#include "packaging/build_constants.h"
+#include "tests/packaging/runtime_images.h"
+
+namespace {
+
+namespace build = packaging::build;
+using tavix_test::makeImage;
+using tavix_test::readFile;
+using tavix_test::ScratchDir;
+using tavix_test::writeFile;
+
+TEST(MakerCommandLine, RefusesEveryTemplateButTheMatchedInterpreter) {
+  ScratchDir dir;
+  const std::string tavix = readFile(tavix_test::builtProgram("tavix"));
+  writeFile(dir / "s.tvx", "");
+  std::string reserved = tavix;
+  reserved[build::kReservedWordOffset + 1] = 1;
+  std::string otherIdentity = tavix;
+  otherIdentity[build::kIdentityOffset + 40] ^= 0x20;  // the last of the 41 compared characters
+  std::string lateDifference = tavix;
+  lateDifference[build::kIdentityOffset + 41] ^= 0x20;  // past them: still the matched build
+  struct Case {
+    const char* name;
+    std::string file;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"shorter than the identity text", tavix.substr(0, build::kIdentityOffset + 40), false},
+      {"just long enough", tavix.substr(0, build::kIdentityOffset + 41), false},  // no reserved word behind it
+      {"another ELF program", readFile(tavix_test::builtProgram("TVX_embd")), false},
+      {"reserved word not zero", reserved, false},
+      {"identity differs in its 41st character", otherIdentity, false},
+      {"identity differs after 41 characters", lateDifference, true},
+      {"a text file", "hello\r\n", false},
+      {"empty", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir / "template", c.file);
+    const auto made = makeImage(dir / "s.tvx", dir / "out", dir / "template");
+    EXPECT_EQ(made.exitCode, c.accepted ? 0 : 1) << made.err;
+    EXPECT_EQ(made.err.find("This is not the Tavix 2.5 interpreter file (TAVIX.EXE)") != std::string::npos,
+              !c.accepted)
+        << made.err;
+    EXPECT_EQ(tavix_test::fileExists(dir / "out"), c.accepted);
+    std::filesystem::remove(dir / "out");
+  }
+}
+
+TEST(MakerCommandLine, NamesInDosFormAndWithoutRegardToCase) {
+  ScratchDir dir;
+  writeFile(dir / "Demo.tvx", tavix_test::messageScript("dos names"));
+  std::filesystem::copy_file(tavix_test::builtProgram("tavix"), dir / "tavix");
+  const std::string dos = dosfs::fs().toDos(dir.path());
+  const auto made = makeImage(dos + "\\DEMO.TVX", dos + "\\DEMO.EXE", dos + "\\TAVIX.EXE");
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_TRUE(tavix_test::fileExists(dir / "DEMO.EXE"));
+  EXPECT_NE(tavix_test::runHeadless(dir / "DEMO.EXE").out.find("dos names"), std::string::npos);
+}
+
+TEST(MakerCommandLine, MissingFilesAndOutputsThatCannotBeMade) {
+  ScratchDir dir;
+  writeFile(dir / "s.tvx", "");
+  const std::string tavix = tavix_test::builtProgram("tavix");
+  auto missing = makeImage(dir / "none.tvx", dir / "out");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("The selected file was not found. Please try again."), std::string::npos);
+  auto noDir = makeImage(dir / "s.tvx", dir / "no-such-dir/out");
+  EXPECT_EQ(noDir.exitCode, 1);
+  EXPECT_NE(noDir.err.find("Could not open the final Runtime executable file"), std::string::npos) << noDir.err;
+  auto overDir = makeImage(dir / "s.tvx", dir.path());
+  EXPECT_EQ(overDir.exitCode, 1);
+  EXPECT_NE(overDir.err.find("Could not open the final Runtime executable file"), std::string::npos);
+}
+
+TEST(MakerCommandLine, AnIncompleteFormIsAnErrorNotAWindow) {
+  const auto run = tavix_test::runProgram(tavix_test::builtProgram("TVX_make"), {"--template", "x", "--script"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("usage: TVX_make"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Making runtime images with this build's TVX_make and running them
+// headless, for the tests of the image, the maker and the stamping tool.
+#include <string>
+#include <vector>
+
+#include "tests/packaging/program_runner.h"
+
+namespace tavix_test {
+
+// TVX_make --template T --script S --output O.
+RunResult makeImage(const std::string& script, const std::string& output,
+                    const std::string& templatePath = builtProgram("tavix"), const RunOptions& options = {});
+
+// The image run with --headless; its transcript is the standard output.
+RunResult runHeadless(const std::string& image, const std::vector<std::string>& args = {}, RunOptions options = {});
+
+// A script that shows one message box with text and ends.
+std::string messageScript(const std::string& text);
+
+// TVX_embd with its clipboard in a file of the scratch directory; the
+// clipboard's text after the run ("" when nothing was left).
+struct EmbdRun {
+  RunResult run;
+  std::string clipboard;
+};
+EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args);
+
+}  // namespace tavix_test

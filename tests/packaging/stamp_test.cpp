@@ -1,0 +1,194 @@
+// TVX_embd end to end, without a display: its boxes are lines on standard
+// error and its clipboard is the kit's clipboard file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "dosfs/dosfs.h"
+#include "packaging/build_constants.h"
+#include "tests/packaging/runtime_images.h"
+
+namespace {
+
+namespace build = packaging::build;
+using tavix_test::readFile;
+using tavix_test::runEmbd;
+using tavix_test::ScratchDir;
+using tavix_test::writeFile;
+
+constexpr char kUsage[] = "Usage: TVX_embd arg#1 arg#2 arg#3 arg#4";
+constexpr char kNotRuntime[] = "Selected EXE is not a Tavix 2.5 Runtime.";
+constexpr char kNameError[] = "Error writing the name into the Tavix Runtime file !";
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// An icon file whose image bytes (from 26 on) are recognisable.
+std::string iconFile(char fill) {
+  std::string ico(22, '\0');
+  ico += std::string("\x28\0\0\0", 4) + std::string(740, fill);
+  return ico;
+}
+
+class Stamping : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFile(dir / "s.tvx", tavix_test::messageScript("stamped"));
+    ASSERT_EQ(tavix_test::makeImage(dir / "s.tvx", dir / "demo.exe").exitCode, 0);
+    writeFile(dir / "one.ico", iconFile('\x11'));
+    writeFile(dir / "two.ico", iconFile('\x22'));
+    original = readFile(dir / "demo.exe");
+  }
+  std::string image() { return readFile(dir / "demo.exe"); }
+  std::string upper(std::string path) {
+    for (char& c : path) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return path;
+  }
+
+  ScratchDir dir;
+  std::string original;
+};
+
+TEST_F(Stamping, UsageAndVersionBoxes) {
+  const std::vector<std::vector<std::string>> usage = {
+      {"?"}, {"x", "help"}, {}, {"a", "b", "c", "d", "e"}, {"demo.exe"}, {"demo.exe", "i.ico", "NAME1"},
+      {"a", "Help", "c", "d"}};
+  for (const auto& args : usage) {
+    SCOPED_TRACE(args.size());
+    const auto r = runEmbd(dir, args);
+    EXPECT_EQ(r.run.exitCode, 1);
+    EXPECT_TRUE(has(r.run.err, kUsage)) << r.run.err;
+    EXPECT_TRUE(has(r.run.err, "\n    this usage script.")) << r.run.err;
+    EXPECT_EQ(r.clipboard, "");
+  }
+  const auto version = runEmbd(dir, {"v"});
+  EXPECT_TRUE(has(version.run.err, "Name and Version Number: TVX_embd.EXE version 2.5")) << version.run.err;
+}
+
+TEST_F(Stamping, CheckTellsRuntimesFromOtherFiles) {
+  writeFile(dir / "other", "not an interpreter at all");
+  struct Case {
+    std::string file;
+    const char* clipboard;
+  };
+  const Case cases[] = {
+      {dir / "demo.exe", "Tavix 2.5 Runtime"},
+      {tavix_test::builtProgram("tavix"), "Tavix 2.5 Runtime"},  // the template counts as one
+      {dir / "other", kNotRuntime},
+      {tavix_test::builtProgram("TVX_embd"), kNotRuntime},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(runEmbd(dir, {c.file, "check"}).clipboard, c.clipboard);
+  }
+  const auto missing = runEmbd(dir, {dir / "none.exe", "CHECK"});
+  EXPECT_TRUE(has(missing.run.err, "Unable to continue processing: Error opening the Tavix file\n"));
+  EXPECT_EQ(missing.clipboard, "");
+  EXPECT_EQ(image(), original);
+}
+
+TEST_F(Stamping, WritesIconNameAndStyleAndReportsInUpperCase) {
+  const auto r = runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "demo1", "585"});
+  EXPECT_EQ(r.run.exitCode, 1);
+  EXPECT_EQ(r.clipboard, "Successfully wrote icon " + upper(dir / "one.ico") + "\r\n and name DEMO1 to file \r\n" +
+                             upper(dir / "demo.exe"));
+  const std::string stamped = image();
+  ASSERT_EQ(stamped.size(), original.size());
+  EXPECT_EQ(stamped.substr(build::kModuleNameOffset, 5), "DEMO1");
+  EXPECT_EQ(stamped.substr(build::kStyleByteOffset, 2), std::string("\x0F\x80", 2));  // 0x800F
+  EXPECT_EQ(stamped.substr(build::kIconOffset, 4), original.substr(build::kIconOffset, 4));  // biSize stays
+  EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), std::string(740, '\x11'));
+  std::string rest = stamped;
+  rest.replace(build::kModuleNameOffset, 5, original, build::kModuleNameOffset, 5);
+  rest.replace(build::kStyleByteOffset, 2, original, build::kStyleByteOffset, 2);
+  rest.replace(build::kIconWriteOffset, 740, original, build::kIconWriteOffset, 740);
+  EXPECT_EQ(rest, original);  // nothing else changed
+  struct stat st {};
+  ASSERT_EQ(stat((dir / "demo.exe").c_str(), &st), 0);
+  EXPECT_TRUE(st.st_mode & S_IXUSR);
+  const auto run = tavix_test::runHeadless(dir / "demo.exe");
+  EXPECT_TRUE(has(run.out, "style=0x800F0000 ")) << run.out;
+  EXPECT_TRUE(has(run.out, "app=\"DEMO1\"")) << run.out;
+}
+
+TEST_F(Stamping, TheSecondStampingIsTheOneThatStays) {
+  runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "first", "0"});
+  runEmbd(dir, {dir / "demo.exe", dir / "two.ico", "secnd", "11001111"});
+  const std::string stamped = image();
+  EXPECT_EQ(stamped.substr(build::kModuleNameOffset, 5), "SECND");
+  EXPECT_EQ(stamped.substr(build::kStyleByteOffset, 2), std::string("\xCF\0", 2));
+  EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), std::string(740, '\x22'));
+}
+
+TEST_F(Stamping, StyleArgumentsEndToEnd) {
+  struct Case {
+    const char* argument;
+    std::string bytes;
+  };
+  const Case cases[] = {{"11001111", std::string("\xCF\0", 2)}, {"0", std::string("\0\x80", 2)},
+                        {"585", std::string("\x0F\x80", 2)},    {"1111", std::string("\xCF\0", 2)},
+                        {"00001111", std::string("\xCF\0", 2)}, {"abc", std::string("\0\x80", 2)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "abcde", c.argument});
+    EXPECT_EQ(image().substr(build::kStyleByteOffset, 2), c.bytes);
+  }
+}
+
+TEST_F(Stamping, ANameOfAnotherLengthWritesTheIconOnly) {
+  for (const char* name : {"abcd", "abcdef"}) {
+    SCOPED_TRACE(name);
+    writeFile(dir / "demo.exe", original);
+    const auto r = runEmbd(dir, {dir / "demo.exe", dir / "one.ico", name, "0"});
+    EXPECT_TRUE(has(r.run.err, kNameError)) << r.run.err;
+    EXPECT_EQ(r.clipboard, "");
+    const std::string stamped = image();
+    EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), std::string(740, '\x11'));
+    EXPECT_EQ(stamped.substr(build::kModuleNameOffset, 5), "TAVIX");
+    EXPECT_EQ(stamped.substr(build::kStyleByteOffset, 2), std::string("\xCA\0", 2));
+  }
+  writeFile(dir / "demo.exe", original);
+  EXPECT_TRUE(has(runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "abcde", "0"}).clipboard, "and name ABCDE"));
+}
+
+TEST_F(Stamping, FilesItCannotUseChangeNothing) {
+  writeFile(dir / "short.ico", iconFile('\x11').substr(0, 765));
+  writeFile(dir / "other", std::string(4000, 'x'));
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // nullptr: the not-a-runtime text on the clipboard
+  };
+  const Case cases[] = {
+      {"no icon file", {dir / "demo.exe", dir / "none.ico", "abcde", "0"}, "Error opening the bitmap file."},
+      {"icon file one byte short", {dir / "demo.exe", dir / "short.ico", "abcde", "0"},
+       "Error reading the bitmap file."},
+      {"no such image", {dir / "none.exe", dir / "one.ico", "abcde", "0"}, "Error opening the Tavix file."},
+      {"not a runtime", {dir / "other", dir / "one.ico", "abcde", "0"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = runEmbd(dir, c.args);
+    if (c.message) {
+      EXPECT_TRUE(has(r.run.err, std::string("Unable to continue processing: ") + c.message)) << r.run.err;
+    }
+    EXPECT_EQ(r.clipboard, c.message ? "" : kNotRuntime);
+  }
+  EXPECT_EQ(readFile(dir / "other"), std::string(4000, 'x'));
+  EXPECT_EQ(image(), original);
+  if (geteuid() != 0) {  // root writes anyway
+    chmod((dir / "demo.exe").c_str(), 0555);
+    EXPECT_TRUE(has(runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "abcde", "0"}).run.err,
+                    "Error opening the Tavix file."));
+    EXPECT_EQ(image(), original);
+  }
+}
+
+TEST_F(Stamping, DosFormPathsResolveWithoutRegardToCase) {
+  const std::string dos = dosfs::fs().toDos(dir.path());
+  const auto r = runEmbd(dir, {dos + "\\Demo.Exe", dos + "\\ONE.ICO", "Dos12", "0"});
+  EXPECT_TRUE(has(r.clipboard, "and name DOS12 to file \r\n" + upper(dos) + "\\DEMO.EXE")) << r.clipboard << r.run.err;
+  EXPECT_EQ(image().substr(build::kModuleNameOffset, 5), "DOS12");
+}
+
+}  // namespace
