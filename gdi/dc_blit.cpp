@@ -167,42 +167,57 @@ bool DeviceContext::stretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, const
 
   const bool plainColumns = !ex.reversed && !sxe.reversed && ex.length == sxe.length && sxe.start >= 0 &&
                             sxe.start + sxe.length <= src.width();
-  std::vector<uint32_t> line(static_cast<size_t>(x1 - x0));
-  std::vector<uint8_t> present(line.size());
+  const int32_t n = static_cast<int32_t>(x1 - x0);
+  // Runs of destination columns that have a source, the same on every row.
+  std::vector<std::pair<int32_t, int32_t>> present;
+  bool singleColumns = true;
+  for (int32_t i = 0; i < n;) {
+    if (columns[i].count == 0) {
+      ++i;
+      continue;
+    }
+    int32_t j = i;
+    for (; j < n && columns[j].count > 0; ++j) singleColumns &= columns[j].count == 1;
+    present.emplace_back(i, j);
+    i = j;
+  }
+  std::vector<uint32_t> line(static_cast<size_t>(n));
+  SourceRun lineRows{-1, 0};  // the source rows `line` was gathered from
   raster::Painter painter(target_, dirty_);
   for (int64_t row = y0; row < y1; ++row) {
     const SourceRun r = rows[row - y0];
     if (r.count == 0) continue;
     uint32_t* d = target_.row(static_cast<int32_t>(row)) + x0;
-    const int32_t n = static_cast<int32_t>(x1 - x0);
+    const int32_t y32 = static_cast<int32_t>(row);
     if (plainColumns && r.count == 1) {
       applyRow(code, d, src.row(r.first) + (sxe.start + (x0 - ex.start)), n, x0, row, pattern);
-      painter.touch(static_cast<int32_t>(row), static_cast<int32_t>(x0), static_cast<int32_t>(x1));
+      painter.touch(y32, static_cast<int32_t>(x0), static_cast<int32_t>(x1));
       continue;
     }
-    // Gather the source row for these columns, merging what shrinks together.
-    for (int32_t i = 0; i < n; ++i) {
-      const SourceRun c = columns[i];
-      present[i] = c.count > 0;
-      if (!present[i]) continue;
-      uint32_t v = src.row(r.first)[c.first];
-      for (int32_t k = 0; k < r.count; ++k) {
-        const uint32_t* s = src.row(r.first + k) + c.first;
-        for (int32_t m = 0; m < c.count; ++m) v = combine(stretchMode_, v, s[m]);
+    // Gather the source pixels of these columns once for every run of
+    // destination rows they repeat on, merging what shrinks together.
+    if (r.first != lineRows.first || r.count != lineRows.count) {
+      lineRows = r;
+      for (const auto& [i0, i1] : present) {
+        if (singleColumns && r.count == 1) {
+          const uint32_t* s = src.row(r.first);
+          for (int32_t i = i0; i < i1; ++i) line[i] = s[columns[i].first];
+          continue;
+        }
+        for (int32_t i = i0; i < i1; ++i) {
+          const SourceRun c = columns[i];
+          uint32_t v = src.row(r.first)[c.first];
+          for (int32_t k = 0; k < r.count; ++k) {
+            const uint32_t* s = src.row(r.first + k) + c.first;
+            for (int32_t m = 0; m < c.count; ++m) v = combine(stretchMode_, v, s[m]);
+          }
+          line[i] = v;
+        }
       }
-      line[i] = v;
     }
-    int32_t i = 0;
-    while (i < n) {  // runs of destination pixels that have a source
-      if (!present[i]) {
-        ++i;
-        continue;
-      }
-      int32_t j = i;
-      while (j < n && present[j]) ++j;
-      applyRow(code, d + i, line.data() + i, j - i, x0 + i, row, pattern);
-      painter.touch(static_cast<int32_t>(row), static_cast<int32_t>(x0 + i), static_cast<int32_t>(x0 + j));
-      i = j;
+    for (const auto& [i0, i1] : present) {
+      applyRow(code, d + i0, line.data() + i0, i1 - i0, x0 + i0, row, pattern);
+      painter.touch(y32, static_cast<int32_t>(x0 + i0), static_cast<int32_t>(x0 + i1));
     }
   }
   return true;

@@ -10,17 +10,20 @@ namespace {
 // The largest e >= 0 with (e / ra)^2 + (dy / rb)^2 <= 1, for 0 <= dy <= rb.
 int64_t cornerHalfWidth(int64_t ra, int64_t rb, int64_t dy) {
   if (ra == 0) return 0;
-  const long double f = 1.0L - (static_cast<long double>(dy) / rb) * (static_cast<long double>(dy) / rb);
-  int64_t e = static_cast<int64_t>(std::floor(ra * std::sqrt(std::max(f, 0.0L))));
-  e = std::clamp<int64_t>(e, 0, ra);
   constexpr int64_t kExactLimit = int64_t{1} << 31;
-  if (ra < kExactLimit && rb < kExactLimit) {
-    // e^2 rb^2 <= ra^2 (rb - dy)(rb + dy), exactly.
-    const Wide bound = static_cast<Wide>(ra) * ra * (static_cast<Wide>(rb - dy) * (rb + dy));
-    auto fits = [&](int64_t v) { return static_cast<Wide>(v) * v * (static_cast<Wide>(rb) * rb) <= bound; };
-    while (e > 0 && !fits(e)) --e;
-    while (e < ra && fits(e + 1)) ++e;
+  if (ra >= kExactLimit || rb >= kExactLimit) {
+    // Shapes this large never meet a bitmap pixel by pixel; a close answer will do.
+    const long double f = 1.0L - (static_cast<long double>(dy) / rb) * (static_cast<long double>(dy) / rb);
+    return std::clamp<int64_t>(static_cast<int64_t>(std::floor(ra * std::sqrt(std::max(f, 0.0L)))), 0, ra);
   }
+  const double f = 1.0 - (static_cast<double>(dy) / rb) * (static_cast<double>(dy) / rb);
+  int64_t e = std::clamp<int64_t>(static_cast<int64_t>(std::floor(ra * std::sqrt(std::max(f, 0.0)))), 0, ra);
+  // e^2 rb^2 <= ra^2 (rb - dy)(rb + dy), exactly.
+  const Wide bound = static_cast<Wide>(ra) * ra * (static_cast<Wide>(rb - dy) * (rb + dy));
+  const Wide rb2 = static_cast<Wide>(rb) * rb;
+  auto fits = [&](int64_t v) { return static_cast<Wide>(v) * v * rb2 <= bound; };
+  while (e > 0 && !fits(e)) --e;
+  while (e < ra && fits(e + 1)) ++e;
   return e;
 }
 
@@ -62,10 +65,12 @@ ColumnRange RoundBox::row(int64_t y) const {
 }
 
 OutlineRow outlineRow(const RoundBox& box, int64_t y) {
+  return outlineFrom(box, box.row(y - 1), box.row(y), box.row(y + 1));
+}
+
+OutlineRow outlineFrom(const RoundBox& box, ColumnRange above, ColumnRange here, ColumnRange below) {
   OutlineRow out;
-  const ColumnRange here = box.row(y);
   if (here.empty()) return out;
-  const ColumnRange above = box.row(y - 1), below = box.row(y + 1);
   ColumnRange inside{here.first + 1, here.last - 1};
   inside = intersect(intersect(inside, above), below);
   if (above.empty() || below.empty()) inside = {};

@@ -42,5 +42,7 @@ struct OutlineRow {
   ColumnRange interior;
 };
 OutlineRow outlineRow(const RoundBox& box, int64_t y);
+// The same from the rows above, at and below y, for callers that roll them.
+OutlineRow outlineFrom(const RoundBox& box, ColumnRange above, ColumnRange here, ColumnRange below);
 
 }  // namespace gdi::raster

@@ -17,6 +17,8 @@ namespace {
 // up to this many rows; taller shapes walk only the rows on the bitmap.
 constexpr int64_t kStyledWalkRows = int64_t{1} << 18;
 
+bool isCurved(ShapeKind k) { return k == ShapeKind::Arc || k == ShapeKind::Chord || k == ShapeKind::Pie; }
+
 struct Pixel {
   int64_t x = 0, y = 0;
 };
@@ -37,6 +39,7 @@ struct BoxGeometry {
     const int64_t ch = rounded ? s.cornerH : elliptic ? b - t : 0;
     cover = RoundBox::covering(l, t, r, b, cw, ch);
     centre = {l + r, t + b};
+    if (!isCurved(s.kind)) return;
     start = {doubledCentre(s.startX) - centre.x, doubledCentre(s.startY) - centre.y};
     end = {doubledCentre(s.endX) - centre.x, doubledCentre(s.endY) - centre.y};
     startPixel = arcEnd(start);
@@ -64,8 +67,6 @@ struct BoxGeometry {
     return {toPixel(centre.x + t * d.x), toPixel(centre.y + t * d.y)};
   }
 };
-
-bool isCurved(ShapeKind k) { return k == ShapeKind::Arc || k == ShapeKind::Chord || k == ShapeKind::Pie; }
 
 // The straight parts of a chord or pie outline, after the arc.
 int closingLines(const ShapeSpec& s, const BoxGeometry& g, Pixel (&points)[3]) {
@@ -97,6 +98,7 @@ class ShapeRenderer {
         sink_{scratch.on, scratch.off} {}
 
   void draw() {
+    if (drawPlain()) return;
     scratch_.on.reset(painter_.width(), painter_.height());
     scratch_.off.reset(painter_.width(), painter_.height());
     if (!penIsNull(state_.pen)) {
@@ -113,6 +115,44 @@ class ShapeRenderer {
   }
 
  private:
+  // Rectangles, rounded rectangles and ellipses with a one-pixel solid pen
+  // or none: outline and interior are apart on every row by construction,
+  // so they go straight to the bitmap.
+  bool drawPlain() {
+    if (isCurved(shape_.kind)) return false;
+    const bool noPen = penIsNull(state_.pen);
+    if (!noPen && (penWidth(state_.pen) > 1 || pattern_.period > 0)) return false;
+    const BrushFill brush = state_.brush.style == BrushStyle::Null
+                                ? BrushFill{}
+                                : BrushFill::make(state_.brush, state_.rop2, state_.bkMode, state_.bkColor);
+    if (noPen) {
+      if (brush.kind == BrushFill::Kind::None) return true;
+      const ShapeSpec& s = shape_;
+      if (s.right - 1 <= s.left || s.bottom - 1 <= s.top) return true;
+      const BoxGeometry region(s, s.left, s.top, s.right - 1, s.bottom - 1);
+      for (int64_t y = visibleFirst(region.cover.firstRow()); y <= visibleLast(region.cover.lastRow()); ++y) {
+        const ColumnRange r = region.cover.row(y);
+        if (!r.empty()) painter_.clippedBrushSpan(y, r.first, r.last + 1, brush);
+      }
+      return true;
+    }
+    const PixelOp pen = PixelOp::make(state_.rop2, state_.pen.color);
+    const RoundBox& box = geometry_.cover;
+    int64_t y = visibleFirst(box.firstRow());
+    ColumnRange above = box.row(y - 1), here = box.row(y), below = box.row(y + 1);
+    for (; y <= visibleLast(box.lastRow()); ++y) {
+      const OutlineRow o = outlineFrom(box, above, here, below);
+      if (!o.left.empty()) painter_.clippedSpan(y, o.left.first, o.left.last + 1, pen);
+      if (!o.right.empty()) painter_.clippedSpan(y, o.right.first, o.right.last + 1, pen);
+      if (!o.interior.empty() && brush.kind != BrushFill::Kind::None)
+        painter_.clippedBrushSpan(y, o.interior.first, o.interior.last + 1, brush);
+      above = here;
+      here = below;
+      below = box.row(y + 2);
+    }
+    return true;
+  }
+
   int64_t visibleFirst(int64_t first) const { return std::max<int64_t>(first, 0); }
   int64_t visibleLast(int64_t last) const { return std::min<int64_t>(last, painter_.height() - 1); }
 

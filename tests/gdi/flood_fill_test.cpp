@@ -1,6 +1,9 @@
 // FloodFill: fills with the brush up to the border colour, 4-connected.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "gdi/device_context.h"
 #include "tests/gdi/picture.h"
 
@@ -13,6 +16,8 @@ using test::kBlue;
 using test::kRed;
 using test::kWhite;
 using test::picture;
+
+constexpr ColorRef kGreenish = rgb(0, 200, 0);
 
 TEST(GdiFloodFill, StopsAtTheBorderAndNotAtOtherColours) {
   Bitmap b = fromPicture(
@@ -135,6 +140,46 @@ TEST(GdiFloodFill, HatchIsAlignedToTheBitmapAndDirtyCoversTheArea) {
   dc.floodFill(4, 3, kBlack);
   EXPECT_EQ(picture(b, 0, 3, 16, 1), "..#.r..#........\n");
   EXPECT_EQ(dc.takeDirty(), (Rect{3, 3, 7, 5}));
+}
+
+// Random pictures against a plain breadth-first fill: the same pixels, also
+// when the brush has the border's colour or the area's own.
+TEST(GdiFloodFill, MatchesAPlainFourWayFillOnRandomPictures) {
+  std::mt19937 rng(1234);
+  const ColorRef palette[] = {kWhite, kBlack, kRed, kBlue};
+  for (int round = 0; round < 60; ++round) {
+    const int w = 5 + rng() % 70, h = 3 + rng() % 40;
+    Bitmap b(w, h);
+    const int density = 20 + rng() % 40;  // percent of border pixels
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) b.setPixel(x, y, static_cast<int>(rng() % 100) < density ? kBlack : palette[rng() % 4]);
+    }
+    const int sx = rng() % w, sy = rng() % h;
+    std::vector<bool> inside(w * h, false);
+    if (b.pixel(sx, sy) != kBlack) {
+      std::vector<std::pair<int, int>> todo{{sx, sy}};
+      inside[sy * w + sx] = true;
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || inside[ny * w + nx] || b.pixel(nx, ny) == kBlack) continue;
+          inside[ny * w + nx] = true;
+          todo.push_back({nx, ny});
+        }
+      }
+    }
+    const ColorRef brush = round % 3 == 0 ? kBlack : round % 3 == 1 ? kRed : kGreenish;
+    Bitmap filled = b;
+    DeviceContext dc(filled);
+    dc.setBrush(Brush::solid(brush));
+    EXPECT_EQ(dc.floodFill(sx, sy, kBlack), b.pixel(sx, sy) != kBlack);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(filled.pixel(x, y), inside[y * w + x] ? brush : b.pixel(x, y)) << round << ": " << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
