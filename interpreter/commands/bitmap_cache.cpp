@@ -1,5 +1,9 @@
 #include "interpreter/commands/bitmap_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "dosfs/dosfs.h"
@@ -16,17 +20,26 @@ bool sameName(const std::string& a, const std::string& b) {
   return true;
 }
 
+// Larger files are no pictures a script could mean.
+constexpr off_t kMaxFile = off_t{512} << 20;
+
+// Only regular files: a FIFO or a device named as a bitmap must not block
+// the script or read without end.
 bool readWholeFile(const std::string& hostPath, std::vector<uint8_t>& out) {
-  FILE* f = std::fopen(hostPath.c_str(), "rb");
-  if (!f) return false;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFile;
   if (ok) {
-    out.resize(static_cast<size_t>(size));
-    ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (ok && got < out.size()) {
+      ssize_t n = read(fd, out.data() + got, out.size() - got);
+      if (n <= 0) ok = false;
+      else got += static_cast<size_t>(n);
+    }
   }
-  std::fclose(f);
+  close(fd);
   return ok;
 }
 
