@@ -59,14 +59,12 @@ bool acceptsWildcardDestination(std::string_view destination) {
 }
 
 std::optional<std::vector<CopyStep>> planSingle(std::string_view source, std::string_view destination) {
+  if (dosRefusesName(destination)) return std::nullopt;  // a '*' here is not expanded, and DOS refused the name
   std::optional<std::string> sourceHost = dosfs::fs().toHost(source);
   if (!sourceHost) return std::nullopt;
-  std::optional<std::string> target;
-  if (endsWithSeparator(destination)) {
-    target = targetHost(std::string(destination) + std::string(dosfs::namePart(source)));
-  } else if (!dosRefusesName(destination)) {
-    target = targetHost(destination);  // a '*' here is not expanded: DOS refuses the name
-  }
+  std::optional<std::string> target =
+      targetHost(endsWithSeparator(destination) ? std::string(destination) + std::string(dosfs::namePart(source))
+                                                : std::string(destination));
   if (!target) return std::nullopt;
   return std::vector<CopyStep>{{*sourceHost, *target}};
 }

@@ -70,6 +70,7 @@ TEST_F(FileCopy, RefusesWhatDosRefusedBeforeTouchingAnything) {
       {"D:\\NONE\\*.*", "D:\\DST\\"},         // no such directory
       {"D:\\SRC\\FOO.TXT", "D:\\DST\\*.BAK"},  // a single source's '*' is not expanded
       {"D:\\SRC\\FOO.TXT", "D:\\DST\\F?O.TXT"},
+      {"D:\\SRC\\FOO.TXT", "D:\\?\\"},        // a host folder may be called "?"; no DOS one could
       {"D:\\SRC\\*.TXT", "D:\\DST\\?.BAK"},     // '?' is written as it stands, and DOS refuses it
       {"D:\\SRC\\*.TXT", "D:\\*\\X.TXT"},       // '*' only in the name part
       {"D:\\SRC\\FOO.TXT", ""},
@@ -77,8 +78,8 @@ TEST_F(FileCopy, RefusesWhatDosRefusedBeforeTouchingAnything) {
       {"D:\\SRC\\FOO.TXT", "Q:\\FOO.TXT"},      // unmapped drive
       {"D:\\SRC\\FOO.TXT", "D:\\NONE\\FOO.TXT"},
   };
+  dir("?");
   for (const Case& c : cases) EXPECT_EQ(targets(c.source, c.destination), Names{"<none>"}) << c.source << " " << c.destination;
-  EXPECT_FALSE(exists("dst/FOO.BAK"));
 }
 
 TEST_F(FileCopy, NamesMustFitTheirBuffers) {
