@@ -144,4 +144,9 @@ bool runCopies(const std::vector<CopyStep>& steps) {
   return true;
 }
 
+bool copyFiles(std::string_view source, std::string_view destination) {
+  std::optional<std::vector<CopyStep>> steps = planCopies(source, destination);
+  return steps && runCopies(*steps);
+}
+
 }  // namespace interp

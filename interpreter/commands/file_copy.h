@@ -29,4 +29,7 @@ bool copyFile(const CopyStep& step);
 // Each copy in order, stopping at the first that fails; earlier copies stay.
 bool runCopies(const std::vector<CopyStep>& steps);
 
+// FILECOPY: the plan, then its copies; true when every copy succeeded.
+bool copyFiles(std::string_view source, std::string_view destination);
+
 }  // namespace interp

@@ -46,48 +46,30 @@ Stamp stampOf(std::string_view written) {
   return s;
 }
 
+bool fileExists(std::string_view written) { return openNamed(written).has_value(); }
+
+// COMMAND(name, result) and COMMAND(source, destination, result).
+Msg nameCommand(Interpreter& in, ArgBlock& args, bool (*done)(std::string_view)) {
+  setResult(in, args[1], done(textOf(args[0])));
+  return Msg::None;
+}
+
+Msg twoNameCommand(Interpreter& in, ArgBlock& args, bool (*done)(std::string_view, std::string_view)) {
+  setResult(in, args[2], done(textOf(args[0]), textOf(args[1])));
+  return Msg::None;
+}
+
 }  // namespace
 
-Msg cmdFileExist(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[1], openNamed(textOf(args[0])).has_value());
-  return Msg::None;
-}
+Msg cmdFileExist(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, fileExists); }
+Msg cmdFileDelete(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, deleteFiles); }
+Msg cmdDirChange(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, changeDirectory); }
+Msg cmdDirMake(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, makeDirectory); }
+Msg cmdDirRemove(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, removeDirectory); }
+Msg cmdDiskChange(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, changeDisk); }
 
-Msg cmdFileDelete(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[1], deleteFiles(textOf(args[0])));
-  return Msg::None;
-}
-
-Msg cmdDirChange(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[1], changeDirectory(textOf(args[0])));
-  return Msg::None;
-}
-
-Msg cmdDirMake(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[1], makeDirectory(textOf(args[0])));
-  return Msg::None;
-}
-
-Msg cmdDirRemove(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[1], removeDirectory(textOf(args[0])));
-  return Msg::None;
-}
-
-Msg cmdDiskChange(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[1], changeDisk(textOf(args[0])));
-  return Msg::None;
-}
-
-Msg cmdFileCopy(Interpreter& in, ArgBlock& args) {
-  std::optional<std::vector<CopyStep>> steps = planCopies(textOf(args[0]), textOf(args[1]));
-  setResult(in, args[2], steps && runCopies(*steps));
-  return Msg::None;
-}
-
-Msg cmdFileMove(Interpreter& in, ArgBlock& args) {
-  setResult(in, args[2], moveFiles(textOf(args[0]), textOf(args[1])));
-  return Msg::None;
-}
+Msg cmdFileCopy(Interpreter& in, ArgBlock& args) { return twoNameCommand(in, args, copyFiles); }
+Msg cmdFileMove(Interpreter& in, ArgBlock& args) { return twoNameCommand(in, args, moveFiles); }
 
 Msg cmdFileGetDate(Interpreter& in, ArgBlock& args) {
   const uint16_t date = stampOf(textOf(args[0])).date;
