@@ -73,7 +73,8 @@ std::optional<Property> XConnection::property(xcb_window_t window, xcb_atom_t na
   p.type = reply->type;
   p.format = reply->format;
   const auto* data = static_cast<const char*>(xcb_get_property_value(reply));
-  p.bytes.assign(data, static_cast<size_t>(xcb_get_property_value_length(reply)) * (reply->format / 8));
+  // The value's length in bytes, whatever its format.
+  p.bytes.assign(data, static_cast<size_t>(xcb_get_property_value_length(reply)));
   free(reply);
   return p;
 }
