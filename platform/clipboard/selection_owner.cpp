@@ -1,5 +1,7 @@
 #include "platform/clipboard/selection_owner.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -17,7 +19,13 @@ SelectionOwner::SelectionOwner(xconn::XConnection& x, std::string utf8Text)
       text_(x.atom("TEXT")) {}
 
 bool SelectionOwner::acquire() {
-  if (window_ == XCB_NONE) window_ = x_.createHelperWindow();
+  if (window_ == XCB_NONE) {
+    window_ = x_.createHelperWindow();
+    // Says which process serves the selection (tools and tests look).
+    const uint32_t pid = static_cast<uint32_t>(getpid());
+    xcb_change_property(x_.raw(), XCB_PROP_MODE_REPLACE, window_, x_.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                        &pid);
+  }
   time_ = x_.serverTime(window_);
   xcb_connection_t* c = x_.raw();
   xcb_set_selection_owner(c, window_, clipboard_, time_);

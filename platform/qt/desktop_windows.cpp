@@ -139,8 +139,10 @@ std::optional<FrameGeometry> DesktopWindows::frameGeometry(xcb_window_t window) 
   if (!geometry) return std::nullopt;
   xcb_translate_coordinates_reply_t* origin =
       xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, x_->root(), 0, 0), nullptr);
-  FrameGeometry g{origin ? origin->dst_x : geometry->x, origin ? origin->dst_y : geometry->y, geometry->width,
-                  geometry->height};
+  // The X border belongs to the outer frame, as a Windows frame does.
+  const int border = geometry->border_width;
+  FrameGeometry g{(origin ? origin->dst_x : geometry->x) - border, (origin ? origin->dst_y : geometry->y) - border,
+                  geometry->width + 2 * border, geometry->height + 2 * border};
   free(geometry);
   free(origin);
   xcb_ewmh_get_extents_reply_t extents{};
@@ -167,23 +169,29 @@ void DesktopWindows::activate(xcb_window_t window) {
 
 void DesktopWindows::move(xcb_window_t window, int x, int y, int width, int height) {
   // MoveWindow takes the outer frame; X11 places the client inside it.
+  const bool managed = hasWindowManager();
   xcb_ewmh_get_extents_reply_t e{};
-  if (!xcb_ewmh_get_frame_extents_reply(&ewmh_, xcb_ewmh_get_frame_extents(&ewmh_, window), &e, nullptr)) e = {};
-  const int clientX = x + static_cast<int>(e.left);
-  const int clientY = y + static_cast<int>(e.top);
-  const int clientW = std::max(1, width - static_cast<int>(e.left + e.right));
-  const int clientH = std::max(1, height - static_cast<int>(e.top + e.bottom));
-  if (hasWindowManager()) {
+  if (!managed || !xcb_ewmh_get_frame_extents_reply(&ewmh_, xcb_ewmh_get_frame_extents(&ewmh_, window), &e, nullptr))
+    e = {};
+  // X places a window by the outer corner of its own border; its size is
+  // the inside.
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x_->raw(), xcb_get_geometry(x_->raw(), window), nullptr);
+  const int border = g ? g->border_width : 0;
+  free(g);
+  const int clientW = std::max(1, width - static_cast<int>(e.left + e.right) - 2 * border);
+  const int clientH = std::max(1, height - static_cast<int>(e.top + e.bottom) - 2 * border);
+  if (managed) {
+    // NorthWest gravity: x, y place the outer frame's corner, the size is the client's.
     const auto flags = static_cast<xcb_ewmh_moveresize_window_opt_flags_t>(
         XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y | XCB_EWMH_MOVERESIZE_WINDOW_WIDTH |
         XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
-    xcb_ewmh_request_moveresize_window(&ewmh_, x_->screenNumber(), window, XCB_GRAVITY_STATIC,
-                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, static_cast<uint32_t>(clientX),
-                                       static_cast<uint32_t>(clientY), static_cast<uint32_t>(clientW),
+    xcb_ewmh_request_moveresize_window(&ewmh_, x_->screenNumber(), window, XCB_GRAVITY_NORTH_WEST,
+                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, static_cast<uint32_t>(x),
+                                       static_cast<uint32_t>(y), static_cast<uint32_t>(clientW),
                                        static_cast<uint32_t>(clientH));
   } else {
-    const uint32_t values[] = {static_cast<uint32_t>(clientX), static_cast<uint32_t>(clientY),
-                               static_cast<uint32_t>(clientW), static_cast<uint32_t>(clientH)};
+    const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y), static_cast<uint32_t>(clientW),
+                               static_cast<uint32_t>(clientH)};
     xcb_configure_window(x_->raw(), window,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                          values);

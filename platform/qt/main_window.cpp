@@ -66,8 +66,9 @@ MainWindow::MainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowP
   setWindowTitle(toQt(spec.title));
   client_ = new ClientArea(surface, input, this);
   setCentralWidget(client_);
+  outerPosition_ = QPoint(spec.x, spec.y);
   outerSize_ = QSize(std::max(1, spec.width), std::max(0, spec.height));
-  move(spec.x, spec.y);
+  move(outerPosition_);
   resize(outerSize_.expandedTo(minimumSizeHint()));
   if (!resizable_) setFixedSize(size());
   winId();  // the native window exists from now on, so its exposes can be watched
@@ -93,8 +94,7 @@ void MainWindow::show(int showCommand) {
     case SW_SHOWNORMAL:
     case SW_RESTORE:
       showNormal();
-      fittedMargins_ = QMargins(-1, -1, -1, -1);
-      fitOuterFrame();
+      applyClientSize();
       break;
     default:
       QMainWindow::show();
@@ -109,13 +109,24 @@ void MainWindow::fitOuterFrame() {
   const QMargins margins = windowHandle()->frameMargins();
   if (margins == fittedMargins_) return;
   fittedMargins_ = margins;
+  // Before the frame was known Qt placed the client at the corner; once the
+  // window manager tells the frame, the frame goes there instead.
+  if (!placedInFrame_ && !margins.isNull()) {
+    placedInFrame_ = true;
+    move(outerPosition_);
+  }
   const QSize client(outerSize_.width() - margins.left() - margins.right(),
                      outerSize_.height() - margins.top() - margins.bottom());
-  const QSize size = client.expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
+  clientSize_ = client.expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
+  applyClientSize();
+}
+
+void MainWindow::applyClientSize() {
+  if (!clientSize_.isValid()) return;
   if (resizable_) {
-    resize(size);
+    resize(clientSize_);
   } else {
-    setFixedSize(size);
+    setFixedSize(clientSize_);
   }
 }
 

@@ -57,13 +57,17 @@ class MainWindow : public QMainWindow {
   // CreateWindow takes the outer frame; Qt sizes the client. Once the
   // window manager has told the frame's size, the client is fitted to it.
   void fitOuterFrame();
+  void applyClientSize();
 
   WindowProcedure* procedure_;
   InputDispatcher& input_;
   ClientArea* client_;
   std::map<unsigned, QPointer<QPushButton>> buttons_;
+  QPoint outerPosition_;
   QSize outerSize_;
   QMargins fittedMargins_{-1, -1, -1, -1};
+  bool placedInFrame_ = false;
+  QSize clientSize_;  // the window's size inside its frame, once fitted
   bool resizable_;
 };
 

@@ -61,9 +61,11 @@ void terminate(pid_t& pid) {
   pid = 0;
 }
 
+constexpr const char* kWmCheck = "_NET_SUPPORTING_WM_CHECK";
+
 bool hasWmCheck(xcb_connection_t* c, xcb_window_t root) {
   xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 26, "_NET_SUPPORTING_WM_CHECK"), nullptr);
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kWmCheck), kWmCheck), nullptr);
   if (!atom) return false;
   xcb_get_property_reply_t* p =
       xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
@@ -71,6 +73,23 @@ bool hasWmCheck(xcb_connection_t* c, xcb_window_t root) {
   const bool present = p && p->value_len == 1;
   free(p);
   return present;
+}
+
+bool clientListHas(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) {
+  constexpr const char* kClientList = "_NET_CLIENT_LIST";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kClientList), kClientList), nullptr);
+  if (!atom) return false;
+  xcb_get_property_reply_t* p =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+  free(atom);
+  bool found = false;
+  if (p) {
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(p));
+    for (int i = 0; i < xcb_get_property_value_length(p) / 4; ++i) found = found || windows[i] == window;
+  }
+  free(p);
+  return found;
 }
 
 }  // namespace
@@ -127,8 +146,25 @@ bool XvfbDesktop::waitForWindowManager() {
     xcb_disconnect(c);
     return false;
   }
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const bool up = waitUntil([&] { return hasWmCheck(c, root); }, 10000);
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  // openbox names itself before it manages anything, and a window mapped
+  // while it is still starting is never managed. Ready means a probe window
+  // has been taken into its client list; the probe is mapped afresh until so.
+  bool up = waitUntil([&] { return hasWmCheck(c, screen->root); }, 10000);
+  if (up) {
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    up = false;
+    for (int attempt = 0; attempt < 40 && !up; ++attempt) {
+      xcb_unmap_window(c, probe);
+      xcb_map_window(c, probe);
+      xcb_flush(c);
+      up = waitUntil([&] { return clientListHas(c, screen->root, probe); }, 500);
+    }
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+  }
   xcb_disconnect(c);
   return up;
 }

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QtTest/QTest>
+
+#include <chrono>
+
+#include "gdi/bitmap.h"
+#include "platform/qt/desktop_clipboard.h"
+#include "platform/qt/desktop_windows.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "tests/platform_qt/desktop_test_support.h"
+#include "tests/platform_qt/qt_test_support.h"
+
+namespace platform {
+namespace {
+
+using tavix_test::waitUntil;
+using tavix_test::XvfbDesktop;
+
+// A shell command run while our event loop keeps serving the selection we own.
+std::string runServing(const QString& command) {
+  QProcess process;
+  process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+  if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) process.kill();
+  return process.readAllStandardOutput().toStdString();
+}
+
+std::string describe(const std::optional<qt::FrameGeometry>& g) {
+  if (!g) return "no geometry";
+  return std::to_string(g->x) + "," + std::to_string(g->y) + " " + std::to_string(g->width) + "x" +
+         std::to_string(g->height);
+}
+
+// QtPlatform on a real X display with a window manager.
+class QtDesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tavix_test::sharedDesktop()) GTEST_SKIP() << "no X test desktop";
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    tavix_test::testApp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    int argc = 0;
+    auto made = createQtPlatform(argc, nullptr);
+    platform.reset(static_cast<QtPlatform*>(made.release()));
+    ASSERT_NE(platform, nullptr);
+  }
+  void TearDown() override { platform.reset(); }
+
+  qt::MainWindow* open(const MainWindowSpec& spec) {
+    EXPECT_TRUE(platform->createMainWindow(spec, &surface, &procedure));
+    platform->showMainWindow(SW_SHOWNORMAL);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(platform->mainWindow()));
+    return platform->mainWindow();
+  }
+  std::optional<qt::FrameGeometry> frameOf(QWidget* w) {
+    auto d = qt::DesktopWindows::open();
+    return d ? d->frameGeometry(static_cast<xcb_window_t>(w->winId())) : std::nullopt;
+  }
+  // Lets the window system settle while the condition is not met.
+  template <typename C>
+  bool eventually(C condition) {
+    return QTest::qWaitFor(condition, 5000);
+  }
+
+  gdi::Bitmap surface{1280, 1024, gdi::rgb(255, 255, 255)};
+  tavix_test::RecordingProcedure procedure;
+  std::unique_ptr<QtPlatform> platform;
+};
+
+TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
+  MainWindowSpec spec;
+  spec.title = "Tavix - frame";
+  spec.style = 0x00CF0000;
+  spec.x = 200;
+  spec.y = 0;
+  spec.width = 300;
+  spec.height = 200;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) surface.setPixel(x, y, gdi::rgb(200, 0, 0));
+  qt::MainWindow* w = open(spec);
+  EXPECT_TRUE(eventually([&] {
+    const auto g = frameOf(w);
+    return g && g->x == 200 && g->y == 0 && g->width == 300 && g->height == 200;
+  })) << describe(frameOf(w));
+  XvfbDesktop::run("import -window root /tmp/tavix-qt-frame.png");
+}
+
+TEST_F(QtDesktopTest, DefaultWindowIsATitleBarAtTwoHundredZero) {
+  MainWindowSpec spec;  // x 200, y 0, 200 x 0, fixed frame
+  spec.title = "Tavix - default";
+  qt::MainWindow* w = open(spec);
+  EXPECT_TRUE(eventually([&] {
+    const auto g = frameOf(w);
+    return g && g->x == 200 && g->y == 0 && g->width == 200;
+  })) << describe(frameOf(w));
+  const auto g = frameOf(w);
+  ASSERT_TRUE(g);
+  EXPECT_GT(g->height, 0);
+  EXPECT_LT(g->height, 80);  // a title bar and as little client as the system allows
+}
+
+TEST_F(QtDesktopTest, FindsItsOwnWindowAndKnowsWhenItHasTheFocus) {
+  MainWindowSpec spec;
+  spec.title = "Tavix - own";
+  spec.height = 150;
+  qt::MainWindow* w = open(spec);
+  std::optional<WindowId> found;
+  EXPECT_TRUE(eventually([&] { return (found = platform->findWindow("TAVIX - OWN")).has_value(); }));
+  EXPECT_EQ(found, static_cast<WindowId>(w->winId()));
+  platform->activateWindow(*found);
+  EXPECT_TRUE(eventually([&] { return platform->mainWindowHasFocus(); }));
+  EXPECT_EQ(platform->activeWindowCaption(), "Tavix - own");
+}
+
+TEST_F(QtDesktopTest, StartProgramReturnsOnceTheProgramShowsAWindow) {
+  using Clock = std::chrono::steady_clock;
+  EXPECT_EQ(platform->startProgram("xmessage", "/usr/bin/xmessage", {"-title", "Started by tavix", "hello"}), 33);
+  // No waiting here: the window is there when startProgram returns.
+  std::optional<WindowId> started = platform->findWindow("Started by tavix");
+  ASSERT_TRUE(started.has_value());
+  EXPECT_TRUE(platform->closeWindow(*started));
+  EXPECT_TRUE(eventually([&] { return !platform->findWindow("Started by tavix"); }));
+
+  const auto start = Clock::now();
+  EXPECT_EQ(platform->startProgram("sleep 0.3", "/bin/sleep", {"0.3"}), 33);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(250));  // it waited for the end...
+  EXPECT_LT(took, std::chrono::seconds(3));         // ...not for the bound
+  EXPECT_EQ(platform->startProgram("nothing", "/nonexistent/program", {}), 2);
+}
+
+TEST_F(QtDesktopTest, ClipboardCrossesAsUtf8) {
+  ASSERT_TRUE(platform->setClipboardText("qt caf\xe9"));
+  EXPECT_EQ(runServing("xclip -o -selection clipboard"), "qt caf\xc3\xa9");
+  int status = -1;
+  XvfbDesktop::run("printf 'outside \\303\\251' | xclip -selection clipboard -i >/dev/null 2>&1", &status);
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(eventually([&] { return platform->clipboardText() == std::optional<std::string>("outside \xe9"); }));
+}
+
+TEST_F(QtDesktopTest, ClipboardTextStaysAfterTheProgramEnds) {
+  ASSERT_TRUE(platform->setClipboardText("kept"));
+  EXPECT_TRUE(eventually([] { return QGuiApplication::clipboard()->ownsClipboard(); }));
+  qt::keepClipboardAfterExit();
+  const pid_t owner = tavix_test::clipboardOwnerPid();
+  EXPECT_NE(owner, 0);
+  EXPECT_NE(owner, getpid());
+  EXPECT_EQ(tavix_test::xclipOut(), "kept");
+}
+
+TEST_F(QtDesktopTest, ExitWindowsEndsTheOpenboxSession) {
+  // A desktop of its own: the shared one keeps its window manager.
+  XvfbDesktop session;
+  if (!session.start(true)) GTEST_SKIP() << session.whyNot();
+  qunsetenv("XDG_CURRENT_DESKTOP");
+  qputenv("TAVIX_INI", "/nonexistent/tavix.ini");
+  int argc = 0;
+  std::unique_ptr<Platform> other = createQtPlatform(argc, nullptr);  // asks the display DISPLAY names now
+  EXPECT_TRUE(other->exitWindows());
+  EXPECT_TRUE(waitUntil([&] { return !session.windowManagerRunning(); }));
+  other.reset();
+  session.stop();
+  qunsetenv("TAVIX_INI");
+}
+
+}  // namespace
+}  // namespace platform
