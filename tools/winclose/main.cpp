@@ -1,0 +1,40 @@
+// winclose: asks the top-level window with the given caption to close, as
+// the window's own close button would.
+//   winclose TITLE
+// The whole rest of the command line is the title. Exit code 0 when such a
+// window was found and asked, 1 otherwise.
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/cp1252.h"
+#include "platform/qt/desktop_windows.h"
+#include "tools/common/command_line.h"
+#include "tools/winclose/window_search.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("usage: winclose TITLE\n", stderr);
+    return 1;
+  }
+  const std::string titleUtf8 = tools::joinArguments(1, argc, argv);
+  std::unique_ptr<platform::qt::DesktopWindows> desktop = platform::qt::DesktopWindows::open();
+  if (!desktop) {
+    std::fputs("winclose: no display to find windows on\n", stderr);
+    return 1;
+  }
+  const std::optional<xcb_window_t> window =
+      tools::winclose::findWindowByTitle(*desktop, base::utf8ToCp1252(titleUtf8));
+  if (!window || !desktop->close(*window)) {
+    std::fprintf(stderr, "winclose: no window is titled \"%s\"\n", titleUtf8.c_str());
+    return 1;
+  }
+  // A round trip: the server has acted on the request before we go.
+  xcb_connection_t* c = desktop->connection().raw();
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  return 0;
+}
