@@ -1,0 +1,228 @@
+// transfer as the tools shell runs it: PATH R puts the file's text on the
+// clipboard, PATH W writes the clipboard's text into the file; both through
+// the clipboard file without a display and through the X clipboard with one,
+// read and written by other programs after transfer has ended.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/tools/support/clipboards.h"
+#include "tests/tools/support/kit_program.h"
+
+namespace {
+
+using kit_test::readBytes;
+using kit_test::runKitProgram;
+
+constexpr const char* kUntouched = "left by someone else";
+const std::string kIniText = "[Tools]\r\nBrantDir=C:\\WORK\r\nFastFileDel=Y\r\n";
+const std::string kIniOnClipboard = "[Tools]\nBrantDir=C:\\WORK\nFastFileDel=Y\n";
+
+std::vector<std::string> namesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class TransferHeadless : public ::testing::Test {
+ protected:
+  kit_test::ScratchDir scratch;
+  kit_test::HeadlessClipboard clipboard{scratch};
+};
+
+TEST_F(TransferHeadless, ReadPutsTheTextWithSingleLineFeeds) {
+  struct Case {
+    const char* what;
+    std::string file, clipboard;
+  } cases[] = {
+      {"DOS line ends", kIniText, kIniOnClipboard},
+      {"host line ends stay", kIniOnClipboard, kIniOnClipboard},
+      {"lone carriage returns and mixed ends", "a\rb\r\n\nc\r", "a\nb\n\nc\n"},
+      {"CR LF split across no line", "\r\r\n", "\n\n"},
+      {"Windows-1252 bytes cross as they are", "Caf\xE9=\x80\r\n", "Caf\xE9=\x80\n"},
+      {"text ends at a zero byte", std::string("a=1\r\n\0b=2\r\n", 11), "a=1\n"},
+      {"an empty file leaves an empty text", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clipboard.put(kUntouched);
+    const kit_test::ProgramRun run = runKitProgram("transfer", {scratch.write("z!kit.ini", c.file), "R"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(clipboard.text(), c.clipboard);
+  }
+}
+
+TEST_F(TransferHeadless, WriteReplacesTheFileWithTheClipboardText) {
+  const std::string ini = scratch.write("qltools.ini", kIniText, 0640);
+  clipboard.put("BrantDir=/home/me/work\nFastFileDel=N");
+  const kit_test::ProgramRun run = runKitProgram("transfer", {ini, "W"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(readBytes(ini), "BrantDir=/home/me/work\nFastFileDel=N");
+  struct stat st {};
+  ASSERT_EQ(stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u) << "the file keeps its permissions";
+  EXPECT_EQ(namesIn(scratch.root()), (std::vector<std::string>{"clipboard", "qltools.ini"})) << "nothing left aside";
+}
+
+TEST_F(TransferHeadless, WriteMakesANewFileAndFollowsALink) {
+  clipboard.put("FastFileDel=Y\n");
+  const kit_test::ProgramRun made = runKitProgram("transfer", {scratch.path("new.ini"), "W"});
+  EXPECT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_EQ(readBytes(scratch.path("new.ini")), "FastFileDel=Y\n");
+
+  const std::string real = scratch.write("real/target.ini", "old");
+  ASSERT_EQ(symlink(real.c_str(), scratch.path("link.ini").c_str()), 0);
+  const kit_test::ProgramRun linked = runKitProgram("transfer", {scratch.path("link.ini"), "W"});
+  EXPECT_EQ(linked.exitCode, 0) << linked.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("link.ini")));
+  EXPECT_EQ(readBytes(real), "FastFileDel=Y\n");
+}
+
+TEST_F(TransferHeadless, RoundTripThroughTheClipboard) {
+  const std::string source = scratch.write("z!kit.ini", kIniText);
+  ASSERT_EQ(runKitProgram("transfer", {source, "R"}).exitCode, 0);
+  ASSERT_EQ(runKitProgram("transfer", {scratch.path("qltools.ini"), "W"}).exitCode, 0);
+  EXPECT_EQ(readBytes(scratch.path("qltools.ini")), kIniOnClipboard);
+}
+
+TEST_F(TransferHeadless, RefusalsChangeNothing) {
+  const std::string good = scratch.write("good.ini", kIniText);
+  scratch.dir("folder");
+  const std::optional<std::string> noClipboard;
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::optional<std::string> clipboardBefore;
+    std::string messagePart;
+  } cases[] = {
+      {"read of a missing file", {scratch.path("missing.ini"), "R"}, kUntouched, "No such file or directory"},
+      {"read below a missing folder",
+       {kit_test::dosFormUpper(scratch.path("gone/x.ini")), "R"},
+       kUntouched,
+       "No such file or directory"},
+      {"read of a folder", {scratch.path("folder"), "R"}, kUntouched, "Is a directory"},
+      {"write with no clipboard", {good, "W"}, noClipboard, "clipboard holds no text"},
+      {"write with an empty clipboard", {good, "W"}, "", "clipboard holds no text"},
+      {"write with a text that starts at a zero byte", {good, "W"}, std::string(1, '\0'), "clipboard holds no text"},
+      {"write over a folder", {scratch.path("folder"), "W"}, kUntouched, "Is a directory"},
+      {"write into a missing folder", {scratch.path("gone/new.ini"), "W"}, kUntouched, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(clipboard.filePath());
+    if (c.clipboardBefore) clipboard.put(*c.clipboardBefore);
+    const kit_test::ProgramRun run = runKitProgram("transfer", c.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
+    EXPECT_EQ(readBytes(good), kIniText);
+    EXPECT_EQ(clipboard.text(), c.clipboardBefore);
+    const std::vector<std::string> expected = c.clipboardBefore
+                                                  ? std::vector<std::string>{"clipboard", "folder", "good.ini"}
+                                                  : std::vector<std::string>{"folder", "good.ini"};
+    EXPECT_EQ(namesIn(scratch.root()), expected) << "nothing left aside";
+  }
+}
+
+TEST_F(TransferHeadless, ReadTakesOnlyTextFilesOfAClipboardsSize) {
+  const std::string fifo = scratch.path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = scratch.write("huge.ini", "");
+  ASSERT_EQ(truncate(huge.c_str(), 17 << 20), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
+    SCOPED_TRACE(path);
+    clipboard.put(kUntouched);
+    const kit_test::ProgramRun run = runKitProgram("transfer", {path, "R"});
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(clipboard.text(), kUntouched);
+  }
+}
+
+TEST_F(TransferHeadless, CommandLinesAsScriptsWriteThem) {
+  const std::string dir = scratch.dir("My Kit");
+  scratch.write("My Kit/z!kit.ini", kIniText);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string workingDir;
+  } cases[] = {
+      {"two blanks between the parts", {"", dir + "/z!kit.ini", "", "R"}, ""},
+      {"a path with a blank, split in words", {scratch.path("My"), "Kit/z!kit.ini", "R"}, ""},
+      {"the mode in small letters", {dir + "/z!kit.ini", "r"}, ""},
+      {"DOS form in capitals", {kit_test::dosFormUpper(dir + "/z!kit.ini"), "R"}, ""},
+      {"relative to the current directory", {"Z!KIT.INI", "R"}, dir},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clipboard.put(kUntouched);
+    const kit_test::ProgramRun run = runKitProgram("transfer", c.args, c.workingDir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(clipboard.text(), kIniOnClipboard);
+  }
+}
+
+TEST_F(TransferHeadless, WriteFindsTheExistingFileWhateverItsCase) {
+  const std::string dir = scratch.dir("kit");
+  scratch.write("kit/qltools.ini", kIniText);
+  clipboard.put("FastFileDel=N");
+  const kit_test::ProgramRun run = runKitProgram("transfer", {"", "QLTOOLS.INI", "", "W"}, dir);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"qltools.ini"});
+  EXPECT_EQ(readBytes(dir + "/qltools.ini"), "FastFileDel=N");
+}
+
+TEST_F(TransferHeadless, UnclearCommandLinesAreRefused) {
+  const std::string ini = scratch.write("a.ini", kIniText);
+  const std::vector<std::vector<std::string>> lines = {{}, {ini}, {"R"}, {ini, "X"}, {ini, "RW"}, {"", "", "W"}};
+  for (const std::vector<std::string>& args : lines) {
+    const kit_test::ProgramRun run = runKitProgram("transfer", args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "usage: transfer PATH R|W\n");
+  }
+  EXPECT_EQ(readBytes(ini), kIniText);
+}
+
+class TransferOnDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.start()) GTEST_SKIP() << display.whyNot();
+  }
+  kit_test::ScratchDir scratch;
+  kit_test::DisplayClipboard display;
+};
+
+TEST_F(TransferOnDisplay, ReadLeavesTheTextForOtherProgramsAfterItEnded) {
+  const kit_test::ProgramRun run =
+      runKitProgram("transfer", {scratch.write("z!kit.ini", "Caf\xE9\r\n" + kIniText), "R"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(display.text(), "Caf\u00e9\n" + kIniOnClipboard);
+}
+
+TEST_F(TransferOnDisplay, WriteTakesWhatAnotherProgramPutThere) {
+  const std::string ini = scratch.write("qltools.ini", kIniText);
+  ASSERT_TRUE(display.put("Dir=/home/\u00e9t\u00e9\nFastFileDel=Y\n"));
+  const kit_test::ProgramRun run = runKitProgram("transfer", {ini, "W"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(readBytes(ini), "Dir=/home/\xE9t\xE9\nFastFileDel=Y\n");
+}
+
+TEST_F(TransferOnDisplay, RoundTripAndEmptyClipboard) {
+  const std::string ini = scratch.write("qltools.ini", kIniText);
+  const kit_test::ProgramRun nothing = runKitProgram("transfer", {ini, "W"});
+  EXPECT_EQ(nothing.exitCode, 1) << "nobody owns the clipboard yet";
+  EXPECT_EQ(readBytes(ini), kIniText);
+
+  ASSERT_EQ(runKitProgram("transfer", {ini, "R"}).exitCode, 0);
+  ASSERT_EQ(runKitProgram("transfer", {scratch.path("copy.ini"), "W"}).exitCode, 0);
+  EXPECT_EQ(readBytes(scratch.path("copy.ini")), kIniOnClipboard);
+}
+
+}  // namespace
