@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QProcess>
 #include <QtTest/QTest>
 
@@ -88,6 +89,30 @@ TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
     const auto g = frameOf(w);
     return g && g->x == 200 && g->y == 0 && g->width == 300 && g->height == 200;
   })) << describe(frameOf(w));
+  // The frame keeps its size when a menu bar comes: the client shrinks.
+  MenuItem open, about, file, help;
+  open.id = 2;
+  open.text = "&Open";
+  open.checked = true;
+  about.id = 55555;
+  about.text = "&About Tavix...";
+  file.kind = help.kind = MenuItem::Kind::Popup;
+  file.text = "&File";
+  file.items = {open};
+  help.text = "\b     ";
+  help.items = {about};
+  platform->setMenuBar({file, help});
+  platform->createButton(30001, "&Go", 70, 5, 60, 24);
+  EXPECT_TRUE(eventually([&] {
+    const auto g = frameOf(w);
+    return g && g->width == 300 && g->height == 200 && w->clientArea()->height() < 200 - 20 - 20;
+  })) << describe(frameOf(w));
+  // The blank About pop-up stands at the right end of the bar.
+  QWidget* corner = w->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(corner, nullptr);
+  EXPECT_TRUE(corner->isVisible());
+  EXPECT_GE(corner->geometry().right(), w->menuBar()->width() - 4);
+  EXPECT_GT(corner->geometry().left(), w->menuBar()->width() / 2);
   XvfbDesktop::run("import -window root /tmp/tavix-qt-frame.png");
 }
 
