@@ -14,6 +14,7 @@ set(TAVIX_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   "TAVIX_BIN_DIR=${PROJECT_BINARY_DIR}/bin"
   "TAVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
 )
 
 function(tavix_add_gtest name)

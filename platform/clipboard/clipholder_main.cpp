@@ -27,9 +27,12 @@ std::string readAll(int fd) {
 void detachStdio() {
   const int null = open("/dev/null", O_RDWR);
   if (null < 0) return;
+  // All three: a holder that kept the caller's standard error open would
+  // keep `out=$(dimension x.bmp 2>&1)` waiting until the selection is taken.
   dup2(null, 0);
   dup2(null, 1);
-  if (null > 1) close(null);
+  dup2(null, 2);
+  if (null > 2) close(null);
 }
 
 }  // namespace
