@@ -19,6 +19,20 @@ constexpr int64_t kStyledWalkRows = int64_t{1} << 18;
 
 bool isCurved(ShapeKind k) { return k == ShapeKind::Arc || k == ShapeKind::Chord || k == ShapeKind::Pie; }
 
+// The corner ellipse of a shape on a box of the given size: a rounded
+// rectangle's own, as large as the box for ellipses and arcs, none for a
+// rectangle.
+struct Corners {
+  int64_t w, h;
+};
+Corners cornersOf(const ShapeSpec& s, int64_t boxW, int64_t boxH) {
+  switch (s.kind) {
+    case ShapeKind::Rectangle: return {0, 0};
+    case ShapeKind::RoundRect: return {s.cornerW, s.cornerH};
+    default: return {boxW, boxH};
+  }
+}
+
 struct Pixel {
   int64_t x = 0, y = 0;
 };
@@ -33,11 +47,8 @@ struct BoxGeometry {
 
   BoxGeometry(const ShapeSpec& s, int64_t l, int64_t t, int64_t r, int64_t b)
       : left(l), top(t), right(r), bottom(b) {
-    const bool rounded = s.kind == ShapeKind::RoundRect;
-    const bool elliptic = s.kind != ShapeKind::Rectangle && !rounded;
-    const int64_t cw = rounded ? s.cornerW : elliptic ? r - l : 0;
-    const int64_t ch = rounded ? s.cornerH : elliptic ? b - t : 0;
-    cover = RoundBox::covering(l, t, r, b, cw, ch);
+    const Corners c = cornersOf(s, r - l, b - t);
+    cover = RoundBox::covering(l, t, r, b, c.w, c.h);
     centre = {l + r, t + b};
     if (!isCurved(s.kind)) return;
     start = {doubledCentre(s.startX) - centre.x, doubledCentre(s.startY) - centre.y};
@@ -115,27 +126,14 @@ class ShapeRenderer {
   }
 
  private:
-  // Rectangles, rounded rectangles and ellipses with a one-pixel solid pen
-  // or none: outline and interior are apart on every row by construction,
-  // so they go straight to the bitmap.
+  // Rectangles, rounded rectangles and ellipses with a one-pixel solid pen:
+  // outline and interior are apart on every row by construction, so they go
+  // straight to the bitmap.
   bool drawPlain() {
-    if (isCurved(shape_.kind)) return false;
-    const bool noPen = penIsNull(state_.pen);
-    if (!noPen && (penWidth(state_.pen) > 1 || pattern_.period > 0)) return false;
+    if (isCurved(shape_.kind) || penIsNull(state_.pen) || penWidth(state_.pen) > 1 || pattern_.period > 0) return false;
     const BrushFill brush = state_.brush.style == BrushStyle::Null
                                 ? BrushFill{}
                                 : BrushFill::make(state_.brush, state_.rop2, state_.bkMode, state_.bkColor);
-    if (noPen) {
-      if (brush.kind == BrushFill::Kind::None) return true;
-      const ShapeSpec& s = shape_;
-      if (s.right - 1 <= s.left || s.bottom - 1 <= s.top) return true;
-      const BoxGeometry region(s, s.left, s.top, s.right - 1, s.bottom - 1);
-      for (int64_t y = visibleFirst(region.cover.firstRow()); y <= visibleLast(region.cover.lastRow()); ++y) {
-        const ColumnRange r = region.cover.row(y);
-        if (!r.empty()) painter_.clippedBrushSpan(y, r.first, r.last + 1, brush);
-      }
-      return true;
-    }
     const PixelOp pen = PixelOp::make(state_.rop2, state_.pen.color);
     const RoundBox& box = geometry_.cover;
     int64_t y = visibleFirst(box.firstRow());
@@ -247,12 +245,9 @@ class ShapeRenderer {
   void strokeWide() {
     const int32_t pw = penWidth(state_.pen);
     const ShapeSpec& s = shape_;
-    const bool rounded = s.kind == ShapeKind::RoundRect;
-    const bool elliptic = s.kind != ShapeKind::Rectangle && !rounded;
-    const int64_t cw = rounded ? s.cornerW : elliptic ? s.right - s.left : 0;
-    const int64_t ch = rounded ? s.cornerH : elliptic ? s.bottom - s.top : 0;
-    const RoundBox outer = RoundBox::penPath(s.left, s.top, s.right, s.bottom, cw, ch, pw, pw);
-    const RoundBox inner = RoundBox::penPath(s.left, s.top, s.right, s.bottom, cw, ch, pw, -pw);
+    const Corners c = cornersOf(s, s.right - s.left, s.bottom - s.top);
+    const RoundBox outer = RoundBox::penPath(s.left, s.top, s.right, s.bottom, c.w, c.h, pw, pw);
+    const RoundBox inner = RoundBox::penPath(s.left, s.top, s.right, s.bottom, c.w, c.h, pw, -pw);
     const Sector sector = outlineSector();
     ColumnRange runs[2], parts[2];
     for (int64_t y = visibleFirst(outer.firstRow()); y <= visibleLast(outer.lastRow()); ++y) {

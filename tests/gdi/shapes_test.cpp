@@ -2,6 +2,7 @@
 // edges, outlines against interiors, wide and styled pens, hatches, ROP2.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -210,6 +211,28 @@ TEST_F(GdiArcTest, ChordClosesWithAStraightLineAndFillsTheArcSide) {
   EXPECT_TRUE(black(20, 10));
   EXPECT_EQ(b.pixel(17, 4), kRed);
   EXPECT_EQ(b.pixel(13, 8), kWhite);  // the centre side of the chord
+}
+
+// The dash pattern starts at the arc's start point, also when the arc runs
+// through the rightmost point of the ellipse.
+TEST_F(GdiArcTest, DashPatternStartsAtTheStartPoint) {
+  for (const auto& [sx, sy, ex, ey] : {std::array{20, 10, 10, 0}, std::array{10, 20, 10, 0}, std::array{0, 10, 20, 10}}) {
+    SCOPED_TRACE(testing::Message() << sx << "," << sy);
+    b.fill(kWhite);
+    dc.setPen({PenStyle::Dot, 1, kBlack});
+    dc.setBkColor(kGreen);
+    dc.arc(0, 0, 21, 21, sx, sy, ex, ey);
+    EXPECT_TRUE(black(sx, sy));
+    // Three on, three off from the start: the two pixels along from it are on too.
+    int on = 0, off = 0;
+    for (int y = 0; y < 21; ++y) {
+      for (int x = 0; x < 21; ++x) {
+        on += b.pixel(x, y) == kBlack;
+        off += b.pixel(x, y) == kGreen;
+      }
+    }
+    EXPECT_NEAR(on, off, 3);
+  }
 }
 
 TEST_F(GdiArcTest, ArcHasNoInterior) {
