@@ -1,7 +1,6 @@
 #pragma once
 // A 32-bit bitmap: the surface every drawing lands on. The top byte of every
-// pixel is 0xFF; the engine keeps it so and relies on it (flood fill marks the
-// pixels it has visited by clearing it for a moment).
+// pixel is 0xFF, and every drawing operation keeps it so.
 #include <cstdint>
 #include <string>
 #include <vector>

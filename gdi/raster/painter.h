@@ -1,7 +1,7 @@
 #pragma once
-// The inner loops: spans of pixels combined with a colour by a ROP2, and
-// spans filled with a brush pattern. Everything above works in spans; only
-// here is a pixel touched.
+// The inner loops of lines and shapes: spans of pixels combined with a
+// colour by a ROP2, and spans filled with a brush pattern. The geometry
+// above works in spans and never touches a pixel itself.
 #include <cstdint>
 
 #include "gdi/bitmap.h"
