@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "packaging/appended_script.h"
@@ -44,12 +43,13 @@ const char* blockFault(const RuntimeBlock& b) {
 }  // namespace
 
 std::optional<ImageLayout> readImageLayout(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  std::vector<uint8_t> file(size > 0 ? static_cast<size_t>(size) : 0);
+  if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(file.data()), size)) {
+    error = "cannot read " + path;
     return {};
   }
-  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::optional<size_t> at = uniqueBlock(file, error);
   if (!at) return {};
   RuntimeBlock block;
