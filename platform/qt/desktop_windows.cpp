@@ -47,7 +47,12 @@ DesktopWindows::~DesktopWindows() {
   xcb_ewmh_connection_wipe(&ewmh_);
 }
 
-void DesktopWindows::flush() { xcb_flush(x_->raw()); }
+void DesktopWindows::flush() {
+  xcb_flush(x_->raw());
+  // Nothing is selected on this connection: what comes is the errors of
+  // requests on windows that went away meanwhile. Drop them.
+  while (xcb_generic_event_t* e = xcb_poll_for_event(x_->raw())) free(e);
+}
 
 bool DesktopWindows::hasWindowManager() {
   xcb_window_t check = XCB_NONE, again = XCB_NONE;
@@ -229,16 +234,24 @@ void DesktopWindows::map(xcb_window_t window) {
   std::erase(hidden_, window);
 }
 
-void DesktopWindows::iconify(xcb_window_t window) {
+void DesktopWindows::sendMessage(xcb_window_t destination, xcb_window_t window, const char* type, uint32_t data0,
+                                 uint32_t data1) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = x_->atom("WM_CHANGE_STATE");
-  message.data.data32[0] = kWmStateIconic;
-  xcb_send_event(x_->raw(), 0, x_->root(),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  message.type = x_->atom(type);
+  message.data.data32[0] = data0;
+  message.data.data32[1] = data1;
+  // To the root: for the window manager (ICCCM 4.1.4); else to the window itself.
+  const uint32_t mask = destination == x_->root()
+                            ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                            : XCB_EVENT_MASK_NO_EVENT;
+  xcb_send_event(x_->raw(), 0, destination, mask, reinterpret_cast<const char*>(&message));
+}
+
+void DesktopWindows::iconify(xcb_window_t window) {
+  sendMessage(x_->root(), window, "WM_CHANGE_STATE", kWmStateIconic);
 }
 
 void DesktopWindows::setMaximized(xcb_window_t window, bool on) {
@@ -319,14 +332,7 @@ bool DesktopWindows::close(xcb_window_t window) {
   std::optional<xconn::Property> protocols = x_->property(window, x_->atom("WM_PROTOCOLS"));
   const std::vector<uint32_t> list = protocols ? protocols->items32() : std::vector<uint32_t>{};
   if (std::find(list.begin(), list.end(), deleteWindow) != list.end()) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = x_->atom("WM_PROTOCOLS");
-    message.data.data32[0] = deleteWindow;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x_->raw(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    sendMessage(window, window, "WM_PROTOCOLS", deleteWindow, XCB_CURRENT_TIME);
   } else {
     xcb_kill_client(x_->raw(), window);
   }

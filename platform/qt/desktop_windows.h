@@ -59,6 +59,8 @@ class DesktopWindows {
   std::vector<xcb_window_t> rootChildrenTopFirst();
   void withdraw(xcb_window_t window);
   void map(xcb_window_t window);
+  void sendMessage(xcb_window_t destination, xcb_window_t window, const char* type, uint32_t data0,
+                   uint32_t data1 = 0);
   void iconify(xcb_window_t window);
   void setMaximized(xcb_window_t window, bool on);
   xcb_window_t activeWindow();

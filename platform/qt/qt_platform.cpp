@@ -202,9 +202,17 @@ std::optional<std::string> QtPlatform::openFile(const OpenFileRequest& request) 
   return fromQt(*path);
 }
 
-std::optional<std::string> QtPlatform::clipboardText() { return qt::readClipboardText(); }
+// Reading another program's selection waits for its answer: input that
+// comes meanwhile waits too.
+std::optional<std::string> QtPlatform::clipboardText() {
+  auto hold = input_.hold();
+  return qt::readClipboardText();
+}
 
-bool QtPlatform::setClipboardText(const std::string& text) { return qt::writeClipboardText(text); }
+bool QtPlatform::setClipboardText(const std::string& text) {
+  auto hold = input_.hold();
+  return qt::writeClipboardText(text);
+}
 
 qt::DesktopWindows* QtPlatform::desktop() {
   if (!desktopOpened_) {

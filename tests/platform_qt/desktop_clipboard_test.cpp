@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/x_connection.h"
 #include "platform/qt/program_starter.h"
 #include "tests/platform_qt/desktop_test_support.h"
 
@@ -67,6 +71,72 @@ TEST(DesktopClipboardAlone, NobodyOwningTheClipboardMeansNoText) {
   EXPECT_EQ(readText(), std::nullopt);
   ASSERT_TRUE(leaveText("x"));
   EXPECT_EQ(readText(), std::optional<std::string>("x"));
+}
+
+}  // namespace
+}  // namespace platform::clipboard
+
+namespace platform::clipboard {
+namespace {
+
+// A clipboard manager that reads the text when asked to SAVE_TARGETS.
+class FakeClipboardManager {
+ public:
+  FakeClipboardManager() : x_(xconn::XConnection::open()) {
+    window_ = x_->createHelperWindow();
+    xcb_set_selection_owner(x_->raw(), window_, x_->atom("CLIPBOARD_MANAGER"), XCB_CURRENT_TIME);
+    xcb_flush(x_->raw());
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~FakeClipboardManager() { thread_.join(); }
+  std::string saved;
+
+ private:
+  void serve() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (xconn::Event e = x_->waitForEvent(deadline)) {
+      if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST) continue;
+      const auto request = *reinterpret_cast<xcb_selection_request_event_t*>(e.get());
+      if (request.target != x_->atom("SAVE_TARGETS")) continue;
+      xcb_convert_selection(x_->raw(), window_, x_->atom("CLIPBOARD"), x_->atom("UTF8_STRING"), x_->atom("SAVED"),
+                            XCB_CURRENT_TIME);
+      xcb_flush(x_->raw());
+      while (xconn::Event n = x_->waitForEvent(deadline)) {
+        if ((n->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
+        if (auto p = x_->property(window_, x_->atom("SAVED"))) saved = p->bytes;
+        break;
+      }
+      xcb_selection_notify_event_t done{};
+      done.response_type = XCB_SELECTION_NOTIFY;
+      done.requestor = request.requestor;
+      done.selection = request.selection;
+      done.target = request.target;
+      done.property = request.property;
+      done.time = request.time;
+      xcb_send_event(x_->raw(), 0, request.requestor, 0, reinterpret_cast<const char*>(&done));
+      xcb_flush(x_->raw());
+      return;
+    }
+  }
+  std::unique_ptr<xconn::XConnection> x_;
+  xcb_window_t window_ = 0;
+  std::thread thread_;
+};
+
+TEST(DesktopClipboardManager, TheTextGoesToARunningClipboardManager) {
+  XvfbDesktop desktop;
+  if (!desktop.start(false)) GTEST_SKIP() << desktop.whyNot();
+  std::string saved;
+  {
+    FakeClipboardManager manager;
+    ASSERT_TRUE(leaveText("managed caf\xe9"));
+    // Handed over in-process: no holder took the selection (a real manager
+    // would own it now; this one only keeps the text).
+    EXPECT_EQ(clipboardOwnerPid(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    saved = manager.saved;
+  }
+  EXPECT_EQ(saved, "managed caf\xc3\xa9");
 }
 
 }  // namespace

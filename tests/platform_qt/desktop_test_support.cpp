@@ -46,6 +46,12 @@ pid_t clipboardOwnerPid() {
   return static_cast<pid_t>(pid->items32()[0]);
 }
 
+std::string describe(const std::optional<platform::qt::FrameGeometry>& g) {
+  if (!g) return "no geometry";
+  return std::to_string(g->x) + "," + std::to_string(g->y) + " " + std::to_string(g->width) + "x" +
+         std::to_string(g->height);
+}
+
 std::string xclipOut(const std::string& target) {
   return XvfbDesktop::run("xclip -o -selection clipboard" + (target.empty() ? "" : " -t " + target) +
                           " 2>/dev/null");

@@ -17,11 +17,6 @@ bool sameFrame(const std::optional<FrameGeometry>& g, int x, int y, int w, int h
   return g && g->x == x && g->y == y && g->width == w && g->height == h;
 }
 
-std::string describe(const std::optional<FrameGeometry>& g) {
-  if (!g) return "no geometry";
-  return std::to_string(g->x) + "," + std::to_string(g->y) + " " + std::to_string(g->width) + "x" +
-         std::to_string(g->height);
-}
 
 class DesktopWindowsTest : public ::testing::Test {
  protected:
@@ -59,7 +54,7 @@ TEST_F(DesktopWindowsTest, MoveTakesTheOuterFrame) {
   auto w = window("Mover");
   desktop->move(w->id(), 100, 120, 400, 300);
   EXPECT_TRUE(waitUntil([&] { return sameFrame(desktop->frameGeometry(w->id()), 100, 120, 400, 300); }))
-      << describe(desktop->frameGeometry(w->id()));
+      << tavix_test::describe(desktop->frameGeometry(w->id()));
   // As xwininfo and the frame extents say it.
   int left = 0, right = 0, top = 0, bottom = 0;
   const std::string extents = xprop(w->id(), "_NET_FRAME_EXTENTS");
@@ -153,7 +148,7 @@ TEST_F(BareDesktopWindowsTest, FindMoveActivateHideShowAndClose) {
   ASSERT_TRUE(waitUntil([&] { return desktop->find("bare window") == w.id(); }));
   desktop->move(w.id(), 30, 40, 200, 100);
   EXPECT_TRUE(waitUntil([&] { return sameFrame(desktop->frameGeometry(w.id()), 30, 40, 200, 100); }))
-      << describe(desktop->frameGeometry(w.id()));
+      << tavix_test::describe(desktop->frameGeometry(w.id()));
   desktop->activate(w.id());
   EXPECT_TRUE(waitUntil([&] { return desktop->activeCaption() == "Bare window"; }));
   desktop->show(w.id(), SW_HIDE);

@@ -32,11 +32,6 @@ std::string runServing(const QString& command) {
   return process.readAllStandardOutput().toStdString();
 }
 
-std::string describe(const std::optional<qt::FrameGeometry>& g) {
-  if (!g) return "no geometry";
-  return std::to_string(g->x) + "," + std::to_string(g->y) + " " + std::to_string(g->width) + "x" +
-         std::to_string(g->height);
-}
 
 // QtPlatform on a real X display with a window manager.
 class QtDesktopTest : public ::testing::Test {
@@ -88,7 +83,7 @@ TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
   EXPECT_TRUE(eventually([&] {
     const auto g = frameOf(w);
     return g && g->x == 200 && g->y == 0 && g->width == 300 && g->height == 200;
-  })) << describe(frameOf(w));
+  })) << tavix_test::describe(frameOf(w));
   // The frame keeps its size when a menu bar comes: the client shrinks.
   MenuItem open, about, file, help;
   open.id = 2;
@@ -106,7 +101,7 @@ TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
   EXPECT_TRUE(eventually([&] {
     const auto g = frameOf(w);
     return g && g->width == 300 && g->height == 200 && w->clientArea()->height() < 200 - 20 - 20;
-  })) << describe(frameOf(w));
+  })) << tavix_test::describe(frameOf(w));
   // The blank About pop-up stands at the right end of the bar.
   QWidget* corner = w->menuBar()->cornerWidget(Qt::TopRightCorner);
   ASSERT_NE(corner, nullptr);
@@ -123,7 +118,7 @@ TEST_F(QtDesktopTest, DefaultWindowIsATitleBarAtTwoHundredZero) {
   EXPECT_TRUE(eventually([&] {
     const auto g = frameOf(w);
     return g && g->x == 200 && g->y == 0 && g->width == 200;
-  })) << describe(frameOf(w));
+  })) << tavix_test::describe(frameOf(w));
   const auto g = frameOf(w);
   ASSERT_TRUE(g);
   EXPECT_GT(g->height, 0);
@@ -192,6 +187,30 @@ TEST_F(QtDesktopTest, ExitWindowsEndsTheOpenboxSession) {
   other.reset();
   session.stop();
   qunsetenv("TAVIX_INI");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(QtDesktopTest, RealKeysArriveAsVirtualKeysAndCharacters) {
+  MainWindowSpec spec;
+  spec.title = "Tavix - keys";
+  spec.height = 150;
+  qt::MainWindow* w = open(spec);
+  const std::string id = std::to_string(w->winId());
+  platform->activateWindow(w->winId());
+  ASSERT_TRUE(eventually([&] { return platform->mainWindowHasFocus(); }));
+  XvfbDesktop::run("xdotool key --window " + id + " a shift+b ctrl+c F1 alt+x F10");
+  const std::vector<std::string> expected{"key 65", "char 97", "key 16", "key 66", "char 66", "key 17",
+                                          "key 67", "char 3",  "key 112"};
+  EXPECT_TRUE(eventually([&] { return procedure.log == expected; })) << ::testing::PrintToString(procedure.log);
+  procedure.log.clear();
+  XvfbDesktop::run("xdotool key --window " + id + " ctrl+Pause");
+  EXPECT_TRUE(eventually([&] { return procedure.log == std::vector<std::string>{"key 17", "key 3"}; }))
+      << ::testing::PrintToString(procedure.log);
 }
 
 }  // namespace

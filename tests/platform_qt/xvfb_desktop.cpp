@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,35 +62,30 @@ void terminate(pid_t& pid) {
   pid = 0;
 }
 
-constexpr const char* kWmCheck = "_NET_SUPPORTING_WM_CHECK";
-
-bool hasWmCheck(xcb_connection_t* c, xcb_window_t root) {
+// The windows a root property lists (_NET_SUPPORTING_WM_CHECK, _NET_CLIENT_LIST).
+std::vector<xcb_window_t> rootWindows(xcb_connection_t* c, xcb_window_t root, const char* property) {
+  std::vector<xcb_window_t> out;
   xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kWmCheck), kWmCheck), nullptr);
-  if (!atom) return false;
-  xcb_get_property_reply_t* p =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  free(atom);
-  const bool present = p && p->value_len == 1;
-  free(p);
-  return present;
-}
-
-bool clientListHas(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) {
-  constexpr const char* kClientList = "_NET_CLIENT_LIST";
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kClientList), kClientList), nullptr);
-  if (!atom) return false;
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(property), property), nullptr);
+  if (!atom) return out;
   xcb_get_property_reply_t* p =
       xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr);
   free(atom);
-  bool found = false;
   if (p) {
     const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(p));
-    for (int i = 0; i < xcb_get_property_value_length(p) / 4; ++i) found = found || windows[i] == window;
+    out.assign(windows, windows + xcb_get_property_value_length(p) / 4);
   }
   free(p);
-  return found;
+  return out;
+}
+
+bool hasWmCheck(xcb_connection_t* c, xcb_window_t root) {
+  return rootWindows(c, root, "_NET_SUPPORTING_WM_CHECK").size() == 1;
+}
+
+bool clientListHas(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) {
+  const std::vector<xcb_window_t> clients = rootWindows(c, root, "_NET_CLIENT_LIST");
+  return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 }  // namespace
