@@ -1,5 +1,6 @@
 #include "packaging/file_bytes.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,12 @@
 #include "packaging/runtime_block.h"
 
 namespace packaging {
+
+ReadOnlyFile::ReadOnlyFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+ReadOnlyFile::~ReadOnlyFile() {
+  if (fd_ >= 0) close(fd_);
+}
 
 std::optional<std::vector<uint8_t>> readAt(int fd, uint64_t offset, size_t length) {
   std::vector<uint8_t> bytes(length);

@@ -1,6 +1,5 @@
 #include "packaging/stamp.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,51 +15,36 @@ namespace {
 constexpr uint64_t kIconFileImageOffset = 26;  // the image behind the ICO headers and its biSize
 constexpr size_t kIdentityReadLength = kIdentityLength + 1;
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-int openForReading(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 
 }  // namespace
 
 IdentityCheck checkRuntimeIdentity(const std::string& path) {
-  const Fd file(openForReading(path));
-  if (file.get() < 0) return IdentityCheck::NotOpened;
-  const auto bytes = readAt(file.get(), build::kIdentityOffset, kIdentityReadLength);
+  const ReadOnlyFile file(path);
+  if (file.fd() < 0) return IdentityCheck::NotOpened;
+  const auto bytes = readAt(file.fd(), build::kIdentityOffset, kIdentityReadLength);
   if (!bytes) return IdentityCheck::NotRead;
   return beginsWithIdentity(*bytes, kIdentityLength) ? IdentityCheck::Match : IdentityCheck::Mismatch;
 }
 
 StampResult stampImage(const std::string& imagePath, const std::string& iconPath, const std::string& name,
                        uint8_t styleByte) {
-  const Fd iconFile(openForReading(iconPath));
-  if (iconFile.get() < 0) return StampResult::IconFileNotOpened;
-  const auto icon = readAt(iconFile.get(), kIconFileImageOffset, build::kIconWriteLength);
+  const ReadOnlyFile iconFile(iconPath);
+  if (iconFile.fd() < 0) return StampResult::IconFileNotOpened;
+  const auto icon = readAt(iconFile.fd(), kIconFileImageOffset, build::kIconWriteLength);
   if (!icon || icon->size() != build::kIconWriteLength) return StampResult::IconFileShort;
 
-  const Fd image(openForReading(imagePath));
+  const ReadOnlyFile image(imagePath);
   struct stat st {};
-  if (image.get() < 0 || access(imagePath.c_str(), W_OK) != 0 || fstat(image.get(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (image.fd() < 0 || access(imagePath.c_str(), W_OK) != 0 || fstat(image.fd(), &st) != 0 || !S_ISREG(st.st_mode))
     return StampResult::ImageNotOpened;
-  const auto identity = readAt(image.get(), build::kIdentityOffset, kIdentityReadLength);
+  const auto identity = readAt(image.fd(), build::kIdentityOffset, kIdentityReadLength);
   if (!identity) return StampResult::ImageNotRead;
   if (!beginsWithIdentity(*identity, kIdentityLength)) return StampResult::NotARuntime;
 
   ReplacementFile out;
   if (!out.begin(imagePath, 0600) || !out.setMode(st.st_mode & 07777)) return StampResult::ImageNotOpened;
   uint64_t copied = 0;
-  if (!out.copyFrom(image.get(), static_cast<uint64_t>(st.st_size), copied) ||
+  if (!out.copyFrom(image.fd(), static_cast<uint64_t>(st.st_size), copied) ||
       copied != static_cast<uint64_t>(st.st_size) ||
       !out.writeAt(build::kIconWriteOffset, icon->data(), icon->size()))
     return StampResult::IconNotWritten;

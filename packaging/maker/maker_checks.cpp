@@ -1,6 +1,5 @@
 #include "packaging/maker/maker_checks.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,20 +14,6 @@ namespace packaging::maker {
 namespace {
 
 constexpr size_t szSignatureLength = 41;  // the maker compares this much of the identity text
-
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~ReadOnlyFile() {
-    if (fd_ >= 0) close(fd_);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 int fail(Boxes& window, const char* message, uint32_t style = platform::MB_OK) {
   window.messageBox(message, text::kCaption, style);
