@@ -86,8 +86,11 @@ class Scanner {
 
   // Blanks and nested comments; fails at an unclosed comment's brace.
   bool skipBlanks(Pos& p) {
-    while (isBlank(buf_[p])) ++p;
-    if (buf_[p] != '{') return true;  // comments are the rare case
+    const uint8_t* b = buf_;  // locals, so the loop keeps them in registers
+    Pos q = p;
+    while (isBlank(b[q])) ++q;
+    p = q;
+    if (b[q] != '{') return true;  // comments are the rare case
     return skipBlanksSlow(p);
   }
   bool skipComment(Pos& p);  // p at "{"
@@ -100,19 +103,20 @@ class Scanner {
   }
   // The same without recording a failure: for trying alternatives.
   bool matchKeyword(Pos& p, const Keyword* list, uint16_t& value) const {
-    const uint8_t first = kNameFold.v[buf_[p]];
+    const uint8_t* b = buf_ + p;
+    const uint8_t first = kNameFold.v[b[0]];
     if (!first) return false;
     for (const Keyword* k = list; k->name[0]; ++k) {
       if (static_cast<uint8_t>(k->name[0]) != first) continue;  // most entries end here
       const char* n = k->name + 1;
-      Pos q = p + 1;
-      while (*n && kNameFold.v[buf_[q]] == static_cast<uint8_t>(*n)) {
+      uint32_t i = 1;
+      while (*n && kNameFold.v[b[i]] == static_cast<uint8_t>(*n)) {
         ++n;
-        ++q;
+        ++i;
       }
-      if (*n == 0 && !isNameChar(buf_[q])) {
+      if (*n == 0 && !isNameChar(b[i])) {
         value = k->value;
-        p = q;
+        p += i;
         return true;
       }
     }
@@ -127,7 +131,8 @@ class Scanner {
     return labelDefinitionSlow(p);
   }
   Pos skipName(Pos p) const {
-    while (isNameChar(buf_[p])) ++p;
+    const uint8_t* b = buf_;
+    while (isNameChar(b[p])) ++p;
     return p;
   }
   // A run of name characters followed by "$": yes, with p after the "$".
@@ -137,10 +142,11 @@ class Scanner {
   bool sameName(Pos a, Pos b) const { return nameLength(a, b) != 0; }  // names are never empty here
   // The length of the name at b when it equals the one at a, else 0.
   uint32_t nameLength(Pos a, Pos b) const {
+    const uint8_t *x = buf_ + a, *y = buf_ + b;
     for (uint32_t n = 0;; ++n) {
-      uint8_t x = kNameFold.v[buf_[a + n]], y = kNameFold.v[buf_[b + n]];
-      if (x != y) return 0;
-      if (x == 0) return n;  // both names ended together
+      uint8_t fx = kNameFold.v[x[n]], fy = kNameFold.v[y[n]];
+      if (fx != fy) return 0;
+      if (fx == 0) return n;  // both names ended together
     }
   }
   bool sameStringName(Pos a, Pos b) const;
