@@ -1,6 +1,9 @@
 #include "packaging/maker/step_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,7 +54,8 @@ void fillList(QListWidget* list, const std::vector<std::string>& entries) {
 }  // namespace
 
 StepDialog::StepDialog(const StepLayout& layout, StepHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Widget), layout_(layout), host_(host) {
+    : QDialog(parent), layout_(layout), host_(host) {
+  setWindowFlags(Qt::Widget);  // inside the main window's client area, as a pop-up without caption shows
   setObjectName(QStringLiteral("step%1").arg(layout.number));
   setFont(dialogFont());
   buildControls();
@@ -63,6 +67,7 @@ void StepDialog::buildControls() {
   const auto units = platform::qt::DialogUnits::forFont(font());
   const QRect frame = units.toPixels(kStepX, kStepY, layout_.width, layout_.height);
   setGeometry(frame);
+  setPalette(QApplication::palette());  // a dialog's own face over the grey client area
   setAutoFillBackground(true);
   for (const StepControl& c : layout_.controls) {
     QWidget* w = nullptr;
@@ -242,5 +247,16 @@ void StepDialog::onCancel() {
 }
 
 void StepDialog::reject() { onCancel(); }
+
+// The dialog's modal frame, drawn on its own edge.
+void StepDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  QStyleOptionFrame frame;
+  frame.initFrom(this);
+  frame.lineWidth = 2;
+  frame.state |= QStyle::State_Raised;
+  style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+}
 
 }  // namespace packaging::maker

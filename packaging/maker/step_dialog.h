@@ -31,6 +31,7 @@ class StepDialog : public QDialog, public Boxes {
 
  protected:
   void reject() override;  // Escape, as IDCANCEL
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void buildControls();
