@@ -1,6 +1,7 @@
 #include "platform/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWindow>
@@ -145,6 +146,12 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::setMenus(const MenuBar& bar) {
+  // QMainWindow hands the old bar's corner widgets to the new bar, in place
+  // of the new bar's own: take them off first, they go with the old bar.
+  if (auto* old = qobject_cast<QMenuBar*>(menuWidget())) {
+    old->setCornerWidget(nullptr, Qt::TopLeftCorner);
+    old->setCornerWidget(nullptr, Qt::TopRightCorner);
+  }
   setMenuBar(buildMenuBar(bar, [this](unsigned id) { input_.post({Input::Kind::Command, static_cast<int>(id)}); }, this));
 }
 

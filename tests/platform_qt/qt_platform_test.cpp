@@ -151,6 +151,32 @@ TEST_F(QtPlatformTest, MenuCommandsArriveAsCommands) {
   EXPECT_EQ(procedure.log, (Log{"command 55555"}));
 }
 
+TEST_F(QtPlatformTest, ReplacingTheBarReplacesItsRightEndPopupToo) {
+  open();
+  const auto barWithAbout = [](const std::string& text) {
+    MenuItem about;
+    about.id = 55555;
+    about.text = text;
+    MenuItem file, help;
+    file.kind = help.kind = MenuItem::Kind::Popup;
+    file.text = "&Paint";
+    file.items = {about};
+    help.text = "     ";
+    help.rightJustified = true;
+    help.items = {about};
+    return MenuBar{file, help};
+  };
+  platform->setMenuBar(barWithAbout("&About Tavix..."));
+  platform->setMenuBar(barWithAbout("&About Tavix Runtime..."));
+  QMenuBar* bar = platform->mainWindow()->menuBar();
+  auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->actions()[0]->menu()->actions()[0]->text(), "&About Tavix Runtime...");
+  // Nothing left over on the bar (a stray corner would cover its first title).
+  EXPECT_EQ(bar->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly).size(), 1);
+  QTRY_VERIFY(corner->isVisible());
+}
+
 TEST_F(QtPlatformTest, InputDuringPumpIsDeliveredAfterTheCallInOrder) {
   open();
   bool breakSeen = false, breakSeenTwice = false;
