@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWindow>
@@ -90,11 +91,21 @@ void MainWindow::show(int showCommand) {
       // Windows maximizes any frame; a fixed size would stop the window manager.
       setMinimumSize(minimumSizeHint());
       setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-      showMaximized();
+      if (windowFlags() & Qt::WindowMaximizeButtonHint) {
+        showMaximized();
+      } else {
+        // Window managers refuse to maximize a frame without a maximize box.
+        QMainWindow::show();
+        fillWorkArea();
+      }
       break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
       showNormal();
+      if (filled_) {
+        filled_ = false;
+        move(outerPosition_);
+      }
       applyClientSize();
       break;
     default:
@@ -105,11 +116,22 @@ void MainWindow::show(int showCommand) {
   client_->setFocus();
 }
 
+void MainWindow::fillWorkArea() {
+  const QRect area = screen()->availableGeometry();
+  const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QRect client = area.marginsRemoved(margins);
+  filled_ = true;
+  move(area.topLeft());
+  if (resizable_) resize(client.size());
+  else setFixedSize(client.size());
+}
+
 void MainWindow::fitOuterFrame() {
   if (isMaximized() || isMinimized() || !windowHandle()) return;
   const QMargins margins = windowHandle()->frameMargins();
   if (margins == fittedMargins_) return;
   fittedMargins_ = margins;
+  if (filled_) return fillWorkArea();  // the frame is known only now
   // Before the frame was known Qt placed the client at the corner; once the
   // window manager tells the frame, the frame goes there instead.
   if (!placedInFrame_ && !margins.isNull()) {

@@ -58,6 +58,7 @@ class MainWindow : public QMainWindow {
   // window manager has told the frame's size, the client is fitted to it.
   void fitOuterFrame();
   void applyClientSize();
+  void fillWorkArea();
 
   WindowProcedure* procedure_;
   InputDispatcher& input_;
@@ -69,6 +70,7 @@ class MainWindow : public QMainWindow {
   bool placedInFrame_ = false;
   QSize clientSize_;  // the window's size inside its frame, once fitted
   bool resizable_;
+  bool filled_ = false;  // maximized by filling the work area ourselves
 };
 
 }  // namespace platform::qt

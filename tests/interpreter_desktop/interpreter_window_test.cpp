@@ -1,0 +1,130 @@
+// tavix on a real X desktop: the window appears with its title, shows the
+// script's message box, takes real key presses, and ends when the script does.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/platform_qt/xvfb_desktop.h"
+
+namespace {
+
+using tavix_test::XvfbDesktop;
+using tavix_test::waitUntil;
+
+// Next to this test program, where the build puts every program.
+std::string tavixPath() {
+  if (const char* dir = std::getenv("TAVIX_BIN_DIR")) return std::string(dir) + "/tavix";
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
+  return path.substr(0, path.rfind('/')) + "/tavix";
+}
+
+// A top-level window the window manager has taken on, by its exact title.
+bool windowExists(const std::string& title) {
+  std::string list = XvfbDesktop::run("wmctrl -l");
+  size_t at = 0;
+  while ((at = list.find(title, at)) != std::string::npos) {
+    bool ends = at + title.size() == list.size() || list[at + title.size()] == '\n';
+    bool starts = at > 0 && list[at - 1] == ' ';
+    if (starts && ends) return true;
+    at += title.size();
+  }
+  return false;
+}
+
+class InterpreterWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!desktop_.start()) GTEST_SKIP() << desktop_.whyNot();
+    dir_ = ::testing::TempDir() + "/tavix-window-" + std::to_string(getpid());
+    std::system(("mkdir -p " + dir_).c_str());
+  }
+  void TearDown() override {
+    if (child_ > 0) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+  }
+  pid_t start(const std::string& script) {
+    std::string path = dir_ + "/window.tvx";
+    std::ofstream(path) << script;
+    child_ = fork();
+    if (child_ == 0) {
+      chdir(dir_.c_str());
+      execl(tavixPath().c_str(), "tavix", "window.tvx", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return child_;
+  }
+  bool ended(int timeoutMs) {
+    int status = 0;
+    bool done = waitUntil([&] { return waitpid(child_, &status, WNOHANG) == child_; }, timeoutMs);
+    if (done) child_ = 0;
+    return done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  XvfbDesktop desktop_;
+  std::string dir_;
+  pid_t child_ = 0;
+};
+
+TEST_F(InterpreterWindow, ShowsItsWindowAndBoxAndTakesRealKeys) {
+  start("MessageBox(YESNO, 2, QUESTION, \"Continue?\", \"Question\", R)\n"
+        "If R = 1 Then MessageBox(OK, 1, NOICON, \"yes was pressed\", \"Answer\", R)\n");
+  ASSERT_TRUE(waitUntil([] { return windowExists("Tavix - window.tvx"); }, 10000));
+  ASSERT_TRUE(waitUntil([] { return windowExists("Question"); }, 10000));
+
+  std::string shot = dir_ + "/screen.png";
+  XvfbDesktop::run("import -window root " + shot);
+  EXPECT_EQ(access(shot.c_str(), R_OK), 0);
+
+  // No is the default button; Y chooses Yes, and the script answers.
+  XvfbDesktop::run("xdotool search --name '^Question$' windowactivate --sync key y");
+  ASSERT_TRUE(waitUntil([] { return windowExists("Answer"); }, 10000));
+  XvfbDesktop::run("xdotool search --name '^Answer$' windowactivate --sync key Return");
+  EXPECT_TRUE(ended(10000));
+  EXPECT_FALSE(windowExists("Tavix - window.tvx"));
+}
+
+// A script button and a mouse region, pressed with real X events: each jump
+// shows its own box.
+TEST_F(InterpreterWindow, RealClicksReachButtonsAndRegions) {
+  start("UseCoordinates(PIXEL)\n"
+        "SetWindow(MAXIMIZE)\n"
+        "Button(10, 10, 110, 40, \"Press me\", Pressed)\n"
+        "SetMouse(0, 100, 400, 300, Region, X, Y)\n"
+        "Wait: WaitInput()\n"
+        "Pressed: MessageBox(OK, 1, NOICON, \"button\", \"Pressed\", R) | Goto Wait\n"
+        "Region: MessageBox(OK, 1, NOICON, \"region\", \"Region\", R)\n");
+  ASSERT_TRUE(waitUntil([] { return windowExists("Tavix - window.tvx"); }, 10000));
+  // Clicks in client coordinates of the window, through xdotool.
+  auto clickAt = [](int x, int y) {
+    XvfbDesktop::run("xdotool search --name '^Tavix - window.tvx$' windowactivate --sync mousemove --window %1 " +
+                     std::to_string(x) + " " + std::to_string(y) + " click 1");
+  };
+  // One click only: a second one would wait in the queue and press again.
+  ASSERT_TRUE(waitUntil([] { return XvfbDesktop::run("xwininfo -name 'Tavix - window.tvx'").find("IsViewable") !=
+                                    std::string::npos; }, 10000));
+  usleep(300000);  // the maximized frame settles
+  clickAt(50, 45);  // window coordinates: the menu bar (about 20 pixels) comes first
+  ASSERT_TRUE(waitUntil([] { return windowExists("Pressed"); }, 10000));
+  XvfbDesktop::run("xdotool search --name '^Pressed$' windowactivate --sync key Return");
+  ASSERT_TRUE(waitUntil([] { return !windowExists("Pressed"); }, 10000));
+  clickAt(200, 200);
+  ASSERT_TRUE(waitUntil([] { return windowExists("Region"); }, 10000));
+  XvfbDesktop::run("xdotool search --name '^Region$' windowactivate --sync key Return");
+  EXPECT_TRUE(ended(10000));
+}
+
+TEST_F(InterpreterWindow, ClosingTheWindowEndsAWaitingScript) {
+  start("WaitInput()\n");
+  ASSERT_TRUE(waitUntil([] { return windowExists("Tavix - window.tvx"); }, 10000));
+  XvfbDesktop::run("wmctrl -c 'Tavix - window.tvx'");
+  EXPECT_TRUE(ended(10000));
+}
+
+}  // namespace
