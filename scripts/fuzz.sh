@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer) and runs each for a while.
+#   scripts/fuzz.sh [SECONDS] [TARGET ...]
+# Corpora grow in build/fuzz/corpus/TARGET; findings land in build/fuzz/findings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+cmake --preset fuzz >/dev/null
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(interpreter_fuzzer fuzz_bmp icon_ico_fuzz icon_rvl_fuzz icon_ica_fuzz icon_ne_fuzz
+                                     ini_fuzzer input_script_fuzzer)
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+mkdir -p build/fuzz/findings
+seeds=build/fuzz/seeds/interpreter_fuzzer
+python3 fuzz/interpreter/make_seeds.py "$seeds" >/dev/null
+for t in "${targets[@]}"; do
+  corpus=build/fuzz/corpus/$t
+  mkdir -p "$corpus"
+  extra=()
+  [ "$t" = interpreter_fuzzer ] && extra=("$seeds")
+  echo "== $t for ${seconds}s"
+  (cd build/fuzz/findings && "../bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      "../../../$corpus" "${extra[@]/#/../../../}" 2>&1 | tail -n 2)
+done
