@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+# The font libraries keep caches for the whole process; those are no findings.
+export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
 shift || true
 cmake --preset fuzz >/dev/null
 targets=("$@")
