@@ -77,19 +77,25 @@ TAVIX_HANDLER(cmdSetWaitMode);
 TAVIX_HANDLER(cmdRun);
 TAVIX_HANDLER(cmdBeep);
 TAVIX_HANDLER(cmdUseCaption);
+TAVIX_HANDLER(cmdExitWindows);
+TAVIX_HANDLER(cmdGetScreenCaps);
+TAVIX_HANDLER(cmdWinVersion);
+
+// commands/other_windows.cpp
 TAVIX_HANDLER(cmdWinSetActive);
 TAVIX_HANDLER(cmdWinLocate);
 TAVIX_HANDLER(cmdWinTitle);
 TAVIX_HANDLER(cmdWinExist);
 TAVIX_HANDLER(cmdWinShow);
 TAVIX_HANDLER(cmdWinGetActive);
-TAVIX_HANDLER(cmdExitWindows);
+
+// commands/clipboard_commands.cpp
 TAVIX_HANDLER(cmdClipboardGet);
 TAVIX_HANDLER(cmdClipboardPut);
 TAVIX_HANDLER(cmdClipboardAppend);
-TAVIX_HANDLER(cmdGetScreenCaps);
+
+// commands/menu_state.cpp
 TAVIX_HANDLER(cmdChangeMenuItem);
 TAVIX_HANDLER(cmdGetMenuStatus);
-TAVIX_HANDLER(cmdWinVersion);
 
 }  // namespace interp

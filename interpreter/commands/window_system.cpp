@@ -1,10 +1,18 @@
-// Window, clipboard, menu-state and system commands: the script's own
-// window, other programs' windows by caption, the clipboard, the menu bar's
-// states, screen capabilities, programs started.
+// The script's own window and the system: show state, wait mode, caption,
+// beep, screen capabilities, version, programs started, the end of the
+// session.
+#include <cstdio>
+
 #include "interpreter/commands/handlers.h"
+#include "interpreter/commands/program_finder.h"
 #include "interpreter/core/interpreter.h"
 
 namespace interp {
+namespace {
+
+constexpr int kFirstSuccess = 32;  // WinExec: values below are failures
+
+}  // namespace
 
 Msg cmdSetWindow(Interpreter& in, ArgBlock& args) {
   in.platform.showMainWindow(args.num(0));
@@ -14,7 +22,14 @@ Msg cmdSetWaitMode(Interpreter& in, ArgBlock& args) {
   in.events.waitMode = static_cast<uint8_t>(args.num(0));
   return Msg::None;
 }
-Msg cmdRun(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
+Msg cmdRun(Interpreter& in, ArgBlock& args) {
+  const std::string commandLine(args[0].text, args[0].length);
+  std::optional<ProgramCall> call = findProgram(commandLine, ProgramSearch::current());
+  // Nothing found is still asked of the platform, which reports it.
+  const int value = call ? in.platform.startProgram(commandLine, call->program, call->args)
+                         : in.platform.startProgram(commandLine, std::string(), {});
+  return value < kFirstSuccess ? Msg::CannotRunProgram : Msg::None;
+}
 Msg cmdBeep(Interpreter& in, ArgBlock&) {
   in.platform.beep();
   return Msg::None;
@@ -23,23 +38,21 @@ Msg cmdUseCaption(Interpreter& in, ArgBlock& args) {
   in.platform.setTitle(std::string(args[0].text, args[0].length));
   return Msg::None;
 }
-Msg cmdWinSetActive(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdWinLocate(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdWinTitle(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdWinExist(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdWinShow(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdWinGetActive(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdExitWindows(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdClipboardGet(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdClipboardPut(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdClipboardAppend(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
+Msg cmdExitWindows(Interpreter& in, ArgBlock&) {
+  // Whether or not a session manager took the request, this program is done:
+  // Windows did not return from a successful ExitWindows either.
+  if (!in.platform.exitWindows())
+    std::fputs("tavix: EXITWINDOWS: no session manager could be asked to end the session "
+               "(tavix.ini [Session] Logout= names the command); the script ends\n",
+               stderr);
+  in.endProgram(EndReason::ExitWindows);
+  return Msg::None;
+}
 Msg cmdGetScreenCaps(Interpreter& in, ArgBlock& args) {
   // As GetDeviceCaps answers in 16 bits: NUMCOLORS -1 (more than 256 colours) reads 65535.
   in.vars.value(args[1].value) = static_cast<uint16_t>(in.caps.value(args.num(0)));
   return Msg::None;
 }
-Msg cmdChangeMenuItem(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
-Msg cmdGetMenuStatus(Interpreter&, ArgBlock&) { return Msg::SyntaxError; }
 Msg cmdWinVersion(Interpreter& in, ArgBlock& args) {
   in.vars.value(args[0].value) = 3;  // the version the scripts were written for: 3.10
   in.vars.value(args[1].value) = 10;

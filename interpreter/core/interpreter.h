@@ -22,7 +22,7 @@ namespace interp {
 struct CommandState;  // drawing state, bitmap cache and the like: interpreter/commands
 
 // Why the program ended (said in the headless transcript).
-enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget };
+enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows };
 const char* endReasonText(EndReason r);
 
 struct StartOptions {

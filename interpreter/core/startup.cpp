@@ -34,6 +34,7 @@ const char* endReasonText(EndReason r) {
     case EndReason::Closed: return "window closed";
     case EndReason::StartupFailed: return "start-up failed";
     case EndReason::Budget: return "statement budget used up";
+    case EndReason::ExitWindows: return "EXITWINDOWS";
   }
   return "";
 }

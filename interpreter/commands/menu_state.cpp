@@ -1,0 +1,56 @@
+// CHANGEMENUITEM and GETMENUSTATUS: check and gray states of the items of
+// the menu bar SETMENU built, found by their whole text, "&" included.
+#include <string_view>
+
+#include "interpreter/commands/handlers.h"
+#include "interpreter/core/collate.h"
+#include "interpreter/core/interpreter.h"
+
+namespace interp {
+namespace {
+
+enum : uint16_t { MF_GRAYED = 1, MF_CHECKED = 8 };
+constexpr size_t kMenuStringBuffer = 1024;  // GetMenuString's buffer: a longer text is compared cut
+
+// Pop-ups from the last to the first, and in each the items from the last to
+// the first, so that of equal texts the last in menu order is taken. Items of
+// a pop-up within a pop-up are not searched, but its title is; a separator
+// has no text and matches nothing.
+platform::MenuItem* findItem(platform::MenuBar& bar, const std::string& wanted) {
+  using Kind = platform::MenuItem::Kind;
+  for (auto top = bar.rbegin(); top != bar.rend(); ++top) {
+    if (top->kind != Kind::Popup) continue;
+    for (auto item = top->items.rbegin(); item != top->items.rend(); ++item) {
+      if (item->kind == Kind::Separator) continue;
+      const std::string shown = item->text.substr(0, kMenuStringBuffer - 1);
+      if (lstrcmp(shown.c_str(), wanted.c_str()) == 0) return &*item;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Msg cmdChangeMenuItem(Interpreter& in, ArgBlock& args) {
+  platform::MenuItem* item = findItem(in.menuBar, std::string(args[0].text, args[0].length));
+  in.vars.value(args[2].value) = item ? 1 : 0;
+  if (!item) return Msg::None;
+  switch (const uint16_t action = args.num(1)) {
+    case 0:  // ENABLE
+    case MF_GRAYED: item->grayed = action == MF_GRAYED; break;
+    case MF_CHECKED: item->checked = true; break;
+    default: item->checked = false; break;  // UNCHECK
+  }
+  in.platform.setMenuBar(in.menuBar);
+  return Msg::None;
+}
+
+Msg cmdGetMenuStatus(Interpreter& in, ArgBlock& args) {
+  const platform::MenuItem* item = findItem(in.menuBar, std::string(args[0].text, args[0].length));
+  bool inState = false;
+  if (item) inState = (args.num(1) & MF_GRAYED) ? item->grayed : item->checked;
+  in.vars.value(args[2].value) = inState ? 1 : 0;
+  return Msg::None;
+}
+
+}  // namespace interp

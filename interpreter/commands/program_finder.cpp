@@ -1,0 +1,122 @@
+#include "interpreter/commands/program_finder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "base/cp1252.h"
+#include "base/user_dirs.h"
+#include "dosfs/ascii_case.h"
+#include "dosfs/dosfs.h"
+#include "interpreter/commands/host_programs.h"
+#include "interpreter/commands/program_map.h"
+
+namespace interp {
+namespace {
+
+// The kit's programs, as the build names them.
+constexpr std::string_view kKitPrograms[] = {"tavix",     "TVX_make", "TVX_embd", "ravelle", "dimension",
+                                             "transfer",  "winclose", "stampw",   "winhelp"};
+
+constexpr std::string_view kExe = ".EXE";
+
+bool hasDirectory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
+
+// "C:\KIT\TRANSFER.EXE" -> "TRANSFER"
+std::string_view stemOf(std::string_view name) {
+  name = dosfs::namePart(name);
+  if (name.size() > kExe.size() && dosfs::equalIgnoringCase(name.substr(name.size() - kExe.size()), kExe))
+    name.remove_suffix(kExe.size());
+  return name;
+}
+
+std::optional<std::string> kitProgram(std::string_view stem, const std::string& kitDir) {
+  for (std::string_view kit : kKitPrograms)
+    if (dosfs::equalIgnoringCase(kit, stem)) {
+      std::string path = kitDir + "/" + std::string(kit);
+      if (isExecutableFile(path)) return path;
+    }
+  return std::nullopt;
+}
+
+std::optional<std::string> throughDosfs(std::string_view name) {
+  std::optional<std::string> host = dosfs::fs().toHost(name);
+  if (host && isExecutableFile(*host)) return host;
+  return std::nullopt;
+}
+
+std::optional<std::string> onPath(std::string_view name, std::string_view pathList) {
+  std::string utf8 = base::cp1252ToUtf8(name);
+  std::string stem = base::cp1252ToUtf8(stemOf(name));
+  auto lower = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  };
+  for (const std::string& candidate : {utf8, stem, lower(utf8), lower(stem)})
+    if (auto found = findOnPath(candidate, pathList)) return found;
+  return std::nullopt;
+}
+
+std::string hostArgument(const std::string& word) {
+  std::optional<std::string> host = dosfs::fs().toHost(word);
+  struct stat info {};
+  if (host && stat(host->c_str(), &info) == 0) return *host;
+  return base::cp1252ToUtf8(word);
+}
+
+std::string runningProgramDir() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return ".";
+  std::string self(path, static_cast<size_t>(n));
+  size_t slash = self.rfind('/');
+  return slash == 0 ? "/" : self.substr(0, slash);
+}
+
+}  // namespace
+
+ProgramSearch ProgramSearch::current() {
+  ProgramSearch s;
+  s.kitDir = runningProgramDir();
+  const char* path = std::getenv("PATH");
+  s.pathList = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  s.settings.load(base::tavixIniPath());
+  return s;
+}
+
+std::optional<ProgramCall> findProgram(std::string_view commandLine, const ProgramSearch& search) {
+  std::vector<std::string> words = splitCommandLine(commandLine);
+  if (words.empty()) return std::nullopt;
+  const std::string requested = words[0];
+  words.erase(words.begin());
+  const std::string_view stem = stemOf(requested);
+
+  ProgramCall call;
+  if (std::optional<std::string> kit = kitProgram(stem, search.kitDir)) {
+    call.program = *kit;
+    call.kitProgram = true;
+    for (const std::string& w : words) call.args.push_back(base::cp1252ToUtf8(w));
+    return call;
+  }
+  std::optional<std::string> program;
+  if (hasDirectory(requested)) program = throughDosfs(requested);
+  if (!program) {
+    if (isMapped(stem, search.settings)) {
+      if (auto mapped = mappedCommand(stem, search.settings, search.pathList)) {
+        program = mapped->front();
+        call.args.assign(mapped->begin() + 1, mapped->end());
+      }
+    } else if (!hasDirectory(requested)) {
+      program = onPath(requested, search.pathList);
+    }
+  }
+  if (!program) return std::nullopt;
+  call.program = *program;
+  for (const std::string& w : words) call.args.push_back(hostArgument(w));
+  return call;
+}
+
+}  // namespace interp

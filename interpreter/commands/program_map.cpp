@@ -1,0 +1,83 @@
+#include "interpreter/commands/program_map.h"
+
+#include <array>
+
+#include "base/cp1252.h"
+#include "base/ini_file.h"
+#include "dosfs/ascii_case.h"
+#include "interpreter/commands/host_programs.h"
+
+namespace interp {
+namespace {
+
+struct DefaultProgram {
+  std::string_view stem;
+  std::array<const char*, 10> candidates;  // command lines, best first; nullptr ends the list early
+};
+
+// In the order a user of each desktop would expect to find them.
+constexpr DefaultProgram kDefaults[] = {
+    {"notepad", {"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "leafpad",
+                 "geany"}},
+    {"write", {"libreoffice --writer", "lowriter", "abiword", "calligrawords"}},
+    {"pbrush", {"kolourpaint", "pinta", "mtpaint", "gimp"}},
+    {"psp", {"gimp", "krita", "pinta", "kolourpaint"}},
+    {"winfile", {"nautilus", "dolphin", "thunar", "pcmanfm", "pcmanfm-qt", "nemo", "caja"}},
+    {"setup", {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "lxqt-config",
+               "mate-control-center", "cinnamon-settings"}},
+    {"winsetup", {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "lxqt-config",
+                  "mate-control-center", "cinnamon-settings"}},
+    {"winhelp", {"yelp", "khelpcenter"}},
+};
+constexpr const char* kLastResort = "xdg-open";
+
+// A command line of the map with its program found: a path as it stands, a
+// bare name on PATH.
+std::optional<std::vector<std::string>> resolveCommand(std::string_view utf8Line, std::string_view pathList) {
+  std::vector<std::string> words = splitCommandLine(utf8Line);
+  if (words.empty()) return std::nullopt;
+  std::optional<std::string> program;
+  if (words[0].find('/') != std::string::npos) {
+    if (isExecutableFile(words[0])) program = words[0];
+  } else {
+    program = findOnPath(words[0], pathList);
+  }
+  if (!program) return std::nullopt;
+  words[0] = *program;
+  return words;
+}
+
+std::optional<std::string> configuredLine(std::string_view stem, const base::IniFile& settings) {
+  const std::string name(stem);
+  for (const std::string& key : {name + ".exe", name}) {
+    std::optional<std::string> value = settings.get("Programs", key);
+    if (value && !value->empty()) return base::cp1252ToUtf8(*value);
+  }
+  return std::nullopt;
+}
+
+const DefaultProgram* defaultFor(std::string_view stem) {
+  for (const DefaultProgram& d : kDefaults)
+    if (dosfs::equalIgnoringCase(d.stem, stem)) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+bool isMapped(std::string_view stem, const base::IniFile& settings) {
+  return configuredLine(stem, settings) || defaultFor(stem);
+}
+
+std::optional<std::vector<std::string>> mappedCommand(std::string_view stem, const base::IniFile& settings,
+                                                      std::string_view pathList) {
+  if (std::optional<std::string> line = configuredLine(stem, settings)) return resolveCommand(*line, pathList);
+  const DefaultProgram* d = defaultFor(stem);
+  if (!d) return std::nullopt;
+  for (const char* candidate : d->candidates) {
+    if (!candidate) break;
+    if (auto command = resolveCommand(candidate, pathList)) return command;
+  }
+  return resolveCommand(kLastResort, pathList);
+}
+
+}  // namespace interp
