@@ -1,5 +1,7 @@
 #include "base/cp1252.h"
 
+#include <algorithm>
+
 namespace base {
 namespace {
 
@@ -29,7 +31,25 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+unsigned char smallLetter(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0x8A: return 0x9A;  // S caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z caron
+    case 0x9F: return 0xFF;  // Y diaeresis
+    default: return c;
+  }
+}
+
 }  // namespace
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return smallLetter(static_cast<unsigned char>(x)) == smallLetter(static_cast<unsigned char>(y));
+         });
+}
 
 char32_t cp1252ToUnicode(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];

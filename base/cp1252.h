@@ -19,4 +19,9 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int unicodeToCp1252(char32_t cp);
 
+// Equal without regard to case, over the letters of Windows-1252 (A-Z, the
+// accented capitals, S, Z and Y with their marks, OE): how window captions
+// are matched.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace base

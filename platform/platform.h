@@ -193,8 +193,10 @@ class Platform {
 
   // --- the rest of the system ---
   // WinExec: starts a program (already resolved: the host path and its
-  // arguments), waits a bounded time for its first window or its end;
-  // returns 33 on success, 2 when it could not be started.
+  // arguments, both host bytes as exec takes them, UTF-8; commandLine is the
+  // script's text), waits a bounded time for its first window or its end;
+  // returns 33 on success, 2 when it could not be started. An empty
+  // hostProgram means nothing was found for the command line: 2.
   virtual int startProgram(const std::string& commandLine, const std::string& hostProgram,
                            const std::vector<std::string>& args) = 0;
   virtual void beep() = 0;

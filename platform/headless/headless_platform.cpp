@@ -1,5 +1,6 @@
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +8,12 @@
 #include <sstream>
 #include <thread>
 
+#include "base/cp1252.h"
 #include "base/ini_file.h"
 #include "base/user_dirs.h"
 #include "dosfs/dosfs.h"
 #include "gdi/bitmap.h"
+#include "platform/clipboard/clipboard.h"
 
 namespace platform::headless {
 namespace {
@@ -31,6 +34,8 @@ std::string hex8(uint32_t v) {
   std::snprintf(b, sizeof b, "0x%08X", v);
   return b;
 }
+
+constexpr size_t kClipboardShown = 200;
 
 uint64_t realNow() {
   using namespace std::chrono;
@@ -413,9 +418,9 @@ std::optional<std::string> HeadlessPlatform::openFile(const OpenFileRequest& r) 
   auto a = takeAnswer(AnswerKind::FileGet);
   std::optional<std::string> host;
   if (a && a->value) {
-    // The user may type either form; hand back the host path.
+    // The user may type either form; hand back the host path (in Windows-1252, as every text here).
     auto h = dosfs::fs().toHost(*a->value);
-    host = h ? *h : *a->value;
+    host = h ? base::utf8ToCp1252(*h) : *a->value;
   }
   transcript_.line("fileget title=" + quote(r.title) + " file=" + quote(r.initialFile) + " dir=" + quote(r.initialDir) +
                    " filters=[" + filters + "] answer=" + (host ? quote(*host) : std::string("cancel")) +
@@ -424,21 +429,39 @@ std::optional<std::string> HeadlessPlatform::openFile(const OpenFileRequest& r) 
 }
 
 std::optional<std::string> HeadlessPlatform::clipboardText() {
-  // TODO(clipboard): the clipboard file shared with the kit's other programs.
-  if (clipboardMemory_.empty()) return std::nullopt;
-  return clipboardMemory_;
+  // The clipboard file, shared with the kit's other programs run without a display.
+  std::optional<std::string> text = clipboard::readFile();
+  if (text) text->resize(std::min(text->size(), text->find('\0')));  // CF_TEXT ends at its first zero
+  return text;
 }
 
 bool HeadlessPlatform::setClipboardText(const std::string& text) {
-  clipboardMemory_ = text;
-  transcript_.line("clipboard put " + quote(text));
-  return true;
+  const bool written = clipboard::writeFile(text);
+  // A long text is shown by its beginning and its size, so the line stays readable.
+  std::string shown = text.size() <= kClipboardShown ? quote(text)
+                                                     : quote(text.substr(0, kClipboardShown)) + "... (" +
+                                                           std::to_string(text.size()) + " bytes)";
+  transcript_.line("clipboard put " + shown + (written ? "" : " failed: " + quote(clipboard::clipboardFilePath())));
+  return written;
 }
 
 int HeadlessPlatform::startProgram(const std::string& commandLine, const std::string& hostProgram,
-                                   const std::vector<std::string>&) {
-  transcript_.line("run command=" + quote(commandLine) + " program=" + quote(hostProgram) + " value=33 (not started)");
-  return 33;
+                                   const std::vector<std::string>& args) {
+  std::string line = "run command=" + quote(commandLine);
+  if (hostProgram.empty()) {
+    transcript_.line(line + " value=2 (not found)");
+    return 2;
+  }
+  line += " program=" + quote(base::utf8ToCp1252(hostProgram)) + " args=[";
+  for (size_t i = 0; i < args.size(); ++i) line += (i ? " " : "") + quote(base::utf8ToCp1252(args[i]));
+  line += "]";
+  if (!options_.runPrograms) {
+    transcript_.line(line + " value=33 (not started)");
+    return 33;
+  }
+  const int value = programs_.start(hostProgram, args);
+  transcript_.line(line + " value=" + std::to_string(value));
+  return value;
 }
 
 bool HeadlessPlatform::exitWindows() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/headless/input_script.h"
+#include "platform/headless/program_runner.h"
 #include "platform/headless/simulated_desktop.h"
 #include "platform/headless/transcript.h"
 #include "platform/platform.h"
@@ -104,7 +105,7 @@ class HeadlessPlatform : public Platform {
   bool waitStarted_ = false;
   std::map<unsigned, std::string> buttons_;  // id -> caption
   MenuBar menu_;
-  std::string clipboardMemory_;
+  ProgramRunner programs_;
 };
 
 }  // namespace platform::headless

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "platform/platform.h"
 
 namespace platform::headless {
@@ -51,8 +52,9 @@ void SimulatedDesktop::appear(const std::string& caption) {
 }
 
 void SimulatedDesktop::go(const std::string& caption) {
-  auto it = std::find_if(windows_.begin(), windows_.end(),
-                         [&](const Window& w) { return w.id != kMainWindow && w.caption == caption; });
+  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) {
+    return w.id != kMainWindow && base::equalIgnoringCase(w.caption, caption);
+  });
   if (it == windows_.end()) {
     transcript_.line("desktop window " + quote(caption) + " not found");
     return;
@@ -83,7 +85,7 @@ void SimulatedDesktop::activateByScript(const std::string& caption) {
 
 std::optional<uint64_t> SimulatedDesktop::find(const std::string& caption) const {
   for (const Window& w : windows_)
-    if (w.caption == caption) return w.id;
+    if (base::equalIgnoringCase(w.caption, caption)) return w.id;
   return std::nullopt;
 }
 
@@ -91,9 +93,9 @@ void SimulatedDesktop::activate(uint64_t id) {
   Window* w = byId(id);
   if (!w) return;
   if (w->state == "hidden" || w->state == "minimized") w->state = "normal";
-  raise(id);
-  active_ = id;
   transcript_.line("desktop activate " + name(*w));
+  raise(id);  // moves the windows: w is gone
+  active_ = id;
 }
 
 void SimulatedDesktop::move(uint64_t id, int x, int y, int width, int height) {
