@@ -11,25 +11,9 @@ namespace {
 
 constexpr uint32_t kWmStateIconic = 3;  // ICCCM WM_STATE
 
-unsigned char foldCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A: return 0x9A;  // S caron
-    case 0x8C: return 0x9C;  // OE
-    case 0x8E: return 0x9E;  // Z caron
-    case 0x9F: return 0xFF;  // Y diaeresis
-    default: return c;
-  }
-}
-
 }  // namespace
 
-bool captionsEqual(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return foldCase(static_cast<unsigned char>(x)) == foldCase(static_cast<unsigned char>(y));
-         });
-}
+bool captionsEqual(const std::string& a, const std::string& b) { return base::equalIgnoringCase(a, b); }
 
 std::unique_ptr<DesktopWindows> DesktopWindows::open(const char* displayName) {
   std::unique_ptr<xconn::XConnection> x = xconn::XConnection::open(displayName);
@@ -116,6 +100,15 @@ std::vector<xcb_window_t> DesktopWindows::topLevels() {
   for (xcb_window_t w : hidden_)
     if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
   return out;
+}
+
+bool DesktopWindows::isManaged(xcb_window_t window) {
+  xcb_ewmh_get_windows_reply_t list{};
+  if (!xcb_ewmh_get_client_list_reply(&ewmh_, xcb_ewmh_get_client_list(&ewmh_, x_->screenNumber()), &list, nullptr))
+    return false;
+  const bool listed = std::find(list.windows, list.windows + list.windows_len, window) != list.windows + list.windows_len;
+  xcb_ewmh_get_windows_reply_wipe(&list);
+  return listed;
 }
 
 std::string DesktopWindows::caption(xcb_window_t window) {

@@ -41,6 +41,8 @@ class DesktopWindows {
   // FindWindow does: without regard to case.
   std::optional<xcb_window_t> find(const std::string& caption);
   std::string caption(xcb_window_t window);
+  // In the window manager's list of the windows it manages.
+  bool isManaged(xcb_window_t window);
   std::optional<FrameGeometry> frameGeometry(xcb_window_t window);
 
   void activate(xcb_window_t window);

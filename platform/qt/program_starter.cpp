@@ -41,16 +41,20 @@ int startProgram(const QString& program, const QStringList& arguments, DesktopWi
   if (!QProcess::startDetached(program, arguments, QString(), &pid)) return kWinExecFileNotFound;
   if (!desktop) return kWinExecStarted;  // no display to show a window on
   const auto deadline = std::chrono::steady_clock::now() + kStartupWaitBound;
+  const bool managed = desktop->hasWindowManager();
   while (std::chrono::steady_clock::now() < deadline) {
     if (processEnded(pid)) break;
     const std::vector<xcb_window_t> now = desktop->topLevels();
-    const bool newWindow = std::any_of(now.begin(), now.end(), [&](xcb_window_t w) {
+    const auto fresh = std::find_if(now.begin(), now.end(), [&](xcb_window_t w) {
       return std::find(before.begin(), before.end(), w) == before.end();
     });
-    if (newWindow) break;
+    // Shown means activated too, where a window manager activates: a script
+    // asks for the active window, or waits for the focus to come back, next.
+    if (fresh != now.end() && (!managed || desktop->activeCaption() == desktop->caption(*fresh))) break;
     if (keepAlive) keepAlive();
     QThread::msleep(static_cast<unsigned long>(kPollInterval.count()));
   }
+  if (keepAlive) keepAlive();  // our window hears that it lost the focus
   return kWinExecStarted;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <QThread>
 
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +34,18 @@ QIcon iconFromArgb(const std::vector<uint32_t>& argb) {
 }
 
 uint16_t clamp16(qreal v) { return static_cast<uint16_t>(std::clamp<qreal>(v, 0, 65535)); }
+
+// Windows did to another window at once what a window manager does when it
+// gets to it: wait a little for it, our own window repainting meanwhile.
+constexpr auto kWindowManagerBound = std::chrono::milliseconds(1500);
+template <typename Done>
+void waitForWindowManager(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + kWindowManagerBound;
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(10);
+  }
+}
 
 }  // namespace
 
@@ -231,7 +244,12 @@ std::optional<WindowId> QtPlatform::findWindow(const std::string& caption) {
 }
 
 void QtPlatform::activateWindow(WindowId w) {
-  if (qt::DesktopWindows* d = desktop()) d->activate(static_cast<xcb_window_t>(w));
+  qt::DesktopWindows* d = desktop();
+  if (!d) return;
+  const auto window = static_cast<xcb_window_t>(w);
+  auto hold = input_.hold();
+  d->activate(window);
+  waitForWindowManager([&] { return d->activeCaption() == d->caption(window); });
 }
 
 void QtPlatform::moveWindow(WindowId w, int x, int y, int width, int height) {
@@ -243,7 +261,15 @@ void QtPlatform::setWindowTitle(WindowId w, const std::string& title) {
 }
 
 void QtPlatform::showWindow(WindowId w, int showCommand) {
-  if (qt::DesktopWindows* d = desktop()) d->show(static_cast<xcb_window_t>(w), showCommand);
+  qt::DesktopWindows* d = desktop();
+  if (!d) return;
+  const auto window = static_cast<xcb_window_t>(w);
+  d->show(window, showCommand);
+  if (showCommand == SW_HIDE || !d->hasWindowManager()) return;
+  // A window shown again is the window manager's once more only when it has
+  // taken it on; until then it could not be activated.
+  auto hold = input_.hold();
+  waitForWindowManager([&] { return d->isManaged(window); });
 }
 
 std::string QtPlatform::activeWindowCaption() {
@@ -260,8 +286,8 @@ int QtPlatform::startProgram(const std::string& /*commandLine*/, const std::stri
                              const std::vector<std::string>& args) {
   auto hold = input_.hold();
   QStringList arguments;
-  for (const std::string& a : args) arguments << toQt(a);
-  return qt::startProgram(toQt(hostProgram), arguments, desktop(),
+  for (const std::string& a : args) arguments << QString::fromStdString(a);  // host bytes already
+  return qt::startProgram(QString::fromStdString(hostProgram), arguments, desktop(),
                           [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
