@@ -1,0 +1,183 @@
+// What RUN starts: the command line split without a shell, the kit's own
+// programs, DOS paths, the program map with its defaults, PATH, and the
+// arguments handed on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dosfs/dosfs.h"
+#include "interpreter/commands/host_programs.h"
+#include "interpreter/commands/program_finder.h"
+
+namespace interp {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(SplitCommandLine, BlanksSeparateAndQuotesGroup) {
+  struct Case {
+    const char* line;
+    Words words;
+  } cases[] = {
+      {"notepad.exe  a.txt", {"notepad.exe", "a.txt"}},
+      {"  a\tb  ", {"a", "b"}},
+      {"winclose \"My  window\" x", {"winclose", "My  window", "x"}},
+      {"a \"\"", {"a", ""}},
+      {"x\"y z\"w", {"xy zw"}},
+      {"\"open to the end", {"open to the end"}},
+      {"$HOME;rm *", {"$HOME;rm", "*"}},
+      {"", {}},
+      {"   ", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(splitCommandLine(c.line), c.words) << c.line;
+}
+
+// A scratch tree: the kit beside a pretend interpreter, programs on a PATH,
+// files for arguments.
+class ProgramFinderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tvx-finder-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    for (const char* dir : {"kit", "bin", "bare", "work", "work/Sub"}) mkdir((root_ + "/" + dir).c_str(), 0700);
+    for (const char* p : {"kit/transfer", "kit/TVX_make", "kit/tavix", "bin/mousepad", "bin/gimp", "bin/write",
+                          "bin/xdg-open", "bin/tool", "work/Prog", "work/localtool"})
+      file(p, true);
+    for (const char* p : {"kit/winclose", "bin/readme", "work/Doc.TXT"}) file(p, false);
+    search_.kitDir = root_ + "/kit";
+    search_.pathList = root_ + "/bin";
+  }
+  void TearDown() override { std::system(("rm -rf " + root_).c_str()); }
+
+  void file(const std::string& relative, bool executable) {
+    const std::string path = root_ + "/" + relative;
+    std::ofstream(path) << "#!/bin/sh\n";
+    chmod(path.c_str(), executable ? 0700 : 0600);
+  }
+  // A host path of the tree in DOS form on C:, which is "/".
+  std::string dos(const std::string& relative) const {
+    std::string d = "C:" + root_ + "/" + relative;
+    for (char& c : d)
+      if (c == '/') c = '\\';
+    return d;
+  }
+  std::string host(const std::string& relative) const { return root_ + "/" + relative; }
+
+  std::string root_;
+  ProgramSearch search_;
+};
+
+TEST_F(ProgramFinderTest, KitProgramsByNameWhateverTheDirectory) {
+  for (const char* line : {"TRANSFER.EXE  C:\\KIT\\Z!KIT.INI  R", "C:\\kit\\transfer.exe  C:\\KIT\\Z!KIT.INI  R",
+                           "transfer  C:\\KIT\\Z!KIT.INI  R"}) {
+    auto call = findProgram(line, search_);
+    ASSERT_TRUE(call) << line;
+    EXPECT_EQ(call->program, host("kit/transfer"));
+    EXPECT_TRUE(call->kitProgram);
+    // The kit reads DOS paths itself: the words as written.
+    EXPECT_EQ(call->args, (Words{"C:\\KIT\\Z!KIT.INI", "R"}));
+  }
+  auto maker = findProgram("tvx_make.exe", search_);
+  ASSERT_TRUE(maker);
+  EXPECT_EQ(maker->program, host("kit/TVX_make"));
+  // A kit name that is not executable beside us is looked for as any other.
+  EXPECT_FALSE(findProgram("winclose.exe  Notepad", search_));
+}
+
+TEST_F(ProgramFinderTest, NamesWithADirectoryGoThroughTheDosView) {
+  struct Case {
+    std::string line, program;
+  } cases[] = {
+      {dos("work/PROG.EXE"), host("work/Prog")},
+      {dos("WORK/prog"), host("work/Prog")},
+      {host("work/Prog"), host("work/Prog")},
+      {host("bin/tool"), host("bin/tool")},
+  };
+  for (const Case& c : cases) {
+    auto call = findProgram(c.line, search_);
+    ASSERT_TRUE(call) << c.line;
+    EXPECT_EQ(call->program, c.program) << c.line;
+    EXPECT_FALSE(call->kitProgram);
+  }
+  // Not executable, a directory, or not there: nothing to run.
+  for (const std::string& line : {host("bin/readme"), dos("work/Sub"), dos("work/none.exe")})
+    EXPECT_FALSE(findProgram(line, search_)) << line;
+}
+
+TEST_F(ProgramFinderTest, BareNamesOnPathNeverInTheCurrentDirectory) {
+  auto gimp = findProgram("GIMP.EXE", search_);
+  ASSERT_TRUE(gimp);
+  EXPECT_EQ(gimp->program, host("bin/gimp"));
+
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(host("work").c_str()), 0);
+  EXPECT_FALSE(findProgram("localtool", search_));
+  EXPECT_FALSE(findProgram("localtool.exe", search_));
+  // Nor through an empty PATH entry, which would mean the same.
+  ProgramSearch emptyEntry = search_;
+  emptyEntry.pathList = ":" + search_.pathList + "::";
+  EXPECT_FALSE(findProgram("localtool", emptyEntry));
+  ASSERT_EQ(chdir(previous), 0);
+}
+
+TEST_F(ProgramFinderTest, TheProgramMapFirstFromTavixIniThenItsDefaults) {
+  search_.settings.parse("[Programs]\nnotepad.exe=gimp --new-window\npsp=" + host("bin/tool") + "\n");
+  auto notepad = findProgram("C:\\WINDOWS\\NOTEPAD.EXE", search_);
+  ASSERT_TRUE(notepad);
+  EXPECT_EQ(notepad->program, host("bin/gimp"));
+  EXPECT_EQ(notepad->args, (Words{"--new-window"}));
+  auto psp = findProgram("psp.exe", search_);
+  ASSERT_TRUE(psp);
+  EXPECT_EQ(psp->program, host("bin/tool"));
+
+  // Defaults: the first of its kind installed, else xdg-open.
+  search_.settings.parse("");
+  auto editor = findProgram("notepad.exe", search_);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->program, host("bin/mousepad"));
+  auto manager = findProgram("winfile.exe", search_);
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->program, host("bin/xdg-open"));
+}
+
+TEST_F(ProgramFinderTest, AMappedNameIsLookedForNowhereElse) {
+  // PATH has a "write" of its own (the terminal message tool), no word processor.
+  ProgramSearch noOpener = search_;
+  noOpener.pathList = host("bare") + ":" + host("bin");
+  std::remove(host("bin/xdg-open").c_str());
+  EXPECT_FALSE(findProgram("write.exe", noOpener));
+  // Nor is a configured program that is not installed replaced by a default.
+  noOpener.settings.parse("[Programs]\nnotepad.exe=no-such-editor\n");
+  EXPECT_FALSE(findProgram("notepad.exe", noOpener));
+}
+
+TEST_F(ProgramFinderTest, ArgumentsNamingFilesBecomeHostPaths) {
+  const std::string line = "gimp  " + dos("WORK/DOC.TXT") + "  " + dos("work/sub") + "  " + dos("work/new.txt") +
+                           "  -p  caf\xE9";
+  auto call = findProgram(line, search_);
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->args,
+            (Words{host("work/Doc.TXT"), host("work/Sub"), dos("work/new.txt"), "-p", "caf\xC3\xA9"}));
+}
+
+TEST_F(ProgramFinderTest, NothingToRun) {
+  for (const char* line : {"", "   ", "no-such-program-anywhere.exe", "C:\\"}) EXPECT_FALSE(findProgram(line, search_)) << line;
+}
+
+TEST(FindOnPath, ExecutableRegularFilesOnly) {
+  EXPECT_TRUE(findOnPath("sh", "/bin:/usr/bin"));
+  EXPECT_FALSE(findOnPath("", "/bin"));
+  EXPECT_FALSE(findOnPath("bin/sh", "/"));  // a name with a directory is no PATH name
+  EXPECT_FALSE(findOnPath("bin", "/"));     // a directory
+}
+
+}  // namespace
+}  // namespace interp
