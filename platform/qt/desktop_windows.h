@@ -43,6 +43,8 @@ class DesktopWindows {
   std::string caption(xcb_window_t window);
   // In the window manager's list of the windows it manages.
   bool isManaged(xcb_window_t window);
+  // Mapped, with its ancestors: on the screen.
+  bool isViewable(xcb_window_t window);
   std::optional<FrameGeometry> frameGeometry(xcb_window_t window);
 
   void activate(xcb_window_t window);
@@ -50,6 +52,8 @@ class DesktopWindows {
   void setCaption(xcb_window_t window, const std::string& caption);
   void show(xcb_window_t window, int showCommand);
   std::string activeCaption();
+  // The window manager's active window (_NET_ACTIVE_WINDOW); none without one.
+  xcb_window_t activeWindow();
   bool close(xcb_window_t window);
 
   xconn::XConnection& connection() { return *x_; }
@@ -57,7 +61,6 @@ class DesktopWindows {
  private:
   explicit DesktopWindows(std::unique_ptr<xconn::XConnection> x);
   bool exists(xcb_window_t window);
-  bool isViewable(xcb_window_t window);
   std::vector<xcb_window_t> rootChildrenTopFirst();
   void withdraw(xcb_window_t window);
   void map(xcb_window_t window);
@@ -65,7 +68,6 @@ class DesktopWindows {
                    uint32_t data1 = 0);
   void iconify(xcb_window_t window);
   void setMaximized(xcb_window_t window, bool on);
-  xcb_window_t activeWindow();
   void flush();
 
   std::unique_ptr<xconn::XConnection> x_;

@@ -38,13 +38,16 @@ uint16_t clamp16(qreal v) { return static_cast<uint16_t>(std::clamp<qreal>(v, 0,
 // Windows did to another window at once what a window manager does when it
 // gets to it: wait a little for it, our own window repainting meanwhile.
 constexpr auto kWindowManagerBound = std::chrono::milliseconds(1500);
+constexpr auto kFirstMoveBound = std::chrono::milliseconds(500);
 template <typename Done>
-void waitForWindowManager(Done done) {
-  const auto deadline = std::chrono::steady_clock::now() + kWindowManagerBound;
-  while (!done() && std::chrono::steady_clock::now() < deadline) {
+bool waitForWindowManager(Done done, std::chrono::milliseconds bound = kWindowManagerBound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QThread::msleep(10);
   }
+  return true;
 }
 
 }  // namespace
@@ -126,7 +129,13 @@ bool QtPlatform::breakPressed() { return input_.takeBreak(); }
 bool QtPlatform::mainWindowHasFocus() const {
   if (!window_ || !window_->isActiveWindow()) return false;
   const QWidget* focus = QApplication::focusWidget();
-  return !focus || focus == window_ || window_->isAncestorOf(focus);
+  if (focus && focus != window_ && !window_->isAncestorOf(focus)) return false;
+  // Qt lets go of its activation a moment after the window system has given
+  // it to another program (a program just started): the window manager's
+  // word counts.
+  qt::DesktopWindows* d = desktop();
+  const xcb_window_t active = d ? d->activeWindow() : XCB_NONE;
+  return active == XCB_NONE || active == static_cast<xcb_window_t>(window_->winId());
 }
 
 void QtPlatform::startTimer(unsigned periodMs) {
@@ -227,7 +236,7 @@ bool QtPlatform::setClipboardText(const std::string& text) {
   return qt::writeClipboardText(text);
 }
 
-qt::DesktopWindows* QtPlatform::desktop() {
+qt::DesktopWindows* QtPlatform::desktop() const {
   if (!desktopOpened_) {
     desktopOpened_ = true;
     desktop_ = qt::DesktopWindows::open();
@@ -253,7 +262,31 @@ void QtPlatform::activateWindow(WindowId w) {
 }
 
 void QtPlatform::moveWindow(WindowId w, int x, int y, int width, int height) {
-  if (qt::DesktopWindows* d = desktop()) d->move(static_cast<xcb_window_t>(w), x, y, width, height);
+  qt::DesktopWindows* d = desktop();
+  if (!d) return;
+  auto hold = input_.hold();
+  placeWindow(*d, static_cast<xcb_window_t>(w), x, y, width, height);
+}
+
+void QtPlatform::placeWindow(qt::DesktopWindows& d, xcb_window_t window, int x, int y, int width, int height) {
+  // MoveWindow had moved the window when it returned; what comes next (a
+  // hide, another move) must find it there. A window that may not be
+  // resized still goes to its place.
+  auto at = [&](int atX, int atY) {
+    return [&d, window, atX, atY] {
+      std::optional<qt::FrameGeometry> g = d.frameGeometry(window);
+      return !g || (g->x == atX && g->y == atY);
+    };
+  };
+  d.move(window, x, y, width, height);
+  if (!d.hasWindowManager() || waitForWindowManager(at(x, y), kFirstMoveBound)) return;
+  // openbox may keep a stale record of where a window it has just taken on
+  // again stands, and then takes a request for that very spot for no move
+  // at all. A step aside first makes it one.
+  d.move(window, x + 1, y + 1, width, height);
+  waitForWindowManager(at(x + 1, y + 1), kFirstMoveBound);
+  d.move(window, x, y, width, height);
+  waitForWindowManager(at(x, y));
 }
 
 void QtPlatform::setWindowTitle(WindowId w, const std::string& title) {
@@ -264,12 +297,27 @@ void QtPlatform::showWindow(WindowId w, int showCommand) {
   qt::DesktopWindows* d = desktop();
   if (!d) return;
   const auto window = static_cast<xcb_window_t>(w);
+  if (showCommand == SW_HIDE) {
+    if (std::optional<qt::FrameGeometry> g = d->frameGeometry(window); g && d->isManaged(window))
+      hiddenFrames_[w] = Frame{g->x, g->y, g->width, g->height};
+    d->show(window, showCommand);
+    return;
+  }
   d->show(window, showCommand);
-  if (showCommand == SW_HIDE || !d->hasWindowManager()) return;
+  if (!d->hasWindowManager()) return;
   // A window shown again is the window manager's once more only when it has
-  // taken it on; until then it could not be activated.
+  // taken it on and shown it; until then it could not be activated or moved.
+  // Taken on afresh, it is placed anew: it goes back where it was, as a
+  // window shown again did.
   auto hold = input_.hold();
-  waitForWindowManager([&] { return d->isManaged(window); });
+  waitForWindowManager([&] { return d->isManaged(window) && d->isViewable(window); });
+  const auto hidden = hiddenFrames_.find(w);
+  if (hidden == hiddenFrames_.end()) return;
+  const Frame f = hidden->second;
+  hiddenFrames_.erase(hidden);
+  const bool placed = showCommand != SW_SHOWMAXIMIZED && showCommand != SW_SHOWMINIMIZED &&
+                      showCommand != SW_MINIMIZE && showCommand != SW_SHOWMINNOACTIVE;
+  if (placed && d->isManaged(window)) placeWindow(*d, window, f.x, f.y, f.width, f.height);
 }
 
 std::string QtPlatform::activeWindowCaption() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 #include "platform/platform.h"
@@ -77,7 +78,8 @@ class QtPlatform : public Platform {
   qt::InputDispatcher& input() { return input_; }
 
  private:
-  qt::DesktopWindows* desktop();
+  qt::DesktopWindows* desktop() const;
+  void placeWindow(qt::DesktopWindows& d, uint32_t window, int x, int y, int width, int height);
   QWidget* owner(bool ownedByMainWindow) const;
   QWidget* ownerClient() const;
 
@@ -89,8 +91,12 @@ class QtPlatform : public Platform {
   QIcon icon_;
   QEventLoop* loop_ = nullptr;
   bool destroyed_ = false;
-  bool desktopOpened_ = false;
-  std::unique_ptr<qt::DesktopWindows> desktop_;
+  mutable bool desktopOpened_ = false;  // opened on first use
+  mutable std::unique_ptr<qt::DesktopWindows> desktop_;
+  struct Frame {
+    int x, y, width, height;
+  };
+  std::map<WindowId, Frame> hiddenFrames_;  // where the windows we hid were
 };
 
 // The Qt platform, or null when no display can be opened (no $DISPLAY, or
