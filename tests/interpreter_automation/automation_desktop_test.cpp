@@ -1,0 +1,160 @@
+// Scripts that automate other programs on a real X desktop: a second
+// program started with RUN is found by its title, moved, retitled, hidden,
+// shown and activated; the launch-and-wait idiom waits for the user to come
+// back; text crosses the clipboard between processes and outlives them.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "tests/interpreter_automation/desktop_looks.h"
+#include "tests/interpreter_automation/script_runs.h"
+#include "tests/platform_qt/desktop_test_support.h"
+#include "tests/platform_qt/xvfb_desktop.h"
+
+namespace tavix_test {
+namespace {
+
+class AutomationDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    desktop_ = sharedDesktop();
+    if (!desktop_) GTEST_SKIP() << "no test desktop";
+    unsetenv("QT_QPA_PLATFORM");  // the scripts' windows go to the X desktop
+  }
+  // Waits until the script shows this title (its signal that a step is done).
+  static bool shows(const std::string& title, int timeoutMs = 15000) {
+    return waitUntil([&] { return listed(title); }, timeoutMs);
+  }
+  XvfbDesktop* desktop_ = nullptr;
+  ScriptRuns runs_;
+};
+
+TEST_F(AutomationDesktop, AScriptMovesRetitlesHidesShowsAndActivatesAnotherProgramsWindow) {
+  runs_.write("target.tvx", "WaitInput()\n");
+  runs_.write("automator.tvx", R"(UseCoordinates(PIXEL)
+UseCaption("Automator")
+Run("tavix.exe  target.tvx")
+WinGetActive(First$)
+WinExist("tavix - TARGET.TVX", Found)
+WinLocate("Tavix - target.tvx", 100, 120, 500, 420, Moved)
+WinTitle("Tavix - target.tvx", "Renamed target")
+Run("xmessage  -title Resizable  resize me")
+WinLocate("Resizable", 300, 200, 700, 500, Sized)
+UseCaption("Automator: moved")
+W1: WaitInput(50) | FileExist("seen-moved", Go) | If Go = 0 Then Goto W1
+WinShow("Renamed target", HIDE, Hidden)
+UseCaption("Automator: hidden")
+W2: WaitInput(50) | FileExist("seen-hidden", Go) | If Go = 0 Then Goto W2
+WinExist("Renamed target", StillThere)
+WinShow("Renamed target", RESTORE, Restored)
+WinSetActive("Renamed target", Activated)
+WinGetActive(Active$)
+WinSetActive("Automator: hidden", Back)
+WinGetActive(Mine$)
+Set Report$ = First$ + "|"
+Set N = Found | Gosub Add | Set N = Moved | Gosub Add | Set N = Sized | Gosub Add | Set N = Hidden | Gosub Add
+Set N = StillThere | Gosub Add | Set N = Restored | Gosub Add | Set N = Activated | Gosub Add
+Set N = Back | Gosub Add
+Set Report$ = Report$ + "|" | Set Report$ = Report$ + Active$ | Set Report$ = Report$ + "|"
+Set Report$ = Report$ + Mine$
+ClipboardPut(Report$, R)
+Run("winclose.exe  Renamed target")
+Run("winclose.exe  Resizable")
+End
+Add: Str(N, N$) | Set Report$ = Report$ + N$ | Return
+)");
+  const pid_t automator = runs_.startScript("automator.tvx");
+  ASSERT_TRUE(shows("Automator: moved"));
+  // The two points were the outer corners: position and size of the frame.
+  auto target = windowTitled("Renamed target");
+  ASSERT_TRUE(target);
+  auto moved = outerFrame(*target);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->x, 100);
+  EXPECT_EQ(moved->y, 120);
+  auto resizable = windowTitled("Resizable");
+  ASSERT_TRUE(resizable);
+  auto sized = outerFrame(*resizable);
+  ASSERT_TRUE(sized);
+  EXPECT_EQ(sized->x, 300);
+  EXPECT_EQ(sized->y, 200);
+  EXPECT_EQ(sized->width, 400);
+  EXPECT_EQ(sized->height, 300);
+  EXPECT_TRUE(listed("Renamed target"));
+  EXPECT_FALSE(listed("Tavix - target.tvx"));
+  XvfbDesktop::run("import -window root " + runs_.path("moved.png"));
+  runs_.write("seen-moved", "");
+
+  ASSERT_TRUE(shows("Automator: hidden"));
+  EXPECT_FALSE(listed("Renamed target"));
+  EXPECT_FALSE(isMapped(*target));
+  runs_.write("seen-hidden", "");
+
+  ASSERT_TRUE(runs_.endedWell(automator, 20000));
+  EXPECT_EQ(xclipOut(), "Tavix - target.tvx|11111111|Renamed target|Automator: hidden");
+  // The kit's winclose closed both by their titles.
+  EXPECT_TRUE(waitUntil([] { return !listed("Renamed target") && !listed("Resizable"); }, 10000));
+}
+
+TEST_F(AutomationDesktop, LaunchAndWaitGoesOnOnlyWhenTheFocusIsBack) {
+  runs_.write("editor.tvx", "WaitInput()\n");
+  runs_.write("launcher.tvx", R"(UseCaption("Launcher")
+SetWaitMode(FOCUS)
+Run("tavix.exe  editor.tvx")
+WaitInput(1)
+UseCaption("Launcher: back")
+WaitInput(5000)
+)");
+  const pid_t launcher = runs_.startScript("launcher.tvx");
+  ASSERT_TRUE(shows("Tavix - editor.tvx"));
+  // Long past its millisecond, the wait goes on while the editor has the focus.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(listed("Launcher"));
+  EXPECT_FALSE(listed("Launcher: back"));
+  // The user closes the editor and comes back.
+  XvfbDesktop::run("wmctrl -c 'Tavix - editor.tvx'");
+  ASSERT_TRUE(waitUntil([] { return !listed("Tavix - editor.tvx"); }, 10000));
+  XvfbDesktop::run("wmctrl -a Launcher");
+  EXPECT_TRUE(shows("Launcher: back", 10000));
+  EXPECT_TRUE(runs_.endedWell(launcher, 15000));
+}
+
+// A 3 x 2 BMP of 24 bits a pixel, with room after it: dimension reads a
+// header of 1078 bytes whatever the file's kind.
+std::string tinyBitmap() {
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const uint32_t rowBytes = 12, pixels = rowBytes * 2;
+  return "BM" + le(54 + pixels, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(3, 4) + le(2, 4) + le(1, 2) + le(24, 2) +
+         le(0, 4) + le(pixels, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) + std::string(pixels, '\x7F') +
+         std::string(1100, '\0');
+}
+
+TEST_F(AutomationDesktop, ClipboardTextCrossesProcessesAndOutlivesThem) {
+  runs_.write("pic.bmp", tinyBitmap());
+  runs_.write("put.tvx", "ClipboardPut(\"caf\xE9 from one script\", R)\n");
+  ASSERT_TRUE(runs_.endedWell(runs_.startScript("put.tvx"), 15000));
+  // Still there after the program ended, as UTF-8 on the desktop.
+  EXPECT_EQ(xclipOut(), "caf\xC3\xA9 from one script");
+
+  // Another script reads it, then what the short-lived dimension left once it
+  // had ended, and puts both back.
+  runs_.write("get.tvx", R"(ClipboardGet(T$, R1)
+Run("dimension.exe  pic.bmp")
+ClipboardGet(D$, R2)
+Set T$ = T$ + " / " | Set T$ = T$ + D$
+ClipboardPut(T$, R3)
+)");
+  ASSERT_TRUE(runs_.endedWell(runs_.startScript("get.tvx"), 15000));
+  EXPECT_EQ(xclipOut(), "caf\xC3\xA9 from one script / 24\r\n2\r\n3\r\n");
+}
+
+}  // namespace
+}  // namespace tavix_test
