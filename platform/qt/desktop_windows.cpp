@@ -106,7 +106,8 @@ bool DesktopWindows::isManaged(xcb_window_t window) {
   xcb_ewmh_get_windows_reply_t list{};
   if (!xcb_ewmh_get_client_list_reply(&ewmh_, xcb_ewmh_get_client_list(&ewmh_, x_->screenNumber()), &list, nullptr))
     return false;
-  const bool listed = std::find(list.windows, list.windows + list.windows_len, window) != list.windows + list.windows_len;
+  xcb_window_t* const end = list.windows + list.windows_len;
+  const bool listed = std::find(list.windows, end, window) != end;
   xcb_ewmh_get_windows_reply_wipe(&list);
   return listed;
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "tests/interpreter_automation/desktop_looks.h"
 #include "tests/interpreter_automation/script_runs.h"
@@ -69,21 +71,14 @@ Add: Str(N, N$) | Set Report$ = Report$ + N$ | Return
 )");
   const pid_t automator = runs_.startScript("automator.tvx");
   ASSERT_TRUE(shows("Automator: moved"));
-  // The two points were the outer corners: position and size of the frame.
-  auto target = windowTitled("Renamed target");
-  ASSERT_TRUE(target);
-  auto moved = outerFrame(*target);
+  // The two points were the outer corners: position and size of the frame
+  // (a tavix window keeps its size, as its frame is not a sizing one).
+  auto moved = outerFrame("Renamed target");
   ASSERT_TRUE(moved);
-  EXPECT_EQ(moved->x, 100);
-  EXPECT_EQ(moved->y, 120);
-  auto resizable = windowTitled("Resizable");
-  ASSERT_TRUE(resizable);
-  auto sized = outerFrame(*resizable);
+  EXPECT_EQ(std::make_pair(moved->x, moved->y), std::make_pair(100, 120));
+  auto sized = outerFrame("Resizable");
   ASSERT_TRUE(sized);
-  EXPECT_EQ(sized->x, 300);
-  EXPECT_EQ(sized->y, 200);
-  EXPECT_EQ(sized->width, 400);
-  EXPECT_EQ(sized->height, 300);
+  EXPECT_EQ(std::make_tuple(sized->x, sized->y, sized->width, sized->height), std::make_tuple(300, 200, 400, 300));
   EXPECT_TRUE(listed("Renamed target"));
   EXPECT_FALSE(listed("Tavix - target.tvx"));
   XvfbDesktop::run("import -window root " + runs_.path("moved.png"));
@@ -91,6 +86,8 @@ Add: Str(N, N$) | Set Report$ = Report$ + N$ | Return
 
   ASSERT_TRUE(shows("Automator: hidden"));
   EXPECT_FALSE(listed("Renamed target"));
+  auto target = windowTitled("Renamed target");
+  ASSERT_TRUE(target) << "a hidden window is still there";
   EXPECT_FALSE(isMapped(*target));
   runs_.write("seen-hidden", "");
 

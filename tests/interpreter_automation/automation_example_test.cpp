@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/interpreter_automation/desktop_looks.h"
 #include "tests/interpreter_automation/script_runs.h"
@@ -41,12 +42,10 @@ TEST_F(AutomationExample, AutomatesItsTargetOnTheDesktop) {
   const pid_t automator = runs_.startScript("automate.tvx");
   ASSERT_TRUE(waitUntil([] { return listed("Automation done"); }, 20000));
   EXPECT_EQ(xclipOut(), "active: Automated target, found while hidden");
-  auto target = windowTitled("Automated target");
-  ASSERT_TRUE(target);
-  auto frame = outerFrame(*target);
+  // Moved, hidden and shown again: it is where it was moved to.
+  auto frame = outerFrame("Automated target");
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->x, 100);
-  EXPECT_EQ(frame->y, 120);
+  EXPECT_EQ(std::make_pair(frame->x, frame->y), std::make_pair(100, 120));
   XvfbDesktop::run("import -window root " + runs_.path("done.png"));
   XvfbDesktop::run("xdotool search --name '^Automation done$' windowactivate --sync key Return 2>/dev/null");
   EXPECT_TRUE(runs_.endedWell(automator, 15000));

@@ -41,6 +41,11 @@ std::optional<Frame> outerFrame(xcb_window_t window) {
   return Frame{*x - left, *y - top, *w + left + right, *h + top + bottom};
 }
 
+std::optional<Frame> outerFrame(const std::string& title) {
+  std::optional<xcb_window_t> window = windowTitled(title);
+  return window ? outerFrame(*window) : std::nullopt;
+}
+
 bool isMapped(xcb_window_t window) {
   return XvfbDesktop::run("xwininfo -id " + std::to_string(window) + " 2>/dev/null").find("IsViewable") !=
          std::string::npos;

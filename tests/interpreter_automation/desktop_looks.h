@@ -19,6 +19,7 @@ struct Frame {
 };
 // The outer frame, window manager's decoration included.
 std::optional<Frame> outerFrame(xcb_window_t window);
+std::optional<Frame> outerFrame(const std::string& title);
 bool isMapped(xcb_window_t window);
 
 }  // namespace tavix_test

@@ -76,7 +76,8 @@ TEST(FileFilter, PairsEndAtAnEmptyDescription) {
 }
 
 TEST(FileFilter, OddElementsAreRefused) {
-  for (const char* filter : {"Bitmaps", "Bitmaps,*.bmp,Texts", "a,b,", ",,"}) EXPECT_FALSE(filterPairs(filter)) << filter;
+  for (const char* filter : {"Bitmaps", "Bitmaps,*.bmp,Texts", "a,b,", ",,"})
+    EXPECT_FALSE(filterPairs(filter)) << filter;
 }
 
 }  // namespace

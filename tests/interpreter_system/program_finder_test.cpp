@@ -169,7 +169,8 @@ TEST_F(ProgramFinderTest, ArgumentsNamingFilesBecomeHostPaths) {
 }
 
 TEST_F(ProgramFinderTest, NothingToRun) {
-  for (const char* line : {"", "   ", "no-such-program-anywhere.exe", "C:\\"}) EXPECT_FALSE(findProgram(line, search_)) << line;
+  for (const char* line : {"", "   ", "no-such-program-anywhere.exe", "C:\\"})
+    EXPECT_FALSE(findProgram(line, search_)) << line;
 }
 
 TEST(FindOnPath, ExecutableRegularFilesOnly) {

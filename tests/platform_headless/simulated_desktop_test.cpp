@@ -10,10 +10,15 @@
 namespace platform::headless {
 namespace {
 
-TEST(SimulatedDesktop, CaptionsMatchWithoutRegardToCase) {
+class SimulatedDesktopTest : public ::testing::Test {
+ protected:
+  std::string transcript() { return tavix_test::readWhole(dir / "transcript.txt"); }
   tavix_test::ScratchDir dir;
-  Transcript t(dir / "transcript.txt");
-  SimulatedDesktop desktop(t);
+  Transcript t{dir / "transcript.txt"};
+  SimulatedDesktop desktop{t};
+};
+
+TEST_F(SimulatedDesktopTest, CaptionsMatchWithoutRegardToCase) {
   desktop.addMainWindow("Tavix - a.tvx", 0, 0, 100, 100);
   desktop.appear("R\xC9SUM\xC9 - Notepad");
   desktop.appear("Second");
@@ -23,10 +28,7 @@ TEST(SimulatedDesktop, CaptionsMatchWithoutRegardToCase) {
   EXPECT_FALSE(desktop.find("resume - notepad"));  // an accent is no case
 }
 
-TEST(SimulatedDesktop, TheTopmostOfEqualCaptionsAndTheOneActivated) {
-  tavix_test::ScratchDir dir;
-  Transcript t(dir / "transcript.txt");
-  SimulatedDesktop desktop(t);
+TEST_F(SimulatedDesktopTest, TheTopmostOfEqualCaptionsAndTheOneActivated) {
   desktop.addMainWindow("Main", 0, 0, 100, 100);
   desktop.appear("Twin");
   desktop.appear("Other");
@@ -39,7 +41,7 @@ TEST(SimulatedDesktop, TheTopmostOfEqualCaptionsAndTheOneActivated) {
   desktop.activate(*desktop.find("Main"));
   EXPECT_EQ(desktop.activeCaption(), "Main");
   EXPECT_TRUE(desktop.mainIsActive());
-  const std::string text = tavix_test::readWhole(dir / "transcript.txt");
+  const std::string text = transcript();
   EXPECT_NE(text.find("desktop activate \"Main\"\n"), std::string::npos) << text;
 }
 
