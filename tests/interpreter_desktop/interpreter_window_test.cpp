@@ -55,6 +55,7 @@ class InterpreterWindow : public ::testing::Test {
     std::ofstream(path) << script;
     child_ = fork();
     if (child_ == 0) {
+      setenv("QT_QPA_PLATFORM", "xcb", 1);  // the tests' own default is the offscreen platform
       chdir(dir_.c_str());
       execl(tavixPath().c_str(), "tavix", "window.tvx", static_cast<char*>(nullptr));
       _exit(127);
