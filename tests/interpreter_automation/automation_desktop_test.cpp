@@ -153,5 +153,45 @@ ClipboardPut(T$, R3)
   EXPECT_EQ(xclipOut(), "caf\xC3\xA9 from one script / 24\r\n2\r\n3\r\n");
 }
 
+TEST_F(AutomationDesktop, AppendingToAPictureOnTheClipboardIsRefusedAndLeavesIt) {
+  // A PNG served by xclip: the clipboard holds a picture and no text.
+  XvfbDesktop::run("import -window root -crop 8x8+0+0 " + runs_.path("pic.png"));
+  XvfbDesktop::run("xclip -selection clipboard -t image/png -i " + runs_.path("pic.png") + " >/dev/null 2>&1");
+  runs_.write("append.tvx", R"(ClipboardAppend("text", R1)
+ClipboardGet(T$, R2)
+If R1 = 0 Then DirMake("append-refused", X)
+If R2 = 0 Then DirMake("no-text", X)
+)");
+  ASSERT_TRUE(runs_.endedWell(runs_.startScript("append.tvx"), 15000));
+  EXPECT_EQ(access(runs_.path("append-refused").c_str(), F_OK), 0);
+  EXPECT_EQ(access(runs_.path("no-text").c_str(), F_OK), 0);
+  EXPECT_NE(xclipOut("TARGETS").find("image/png"), std::string::npos) << "the picture is still there";
+}
+
+// EXITWINDOWS on a desktop without a window manager or session: said on
+// standard error, and the script ends; with a command in tavix.ini, that
+// command ends the session.
+TEST(ExitWindowsDesktop, WithoutASessionManagerTheScriptEndsAndSaysSo) {
+  XvfbDesktop bare;
+  if (!bare.start(false)) GTEST_SKIP() << bare.whyNot();
+  unsetenv("QT_QPA_PLATFORM");
+  unsetenv("XDG_CURRENT_DESKTOP");
+  ScriptRuns runs;
+  runs.write("bye.tvx", "ExitWindows\nDirMake(\"went-on\", R)\n");
+  runs.write("none.ini", "");
+  const pid_t quiet = runs.start({"/bin/sh", "-c", kitProgram("tavix") + " bye.tvx 2>stderr.txt"},
+                                 {{"TAVIX_INI", runs.path("none.ini")}});
+  ASSERT_TRUE(runs.endedWell(quiet, 15000));
+  EXPECT_NE(runs.read("stderr.txt").find("EXITWINDOWS: no session manager"), std::string::npos)
+      << runs.read("stderr.txt");
+  EXPECT_NE(access(runs.path("went-on").c_str(), F_OK), 0);
+
+  runs.write("session.ini", "[Session]\nLogout=touch " + runs.path("logged-out") + "\n");
+  ASSERT_TRUE(runs.endedWell(runs.start({kitProgram("tavix"), "bye.tvx"}, {{"TAVIX_INI", runs.path("session.ini")}}),
+                             15000));
+  EXPECT_TRUE(waitUntil([&] { return access(runs.path("logged-out").c_str(), F_OK) == 0; }, 5000));
+  EXPECT_NE(access(runs.path("went-on").c_str(), F_OK), 0);
+}
+
 }  // namespace
 }  // namespace tavix_test
