@@ -120,20 +120,6 @@ WaitInput(5000)
   EXPECT_TRUE(runs_.endedWell(launcher, 15000));
 }
 
-// A 3 x 2 BMP of 24 bits a pixel, with room after it: dimension reads a
-// header of 1078 bytes whatever the file's kind.
-std::string tinyBitmap() {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-  };
-  const uint32_t rowBytes = 12, pixels = rowBytes * 2;
-  return "BM" + le(54 + pixels, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(3, 4) + le(2, 4) + le(1, 2) + le(24, 2) +
-         le(0, 4) + le(pixels, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) + std::string(pixels, '\x7F') +
-         std::string(1100, '\0');
-}
-
 TEST_F(AutomationDesktop, ClipboardTextCrossesProcessesAndOutlivesThem) {
   runs_.write("pic.bmp", tinyBitmap());
   runs_.write("put.tvx", "ClipboardPut(\"caf\xE9 from one script\", R)\n");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,18 @@ namespace tavix_test {
 std::string kitProgram(const std::string& name) {
   const char* dir = std::getenv("TAVIX_BIN_DIR");
   return std::string(dir ? dir : ".") + "/" + name;
+}
+
+std::string tinyBitmap() {
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const uint32_t rowBytes = 12, pixels = rowBytes * 2;
+  return "BM" + le(54 + pixels, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(3, 4) + le(2, 4) + le(1, 2) + le(24, 2) +
+         le(0, 4) + le(pixels, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) + std::string(pixels, '\x7F') +
+         std::string(1100, '\0');
 }
 
 ScriptRuns::ScriptRuns() {

@@ -13,6 +13,10 @@ namespace tavix_test {
 // Where the build puts the kit's programs ($TAVIX_BIN_DIR).
 std::string kitProgram(const std::string& name);
 
+// A 3 x 2 BMP of 24 bits a pixel, with room after it: dimension reads a
+// header of 1078 bytes whatever the file's kind. It reports "24", "2", "3".
+std::string tinyBitmap();
+
 class ScriptRuns {
  public:
   ScriptRuns();

@@ -1,0 +1,39 @@
+// RUN without a display and with TAVIX_RUN=1: the kit's programs really run,
+// and what a windowless one leaves on the clipboard file is there when the
+// script goes on.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "tests/interpreter_automation/script_runs.h"
+
+namespace tavix_test {
+namespace {
+
+TEST(HeadlessRun, AWindowlessProgramHasDoneItsWorkWhenRunReturns) {
+  unsetenv("DISPLAY");
+  ScriptRuns runs;
+  runs.write("pic.bmp", tinyBitmap());
+  runs.write("report.tvx", R"(Run("DIMENSION.EXE  pic.bmp")
+ClipboardGet(T$, R)
+MessageBox(OK, 1, NOICON, T$, "dimension left", X)
+Run("nothing-of-that-name.exe")
+)");
+  const pid_t run = runs.start({kitProgram("tavix"), "--headless", "report.tvx"},
+                               {{"TAVIX_RUN", "1"},
+                                {"TAVIX_TRANSCRIPT", runs.path("transcript.txt")},
+                                {"TAVIX_CLIPBOARD", runs.path("clipboard")}});
+  ASSERT_TRUE(runs.endedWell(run, 20000));
+  const std::string t = runs.read("transcript.txt");
+  EXPECT_NE(t.find("run command=\"DIMENSION.EXE  pic.bmp\" program=\"" + kitProgram("dimension") +
+                   "\" args=[\"pic.bmp\"] value=33\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("messagebox caption=\"dimension left\" text=\"24\\r\\n2\\r\\n3\\r\\n\""), std::string::npos) << t;
+  EXPECT_NE(t.find("run command=\"nothing-of-that-name.exe\" value=2 (not found)\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("messagebox caption=\"Cannot run program\""), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace tavix_test
