@@ -115,8 +115,12 @@ TEST_F(InterpreterWindow, RealClicksReachButtonsAndRegions) {
   ASSERT_TRUE(waitUntil([] { return windowExists("Pressed"); }, 10000));
   XvfbDesktop::run("xdotool search --name '^Pressed$' windowactivate --sync key Return");
   ASSERT_TRUE(waitUntil([] { return !windowExists("Pressed"); }, 10000));
-  clickAt(200, 200);
-  ASSERT_TRUE(waitUntil([] { return windowExists("Region"); }, 10000));
+  // A click while the box is still going away is dropped (the window is
+  // disabled under a modal box), so this one is repeated until it lands.
+  ASSERT_TRUE(waitUntil([&] {
+    clickAt(200, 200);
+    return waitUntil([] { return windowExists("Region"); }, 1000);
+  }, 10000));
   XvfbDesktop::run("xdotool search --name '^Region$' windowactivate --sync key Return");
   EXPECT_TRUE(ended(10000));
 }
