@@ -37,6 +37,15 @@ bool windowExists(const std::string& title) {
   return false;
 }
 
+// Presses a key in the box with that title until the box is gone (a key sent
+// while the box is still coming up goes nowhere).
+bool answerBox(const std::string& title, const std::string& key) {
+  return waitUntil([&] {
+    XvfbDesktop::run("xdotool search --name '^" + title + "$' windowactivate --sync key " + key + " 2>/dev/null");
+    return waitUntil([&] { return !windowExists(title); }, 1000);
+  }, 10000);
+}
+
 class InterpreterWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,9 +93,9 @@ TEST_F(InterpreterWindow, ShowsItsWindowAndBoxAndTakesRealKeys) {
   EXPECT_EQ(access(shot.c_str(), R_OK), 0);
 
   // No is the default button; Y chooses Yes, and the script answers.
-  XvfbDesktop::run("xdotool search --name '^Question$' windowactivate --sync key y");
+  ASSERT_TRUE(answerBox("Question", "y"));
   ASSERT_TRUE(waitUntil([] { return windowExists("Answer"); }, 10000));
-  XvfbDesktop::run("xdotool search --name '^Answer$' windowactivate --sync key Return");
+  ASSERT_TRUE(answerBox("Answer", "Return"));
   EXPECT_TRUE(ended(10000));
   EXPECT_FALSE(windowExists("Tavix - window.tvx"));
 }
@@ -113,15 +122,14 @@ TEST_F(InterpreterWindow, RealClicksReachButtonsAndRegions) {
   usleep(300000);  // the maximized frame settles
   clickAt(50, 45);  // window coordinates: the menu bar (about 20 pixels) comes first
   ASSERT_TRUE(waitUntil([] { return windowExists("Pressed"); }, 10000));
-  XvfbDesktop::run("xdotool search --name '^Pressed$' windowactivate --sync key Return");
-  ASSERT_TRUE(waitUntil([] { return !windowExists("Pressed"); }, 10000));
+  ASSERT_TRUE(answerBox("Pressed", "Return"));
   // A click while the box is still going away is dropped (the window is
   // disabled under a modal box), so this one is repeated until it lands.
   ASSERT_TRUE(waitUntil([&] {
     clickAt(200, 200);
     return waitUntil([] { return windowExists("Region"); }, 1000);
   }, 10000));
-  XvfbDesktop::run("xdotool search --name '^Region$' windowactivate --sync key Return");
+  ASSERT_TRUE(answerBox("Region", "Return"));
   EXPECT_TRUE(ended(10000));
 }
 
