@@ -1,5 +1,7 @@
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "platform/qt/dialog_template.h"
 #include "platform/qt/dialogs.h"
@@ -23,6 +25,9 @@ std::optional<int> runListBox(QWidget* owner, QWidget* ownerClient, const QStrin
   };
   QObject::connect(dialog.control<QPushButton>(kIdOk), &QPushButton::clicked, &dialog, choose);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, choose);
+  // The list keeps Return for itself; in this dialog it means OK.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    new QShortcut(QKeySequence(key), list, choose, Qt::WidgetShortcut);
   QObject::connect(dialog.control<QPushButton>(kIdCancel), &QPushButton::clicked, &dialog, &QDialog::reject);
   dialog.exec();
   return chosen;

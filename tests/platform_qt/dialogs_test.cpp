@@ -174,6 +174,15 @@ TEST_F(DialogsTest, ListBoxOkWithoutSelectionStaysOpenAndDoubleClickChooses) {
   EXPECT_TRUE(openAfterOk);
 }
 
+TEST_F(DialogsTest, ListBoxReturnInTheListChoosesAsOkDoes) {
+  whenModal([](QWidget* w) {
+    auto* list = static_cast<qt::TemplateDialog*>(w)->control<QListWidget>(qt::kIdList);
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  EXPECT_EQ(platform->listBox("Pick", {"x", "y", "z"}), std::optional<size_t>(1));
+}
+
 TEST_F(DialogsTest, ListBoxCancelGivesNothing) {
   whenModal([](QWidget* w) {
     auto* dialog = static_cast<qt::TemplateDialog*>(w);
