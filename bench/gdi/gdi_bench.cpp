@@ -139,6 +139,40 @@ int main(int argc, char** argv) {
     });
     report("filled ellipses 100x80 x2000", ours, qt);
   }
+  {
+    // Arcs, chords and pies of a 200 x 150 box: a quarter pie, a half chord
+    // and a half arc from the right-hand point counter-clockwise, with a
+    // one-pixel pen and a solid brush.
+    const std::vector<Box> curves = boxes(2000, 200, 150);
+    dc.setPen({gdi::PenStyle::Solid, 1, gdi::rgb(0, 0, 0)});
+    dc.setBrush(gdi::Brush::solid(gdi::rgb(40, 120, 200)));
+    qp.setPen(Qt::black);
+    qp.setBrush(QColor(40, 120, 200));
+    struct Curve {
+      const char* name;
+      std::function<void(const Box&)> ours, qt;
+    };
+    const Curve kinds[] = {
+        {"pies 200x150 x2000",
+         [&](const Box& b) { dc.pie(b.x, b.y, b.x + b.w, b.y + b.h, b.x + b.w, b.y + b.h / 2, b.x + b.w / 2, b.y); },
+         [&](const Box& b) { qp.drawPie(b.x, b.y, b.w - 1, b.h - 1, 0, 90 * 16); }},
+        {"chords 200x150 x2000",
+         [&](const Box& b) { dc.chord(b.x, b.y, b.x + b.w, b.y + b.h, b.x + b.w, b.y + b.h / 2, b.x, b.y + b.h / 2); },
+         [&](const Box& b) { qp.drawChord(b.x, b.y, b.w - 1, b.h - 1, 0, 180 * 16); }},
+        {"arcs 200x150 x2000",
+         [&](const Box& b) { dc.arc(b.x, b.y, b.x + b.w, b.y + b.h, b.x + b.w, b.y + b.h / 2, b.x, b.y + b.h / 2); },
+         [&](const Box& b) { qp.drawArc(b.x, b.y, b.w - 1, b.h - 1, 0, 180 * 16); }},
+    };
+    for (const Curve& k : kinds) {
+      const double ours = timeIt([&] {
+        for (const Box& b : curves) k.ours(b);
+      });
+      const double qt = timeIt([&] {
+        for (const Box& b : curves) k.qt(b);
+      });
+      report(k.name, ours, qt);
+    }
+  }
   const std::vector<Box> lines = segments(2000);
   {
     dc.setPen({gdi::PenStyle::Dash, 1, gdi::rgb(0, 0, 160)});

@@ -5,6 +5,7 @@
 
 #include "gdi/brush.h"
 #include "gdi/pen.h"
+#include "gdi/raster/geometry.h"
 #include "gdi/raster/span_rows.h"
 #include "gdi/raster_ops.h"
 #include "gdi/types.h"
@@ -22,6 +23,7 @@ struct DrawState {
 struct Scratch {
   SpanRows on, off;  // an outline's pen pixels and, for styled pens, its gaps
   std::vector<Span> spans, rest;
+  std::vector<ColumnRange> lineRows;  // the closing lines of a chord or pie, row by row
 };
 
 // Pens wider than one pixel draw solid and round.

@@ -18,9 +18,14 @@ constexpr Wide floorDivWide(Wide a, Wide b) {
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-// The pixel columns whose doubled centre lies in [lo, hi].
-constexpr int64_t firstPixelAtOrAfter(int64_t lo) { return ceilDiv(lo - 1, 2); }
-constexpr int64_t lastPixelAtOrBefore(int64_t hi) { return floorDiv(hi - 1, 2); }
+// The pixel columns whose doubled centre lies in [lo, hi]: ceil((lo - 1) / 2)
+// and floor((hi - 1) / 2), which arithmetic shifts give without a division.
+constexpr int64_t firstPixelAtOrAfter(int64_t lo) { return lo >> 1; }
+constexpr int64_t lastPixelAtOrBefore(int64_t hi) { return (hi - 1) >> 1; }
+static_assert(firstPixelAtOrAfter(-3) == ceilDiv(-4, 2) && firstPixelAtOrAfter(-2) == ceilDiv(-3, 2) &&
+              firstPixelAtOrAfter(2) == ceilDiv(1, 2) && firstPixelAtOrAfter(3) == ceilDiv(2, 2));
+static_assert(lastPixelAtOrBefore(-2) == floorDiv(-3, 2) && lastPixelAtOrBefore(-1) == floorDiv(-2, 2) &&
+              lastPixelAtOrBefore(2) == floorDiv(1, 2) && lastPixelAtOrBefore(3) == floorDiv(2, 2));
 constexpr int64_t doubledCentre(int64_t pixel) { return 2 * pixel + 1; }
 
 // Bounds that stand for "no limit" in row spans, far outside any bitmap but

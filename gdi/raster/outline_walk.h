@@ -19,10 +19,11 @@ struct OutlineRun {
 };
 
 template <class Emit>
-void walkOutline(const RoundBox& box, const Sector& sector, int64_t firstRow, int64_t lastRow, Emit&& emit) {
+void walkOutline(const RoundBox& box, Sector& sector, int64_t firstRow, int64_t lastRow, Emit&& emit) {
   // Rows with 2y + 1 <= cy are the upper half: the path crosses them going
   // left (right side, going up) and going left again (left side, going down).
   const int64_t lastUpper = lastPixelAtOrBefore(box.cy);
+  RoundBoxRows rows(box);
   auto piece = [&](int64_t y, ColumnRange run, bool leftward) {
     if (run.empty()) return;
     ColumnRange sectorRuns[2], inside[2];
@@ -49,9 +50,9 @@ void walkOutline(const RoundBox& box, const Sector& sector, int64_t firstRow, in
       emit(r);
     }
   };
-  for (int64_t y = std::min(lastUpper, lastRow); y >= firstRow; --y) piece(y, outlineRow(box, y).right, true);
-  for (int64_t y = firstRow; y <= lastRow; ++y) piece(y, outlineRow(box, y).left, y <= lastUpper);
-  for (int64_t y = lastRow; y > lastUpper && y >= firstRow; --y) piece(y, outlineRow(box, y).right, false);
+  for (int64_t y = std::min(lastUpper, lastRow); y >= firstRow; --y) piece(y, rows.outline(y).right, true);
+  for (int64_t y = firstRow; y <= lastRow; ++y) piece(y, rows.outline(y).left, y <= lastUpper);
+  for (int64_t y = lastRow; y > lastUpper && y >= firstRow; --y) piece(y, rows.outline(y).right, false);
 }
 
 }  // namespace gdi::raster

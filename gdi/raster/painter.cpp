@@ -41,36 +41,13 @@ void unite(Rect& dirty, const Rect& r) {
   dirty.bottom = std::max(dirty.bottom, r.bottom);
 }
 
-void Painter::touch(int32_t y, int32_t x0, int32_t x1) {
-  if (dirty_.empty()) {
-    dirty_ = {x0, y, x1, y + 1};
-    return;
-  }
-  if (x0 < dirty_.left) dirty_.left = x0;
-  if (x1 > dirty_.right) dirty_.right = x1;
-  if (y < dirty_.top) dirty_.top = y;
-  if (y + 1 > dirty_.bottom) dirty_.bottom = y + 1;
-}
-
-void Painter::span(int32_t y, int32_t x0, int32_t x1, PixelOp op) {
-  if (x0 >= x1 || op.leavesDestination()) return;
-  touch(y, x0, x1);
-  uint32_t* p = bitmap_.row(y);
-  if (op.x == 0) {
-    std::fill(p + x0, p + x1, op.a);
-    return;
-  }
+void Painter::combine(uint32_t* from, uint32_t* to, PixelOp op) {
   const uint32_t a = op.a, x = op.x;
-  for (int32_t i = x0; i < x1; ++i) p[i] = a ^ (x & p[i]);
+  for (uint32_t* p = from; p != to; ++p) *p = a ^ (x & *p);
 }
 
-void Painter::brushSpan(int32_t y, int32_t x0, int32_t x1, const BrushFill& brush) {
+void Painter::hatchSpan(int32_t y, int32_t x0, int32_t x1, const BrushFill& brush) {
   if (x0 >= x1) return;
-  switch (brush.kind) {
-    case BrushFill::Kind::None: return;
-    case BrushFill::Kind::Solid: span(y, x0, x1, brush.fore); return;
-    case BrushFill::Kind::Hatched: break;
-  }
   touch(y, x0, x1);
   uint32_t* p = bitmap_.row(y);
   const uint8_t bits = hatchRowBits(brush.hatch, y);

@@ -2,6 +2,7 @@
 // The inner loops of lines and shapes: spans of pixels combined with a
 // colour by a ROP2, and spans filled with a brush pattern. The geometry
 // above works in spans and never touches a pixel itself.
+#include <algorithm>
 #include <cstdint>
 
 #include "gdi/bitmap.h"
@@ -38,16 +39,44 @@ class Painter {
   int32_t height() const { return bitmap_.height(); }
   Bitmap& bitmap() { return bitmap_; }
 
-  // Spans are half-open [x0, x1) and must lie inside the bitmap.
-  void span(int32_t y, int32_t x0, int32_t x1, PixelOp op);
-  void brushSpan(int32_t y, int32_t x0, int32_t x1, const BrushFill& brush);
+  // Spans are half-open [x0, x1) and must lie inside the bitmap. Shapes
+  // paint a few short spans a row, so the common cases are inline.
+  void span(int32_t y, int32_t x0, int32_t x1, PixelOp op) {
+    if (x0 >= x1 || op.leavesDestination()) return;
+    touch(y, x0, x1);
+    uint32_t* p = bitmap_.row(y);
+    if (op.x == 0) {
+      std::fill(p + x0, p + x1, op.a);
+    } else {
+      combine(p + x0, p + x1, op);
+    }
+  }
+  void brushSpan(int32_t y, int32_t x0, int32_t x1, const BrushFill& brush) {
+    if (brush.kind == BrushFill::Kind::Solid) {
+      span(y, x0, x1, brush.fore);
+    } else if (brush.kind == BrushFill::Kind::Hatched) {
+      hatchSpan(y, x0, x1, brush);
+    }
+  }
   // Clips first; for callers holding 64-bit coordinates.
   void clippedSpan(int64_t y, int64_t x0, int64_t x1, PixelOp op);
   void clippedBrushSpan(int64_t y, int64_t x0, int64_t x1, const BrushFill& brush);
 
-  void touch(int32_t y, int32_t x0, int32_t x1);
+  void touch(int32_t y, int32_t x0, int32_t x1) {
+    if (dirty_.empty()) {
+      dirty_ = {x0, y, x1, y + 1};
+      return;
+    }
+    if (x0 < dirty_.left) dirty_.left = x0;
+    if (x1 > dirty_.right) dirty_.right = x1;
+    if (y < dirty_.top) dirty_.top = y;
+    if (y + 1 > dirty_.bottom) dirty_.bottom = y + 1;
+  }
 
  private:
+  static void combine(uint32_t* from, uint32_t* to, PixelOp op);
+  void hatchSpan(int32_t y, int32_t x0, int32_t x1, const BrushFill& brush);
+
   Bitmap& bitmap_;
   Rect& dirty_;
 };

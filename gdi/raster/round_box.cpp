@@ -7,8 +7,36 @@ namespace gdi::raster {
 
 namespace {
 
+// The largest e in [0, ra] with e^2 rb^2 <= ra^2 (rb - dy)(rb + dy),
+// exactly, in integers of type T. A row's answer is most often within a
+// step or two of the row before, `near` (negative for none); failing that,
+// a square root comes close.
+template <class T>
+int64_t exactHalfWidth(int64_t ra, int64_t rb, int64_t dy, int64_t near) {
+  const T bound = static_cast<T>(ra) * ra * (static_cast<T>(rb - dy) * (rb + dy));
+  const T rb2 = static_cast<T>(rb) * rb;
+  auto fits = [&](int64_t v) { return static_cast<T>(v) * v * rb2 <= bound; };  // always for 0
+  constexpr int kNearSteps = 4;
+  int64_t e = std::min(near, ra);
+  for (int i = 0; e >= 0 && i < kNearSteps; ++i) {
+    if (!fits(e)) {
+      --e;
+    } else if (e < ra && fits(e + 1)) {
+      ++e;
+    } else {
+      return e;
+    }
+  }
+  // The product is never negative, so the cast floors it.
+  const double f = 1.0 - (static_cast<double>(dy) / rb) * (static_cast<double>(dy) / rb);
+  e = std::clamp<int64_t>(static_cast<int64_t>(ra * std::sqrt(std::max(f, 0.0))), 0, ra);
+  while (e > 0 && !fits(e)) --e;
+  while (e < ra && fits(e + 1)) ++e;
+  return e;
+}
+
 // The largest e >= 0 with (e / ra)^2 + (dy / rb)^2 <= 1, for 0 <= dy <= rb.
-int64_t cornerHalfWidth(int64_t ra, int64_t rb, int64_t dy) {
+int64_t cornerHalfWidth(int64_t ra, int64_t rb, int64_t dy, int64_t near) {
   if (ra == 0) return 0;
   constexpr int64_t kExactLimit = int64_t{1} << 31;
   if (ra >= kExactLimit || rb >= kExactLimit) {
@@ -16,15 +44,10 @@ int64_t cornerHalfWidth(int64_t ra, int64_t rb, int64_t dy) {
     const long double f = 1.0L - (static_cast<long double>(dy) / rb) * (static_cast<long double>(dy) / rb);
     return std::clamp<int64_t>(static_cast<int64_t>(std::floor(ra * std::sqrt(std::max(f, 0.0L)))), 0, ra);
   }
-  const double f = 1.0 - (static_cast<double>(dy) / rb) * (static_cast<double>(dy) / rb);
-  int64_t e = std::clamp<int64_t>(static_cast<int64_t>(std::floor(ra * std::sqrt(std::max(f, 0.0)))), 0, ra);
-  // e^2 rb^2 <= ra^2 (rb - dy)(rb + dy), exactly.
-  const Wide bound = static_cast<Wide>(ra) * ra * (static_cast<Wide>(rb - dy) * (rb + dy));
-  const Wide rb2 = static_cast<Wide>(rb) * rb;
-  auto fits = [&](int64_t v) { return static_cast<Wide>(v) * v * rb2 <= bound; };
-  while (e > 0 && !fits(e)) --e;
-  while (e < ra && fits(e + 1)) ++e;
-  return e;
+  // Up to this size every product fits in 64 bits.
+  constexpr int64_t kNarrowLimit = int64_t{1} << 15;
+  if (ra < kNarrowLimit && rb < kNarrowLimit) return exactHalfWidth<int64_t>(ra, rb, dy, near);
+  return exactHalfWidth<Wide>(ra, rb, dy, near);
 }
 
 }  // namespace
@@ -54,36 +77,18 @@ RoundBox RoundBox::penPath(int64_t left, int64_t top, int64_t right, int64_t bot
   return b;
 }
 
-ColumnRange RoundBox::row(int64_t y) const {
+ColumnRange RoundBox::row(int64_t y, int64_t& near) const {
   if (empty()) return {};
   const int64_t dyAbs = std::max<int64_t>(std::abs(doubledCentre(y) - cy) - tolerance, 0);
   if (dyAbs > halfH) return {};
   const int64_t straight = halfH - rb;
-  const int64_t half =
-      (dyAbs <= straight ? halfW : (halfW - ra) + cornerHalfWidth(ra, rb, dyAbs - straight)) + tolerance;
-  return {firstPixelAtOrAfter(cx - half), lastPixelAtOrBefore(cx + half)};
-}
-
-OutlineRow outlineRow(const RoundBox& box, int64_t y) {
-  return outlineFrom(box, box.row(y - 1), box.row(y), box.row(y + 1));
-}
-
-OutlineRow outlineFrom(const RoundBox& box, ColumnRange above, ColumnRange here, ColumnRange below) {
-  OutlineRow out;
-  if (here.empty()) return out;
-  ColumnRange inside{here.first + 1, here.last - 1};
-  inside = intersect(intersect(inside, above), below);
-  if (above.empty() || below.empty()) inside = {};
-  out.interior = inside;
-  if (!inside.empty()) {
-    out.left = {here.first, inside.first - 1};
-    out.right = {inside.last + 1, here.last};
-    return out;
+  int64_t half = halfW;
+  if (dyAbs > straight) {
+    near = cornerHalfWidth(ra, rb, dyAbs - straight, near);
+    half = (halfW - ra) + near;
   }
-  const int64_t middle = lastPixelAtOrBefore(box.cx);  // the centre column goes left
-  out.left = {here.first, std::min(here.last, middle)};
-  out.right = {std::max(here.first, middle + 1), here.last};
-  return out;
+  half += tolerance;
+  return {firstPixelAtOrAfter(cx - half), lastPixelAtOrBefore(cx + half)};
 }
 
 }  // namespace gdi::raster

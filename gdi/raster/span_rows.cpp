@@ -25,18 +25,33 @@ void SpanRows::add(int64_t y, int64_t x0, int64_t x1) {
 void SpanRows::finish() {
   for (int32_t y : touched_) {
     std::vector<Span>& row = rows_[y];
-    if (row.size() < 2) continue;
-    std::sort(row.begin(), row.end(), [](Span a, Span b) { return a.x0 < b.x0; });
-    size_t out = 0;
-    for (size_t i = 1; i < row.size(); ++i) {
-      if (row[i].x0 <= row[out].x1) {
-        row[out].x1 = std::max(row[out].x1, row[i].x1);
-      } else {
-        row[++out] = row[i];
-      }
-    }
-    row.resize(out + 1);
+    row.resize(mergeSpans(row));
   }
+}
+
+size_t mergeManySpans(std::span<Span> spans) {
+  if (spans.size() < 2) return spans.size();
+  auto before = [](Span a, Span b) { return a.x0 < b.x0; };
+  if (spans.size() <= 8) {
+    // A row of a shape holds a handful: sorted in place without std::sort's set-up.
+    for (size_t i = 1; i < spans.size(); ++i) {
+      const Span s = spans[i];
+      size_t j = i;
+      for (; j > 0 && before(s, spans[j - 1]); --j) spans[j] = spans[j - 1];
+      spans[j] = s;
+    }
+  } else {
+    std::sort(spans.begin(), spans.end(), before);
+  }
+  size_t out = 0;
+  for (size_t i = 1; i < spans.size(); ++i) {
+    if (spans[i].x0 <= spans[out].x1) {
+      spans[out].x1 = std::max(spans[out].x1, spans[i].x1);
+    } else {
+      spans[++out] = spans[i];
+    }
+  }
+  return out + 1;
 }
 
 std::span<const Span> SpanRows::row(int32_t y) const {
@@ -45,15 +60,7 @@ std::span<const Span> SpanRows::row(int32_t y) const {
 }
 
 void subtractSpans(Span from, std::span<const Span> cut, std::vector<Span>& out) {
-  int32_t x = from.x0;
-  for (const Span& c : cut) {
-    if (c.x1 <= x) continue;
-    if (c.x0 >= from.x1) break;
-    if (c.x0 > x) out.push_back({x, c.x0});
-    x = std::max(x, c.x1);
-    if (x >= from.x1) return;
-  }
-  if (x < from.x1) out.push_back({x, from.x1});
+  forEachOutside(from, cut, [&](Span s) { out.push_back(s); });
 }
 
 void subtractSpans(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out) {

@@ -2,8 +2,11 @@
 // The pixels of an outline gathered row by row before painting, so that a
 // pixel two pieces of the outline share is painted once (R2_NOT inverts it
 // once) and the brush can leave the outline's pixels alone.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace gdi::raster {
@@ -31,6 +34,36 @@ class SpanRows {
   std::vector<std::vector<Span>> rows_;
   std::vector<int32_t> touched_;
 };
+
+// Sorts the spans and joins those that overlap or touch; returns how many
+// are left, at the front. A shape's row mostly holds one or two: those are
+// done inline.
+size_t mergeManySpans(std::span<Span> spans);
+inline size_t mergeSpans(std::span<Span> spans) {
+  if (spans.size() < 2) return spans.size();
+  if (spans.size() > 2) return mergeManySpans(spans);
+  Span& a = spans[0];
+  Span& b = spans[1];
+  if (b.x0 < a.x0) std::swap(a, b);
+  if (b.x0 > a.x1) return 2;
+  a.x1 = std::max(a.x1, b.x1);
+  return 1;
+}
+
+// Calls emit(Span) for the parts of `from` outside the sorted, disjoint
+// `cut` spans, left to right.
+template <class Emit>
+void forEachOutside(Span from, std::span<const Span> cut, Emit&& emit) {
+  int32_t x = from.x0;
+  for (const Span& c : cut) {
+    if (c.x1 <= x) continue;
+    if (c.x0 >= from.x1) break;
+    if (c.x0 > x) emit(Span{x, c.x0});
+    x = std::max(x, c.x1);
+    if (x >= from.x1) return;
+  }
+  if (x < from.x1) emit(Span{x, from.x1});
+}
 
 // Appends `from` minus the sorted, disjoint `cut` spans to `out`.
 void subtractSpans(Span from, std::span<const Span> cut, std::vector<Span>& out);

@@ -120,12 +120,14 @@ uint64_t hashOf(Kind kind, const State& state) {
   dc.setBkColor(state.bkColor);
   dc.setRop2(state.rop2);
   Hasher h;
+  const uint32_t* const from = background.data();
+  uint32_t* const pixels = bitmap.data();
   auto draw = [&](const Box& b, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
-    std::copy(background.data(), background.data() + kW * kH, bitmap.data());
+    std::copy(from, from + kW * kH, pixels);
     drawOne(dc, kind, b, sx, sy, ex, ey);
     const Rect d = dc.takeDirty();
     for (int32_t v : {d.left, d.top, d.right, d.bottom}) h.add(static_cast<uint32_t>(v));
-    for (const uint32_t* p = bitmap.data(); p != bitmap.data() + kW * kH; ++p) h.add(*p);
+    for (int i = 0; i < kW * kH; ++i) h.add(pixels[i]);
   };
   for (const Box& b : kBoxes) {
     const int32_t cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
@@ -165,18 +167,23 @@ const State* stateNamed(const std::string& name) {
   return nullptr;
 }
 
-TEST(GdiCurvedPixels, EveryArcChordAndPieDrawsAsBefore) {
-  const char* kindNames[] = {"arc", "chord", "pie"};
+// Every state of the kind is pinned and draws as it did.
+void expectAsBefore(Kind kind, const char* name) {
+  size_t pinned = 0;
   for (const Golden& g : kGolden) {
+    if (g.kind != kind) continue;
+    ++pinned;
     const State* state = stateNamed(g.state);
     ASSERT_NE(state, nullptr) << g.state;
-    const uint64_t actual = hashOf(g.kind, *state);
-    EXPECT_EQ(actual, g.hash) << kindNames[static_cast<int>(g.kind)] << ", " << g.state << ": 0x" << std::hex
-                              << actual;
+    const uint64_t actual = hashOf(kind, *state);
+    EXPECT_EQ(actual, g.hash) << name << ", " << g.state << ": 0x" << std::hex << actual;
   }
-  // Every kind with every state is pinned.
-  EXPECT_EQ(std::size(kGolden), 3 * std::size(kStates));
+  EXPECT_EQ(pinned, std::size(kStates));
 }
+
+TEST(GdiCurvedPixels, ArcsDrawAsBefore) { expectAsBefore(Kind::Arc, "arc"); }
+TEST(GdiCurvedPixels, ChordsDrawAsBefore) { expectAsBefore(Kind::Chord, "chord"); }
+TEST(GdiCurvedPixels, PiesDrawAsBefore) { expectAsBefore(Kind::Pie, "pie"); }
 
 }  // namespace
 }  // namespace gdi
