@@ -24,7 +24,6 @@ namespace {
 
 using platform::qt::fromQt;
 using platform::qt::toQt;
-using Kind = StepControl::Kind;
 
 constexpr int kNameLimit = 80;  // EM_LIMITTEXT: what can be typed
 
@@ -69,59 +68,21 @@ void StepDialog::buildControls() {
   setGeometry(frame);
   setPalette(QApplication::palette());  // a dialog's own face over the grey client area
   setAutoFillBackground(true);
-  for (const StepControl& c : layout_.controls) {
-    QWidget* w = nullptr;
-    switch (c.kind) {
-      case Kind::Title:
-      case Kind::Label:
-      case Kind::DirectoryText: {
-        auto* label = new QLabel(QString::fromUtf8(c.text), this);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment((c.kind == Kind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        if (c.kind == Kind::DirectoryText) currentDir_ = label;
-        w = label;
-        break;
-      }
-      case Kind::Edit:
-        name_ = new QLineEdit(this);
-        name_->setValidator(new TypingLimit(name_));
-        w = name_;
-        break;
-      case Kind::List: {
-        auto* list = new QListWidget(this);
-        (c.id == kIdFileList ? files_ : directories_) = list;
-        w = list;
-        break;
-      }
-      case Kind::DefaultButton:
-      case Kind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(c.text), this);
-        button->setAutoDefault(true);
-        button->setDefault(c.kind == Kind::DefaultButton);
-        if (c.id == kIdOk) ok_ = button;
-        w = button;
-        break;
-      }
-    }
-    w->setGeometry(units.toPixels(c.x, c.y, c.width, c.height));
-    if (c.id != kIdNone) {
-      w->setObjectName(QStringLiteral("control%1").arg(c.id));
-      controls_[c.id] = w;
-    }
-  }
+  controls_ = platform::qt::TemplateControls(layout_.controls, units, this);
+  name_ = controls_.find<QLineEdit>(kIdName);
+  name_->setValidator(new TypingLimit(name_));
+  currentDir_ = controls_.find<QLabel>(kIdCurrentDir);
+  files_ = controls_.find<QListWidget>(kIdFileList);
+  directories_ = controls_.find<QListWidget>(kIdDirList);
+  ok_ = controls_.find<QPushButton>(kIdOk);
   connect(ok_, &QPushButton::clicked, this, [this] { onOk(); });
-  connect(static_cast<QPushButton*>(control(kIdHelp)), &QPushButton::clicked, this, [this] { onHelp(); });
-  connect(static_cast<QPushButton*>(control(kIdCancel)), &QPushButton::clicked, this, [this] { onCancel(); });
+  connect(controls_.find<QPushButton>(kIdHelp), &QPushButton::clicked, this, [this] { onHelp(); });
+  connect(controls_.find<QPushButton>(kIdCancel), &QPushButton::clicked, this, [this] { onCancel(); });
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) { ok_->setEnabled(!t.isEmpty()); });
   connect(files_, &QListWidget::itemSelectionChanged, this, [this] { onFileSelected(); });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this] { onOk(); });
   connect(directories_, &QListWidget::itemSelectionChanged, this, [this] { onDirectorySelected(); });
   connect(directories_, &QListWidget::itemDoubleClicked, this, [this] { onDirectoryDoubleClicked(); });
-}
-
-QWidget* StepDialog::control(int id) const {
-  auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
 }
 
 int StepDialog::messageBox(const std::string& text, const std::string& caption, uint32_t style) {

@@ -5,11 +5,11 @@
 // their differences in the step's layout.
 #include <QDialog>
 
-#include <map>
 #include <string>
 
 #include "packaging/maker/maker_checks.h"
 #include "packaging/maker/step_layouts.h"
+#include "platform/qt/dialog_template.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,7 +24,7 @@ class StepDialog : public QDialog, public Boxes {
  public:
   StepDialog(const StepLayout& layout, StepHost& host, QWidget* parent);
   int number() const { return layout_.number; }
-  QWidget* control(int id) const;
+  QWidget* control(int id) const { return controls_.find(id); }
   const std::string& pattern() const { return achWild; }
 
   int messageBox(const std::string& text, const std::string& caption, uint32_t style) override;
@@ -53,7 +53,7 @@ class StepDialog : public QDialog, public Boxes {
 
   const StepLayout& layout_;
   StepHost& host_;
-  std::map<int, QWidget*> controls_;
+  platform::qt::TemplateControls controls_;
   QLineEdit* name_ = nullptr;
   QLabel* currentDir_ = nullptr;
   QListWidget* files_ = nullptr;

@@ -5,51 +5,52 @@
 namespace packaging::maker {
 namespace {
 
-using Kind = StepControl::Kind;
+using platform::ControlTemplate;
+using Kind = ControlTemplate::Kind;
 
 // Sizes the resources leave to the static texts' length.
 constexpr int kLabelHeight = 8;
 
-constexpr StepControl kStep11[] = {
+constexpr ControlTemplate kStep11[] = {
     {Kind::Title, kIdNone, 8, 4, 178, 8, "Enter the name of the Tavix interpreter (Tavix.EXE)"},
     {Kind::Label, kIdNone, 8, 16, 34, kLabelHeight, "Filename:"},
     {Kind::Edit, kIdName, 44, 16, 105, 12, ""},
     {Kind::Label, kIdNone, 8, 34, 34, kLabelHeight, "Directory:"},
-    {Kind::DirectoryText, kIdCurrentDir, 44, 34, 105, 10, ""},
+    {Kind::Label, kIdCurrentDir, 44, 34, 105, 10, ""},
     {Kind::Label, kIdNone, 8, 52, 30, kLabelHeight, "Files:"},
-    {Kind::List, kIdFileList, 4, 63, 84, 50, ""},
+    {Kind::ListBox, kIdFileList, 4, 63, 84, 50, ""},
     {Kind::Label, kIdNone, 104, 52, 44, kLabelHeight, "Directories:"},
-    {Kind::List, kIdDirList, 100, 63, 96, 50, ""},
+    {Kind::ListBox, kIdDirList, 100, 63, 96, 50, ""},
     {Kind::DefaultButton, kIdOk, 156, 16, 40, 11, "&OK"},
     {Kind::Button, kIdHelp, 156, 32, 40, 11, "&Help"},
     {Kind::Button, kIdCancel, 156, 48, 40, 10, "&Cancel"},
 };
 
-constexpr StepControl kStep22[] = {
+constexpr ControlTemplate kStep22[] = {
     {Kind::Label, kIdNone, 10, 1, 149, 8, "Enter the name of the Tavix script file"},
     {Kind::Label, kIdNone, 8, 13, 34, kLabelHeight, "Filename:"},
     {Kind::Edit, kIdName, 44, 12, 105, 12, ""},
     {Kind::Label, kIdNone, 8, 34, 34, kLabelHeight, "Directory:"},
-    {Kind::DirectoryText, kIdCurrentDir, 44, 34, 105, 11, ""},
+    {Kind::Label, kIdCurrentDir, 44, 34, 105, 11, ""},
     {Kind::Label, kIdNone, 8, 48, 30, kLabelHeight, "Files:"},
-    {Kind::List, kIdFileList, 4, 60, 88, 60, ""},
+    {Kind::ListBox, kIdFileList, 4, 60, 88, 60, ""},
     {Kind::Label, kIdNone, 108, 48, 44, kLabelHeight, "Directories:"},
-    {Kind::List, kIdDirList, 104, 60, 92, 56, ""},
+    {Kind::ListBox, kIdDirList, 104, 60, 92, 56, ""},
     {Kind::DefaultButton, kIdOk, 158, 11, 40, 10, "&OK"},
     {Kind::Button, kIdHelp, 158, 26, 40, 10, "&Help"},
     {Kind::Button, kIdCancel, 158, 41, 40, 10, "&Cancel"},
 };
 
-constexpr StepControl kStep33[] = {
+constexpr ControlTemplate kStep33[] = {
     {Kind::Label, kIdNone, 16, 0, 171, 9, "Enter the name of the final executable (.EXE) file"},
     {Kind::Label, kIdNone, 8, 17, 34, kLabelHeight, "Filename:"},
     {Kind::Edit, kIdName, 44, 13, 105, 12, ""},
     {Kind::Label, kIdNone, 8, 34, 34, kLabelHeight, "Directory:"},
-    {Kind::DirectoryText, kIdCurrentDir, 44, 32, 105, 9, ""},
+    {Kind::Label, kIdCurrentDir, 44, 32, 105, 9, ""},
     {Kind::Label, kIdNone, 8, 52, 30, kLabelHeight, "Files:"},
-    {Kind::List, kIdFileList, 4, 64, 87, 58, ""},
+    {Kind::ListBox, kIdFileList, 4, 64, 87, 58, ""},
     {Kind::Label, kIdNone, 92, 52, 44, kLabelHeight, "Directories:"},
-    {Kind::List, kIdDirList, 112, 64, 86, 56, ""},
+    {Kind::ListBox, kIdDirList, 112, 64, 86, 56, ""},
     {Kind::DefaultButton, kIdOk, 158, 12, 40, 10, "OK"},
     {Kind::Button, kIdHelp, 158, 28, 40, 10, "&Help"},
     {Kind::Button, kIdCancel, 158, 43, 40, 10, "&Cancel"},

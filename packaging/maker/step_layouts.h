@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/control_template.h"
+
 namespace packaging::maker {
 
 enum : int {
@@ -14,21 +16,13 @@ enum : int {
   kIdDirList = 202,
   kIdName = 203,
   kIdHelp = 1001,
-  kIdNone = -1,
-};
-
-struct StepControl {
-  enum class Kind { Title, Label, DirectoryText, Edit, List, DefaultButton, Button };
-  Kind kind;
-  int id;
-  int x, y, width, height;
-  const char* text;
+  kIdNone = platform::kNoControlId,
 };
 
 struct StepLayout {
   int number;  // 11, 22, 33
   int width, height;
-  std::span<const StepControl> controls;
+  std::span<const platform::ControlTemplate> controls;
   const char* initialPattern;
   uint32_t cancelButtons;  // MB_YESNO or MB_OKCANCEL
   int endingAnswer;        // the Cancel question's answer that ends the program

@@ -26,22 +26,24 @@ constexpr ControlTemplate kListBoxControls[] = {
     {Kind::Button, kIdCancel, 85, 123, 30, 14, "&Cancel"},
 };
 
-QWidget* makeControl(const ControlTemplate& c, QDialog* dialog) {
+QWidget* makeControl(const ControlTemplate& c, QWidget* parent) {
   switch (c.kind) {
-    case Kind::Static: {
-      auto* label = new QLabel(QString::fromUtf8(c.text), dialog);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setWordWrap(true);
+    case Kind::Static:
+    case Kind::Label:
+    case Kind::Title: {
+      auto* label = new QLabel(QString::fromUtf8(c.text), parent);
+      label->setAlignment((c.kind == Kind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      label->setWordWrap(c.kind == Kind::Static);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
     case Kind::Edit:
-      return new QLineEdit(dialog);
+      return new QLineEdit(parent);
     case Kind::ListBox:
-      return new QListWidget(dialog);
+      return new QListWidget(parent);
     case Kind::DefaultButton:
     case Kind::Button: {
-      auto* button = new QPushButton(QString::fromUtf8(c.text), dialog);
+      auto* button = new QPushButton(QString::fromUtf8(c.text), parent);
       button->setDefault(c.kind == Kind::DefaultButton);
       button->setAutoDefault(true);
       return button;
@@ -68,6 +70,22 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
   return {px(x), py(y), px(width), py(height)};
 }
 
+TemplateControls::TemplateControls(std::span<const ControlTemplate> controls, const DialogUnits& units,
+                                   QWidget* parent) {
+  for (const ControlTemplate& c : controls) {
+    QWidget* w = makeControl(c, parent);
+    w->setGeometry(units.toPixels(c.x, c.y, c.width, c.height));
+    if (c.id == kNoControlId) continue;
+    w->setObjectName(QStringLiteral("control%1").arg(c.id));
+    byId_[c.id] = w;
+  }
+}
+
+QWidget* TemplateControls::find(int id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
 TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, const QString& caption, QWidget* owner,
                                QWidget* ownerClient)
     : QDialog(owner), units_(DialogUnits::forFont(QApplication::font())) {
@@ -78,17 +96,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, const QString& captio
   setFixedSize(frame.size());
   const QPoint origin = ownerClient ? ownerClient->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   move(origin + frame.topLeft());
-  for (const ControlTemplate& c : tmpl.controls) {
-    QWidget* w = makeControl(c, this);
-    w->setGeometry(units_.toPixels(c.x, c.y, c.width, c.height));
-    w->setObjectName(QStringLiteral("control%1").arg(c.id));
-    controls_[c.id] = w;
-  }
-}
-
-QWidget* TemplateDialog::control(int id) const {
-  auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
+  controls_ = TemplateControls(tmpl.controls, units_, this);
 }
 
 }  // namespace platform::qt

@@ -1,14 +1,15 @@
 #pragma once
-// Dialog templates in dialog units, as a resource script gives them, and the
-// conversion to pixels from the dialog's font: a horizontal unit is a quarter
-// of the font's average character width, a vertical unit an eighth of its
-// height.
+// Dialog templates made into widgets, and the conversion from dialog units
+// to pixels by the dialog's font: a horizontal unit is a quarter of the
+// font's average character width, a vertical unit an eighth of its height.
 #include <QDialog>
 #include <QFont>
 #include <QRect>
 
 #include <map>
 #include <span>
+
+#include "platform/control_template.h"
 
 namespace platform::qt {
 
@@ -19,17 +20,21 @@ struct DialogUnits {
   QRect toPixels(int x, int y, int width, int height) const;
 };
 
-struct ControlTemplate {
-  enum class Kind { Static, Edit, ListBox, DefaultButton, Button };
-  Kind kind;
-  int id;
-  int x, y, width, height;
-  const char* text;  // UTF-8; empty when set at run time
-};
+// A template's controls made on a parent and placed in its units, in the
+// template's order (the tab order). Those with an id are named "control<id>"
+// and found by it.
+class TemplateControls {
+ public:
+  TemplateControls() = default;
+  TemplateControls(std::span<const ControlTemplate> controls, const DialogUnits& units, QWidget* parent);
+  QWidget* find(int id) const;
+  template <typename W>
+  W* find(int id) const {
+    return static_cast<W*>(find(id));
+  }
 
-struct DialogTemplate {
-  int x, y, width, height;
-  std::span<const ControlTemplate> controls;
+ private:
+  std::map<int, QWidget*> byId_;
 };
 
 // The interpreter's "TEXTBOX" and "LISTBOX" dialogs.
@@ -43,16 +48,16 @@ class TemplateDialog : public QDialog {
   // The template's position is taken from the owner's client area, as
   // Windows places a dialog without DS_ABSALIGN.
   TemplateDialog(const DialogTemplate& tmpl, const QString& caption, QWidget* owner, QWidget* ownerClient);
-  QWidget* control(int id) const;
+  QWidget* control(int id) const { return controls_.find(id); }
   template <typename W>
   W* control(int id) const {
-    return static_cast<W*>(control(id));
+    return controls_.find<W>(id);
   }
   const DialogUnits& units() const { return units_; }
 
  private:
   DialogUnits units_;
-  std::map<int, QWidget*> controls_;
+  TemplateControls controls_;
 };
 
 }  // namespace platform::qt

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
+#include <string>
+
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ TEST(IniFile, SetKeepsCommentsAndAddsMissingSections) {
 }
 
 TEST(IniFile, MissingFileIsEmptyAndSaveRoundTrips) {
-  std::string path = ::testing::TempDir() + "/ini_roundtrip.ini";
-  std::remove(path.c_str());
+  const tavix_test::ScratchDir scratch;
+  const std::string path = scratch.path("ini_roundtrip.ini");
   base::IniFile ini;
   EXPECT_TRUE(ini.load(path));
   ini.set("Paths", "Windows", "/w");

@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/tools/support/clipboards.h"
-#include "tests/tools/support/kit_program.h"
+#include "tests/support/clipboards.h"
+#include "tests/support/dos_form.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
-using kit_test::runKitProgram;
+using tavix_test::RunResult;
+using tavix_test::runBuilt;
 
 constexpr const char* kUntouched = "left by someone else";
 
@@ -49,8 +52,8 @@ struct Reported {
 
 class DimensionHeadless : public ::testing::Test {
  protected:
-  kit_test::ScratchDir scratch;
-  kit_test::HeadlessClipboard clipboard{scratch};
+  tavix_test::ScratchDir scratch;
+  tavix_test::HeadlessClipboard clipboard{scratch};
 };
 
 TEST_F(DimensionHeadless, LeavesBitCountHeightAndWidth) {
@@ -66,7 +69,7 @@ TEST_F(DimensionHeadless, LeavesBitCountHeightAndWidth) {
   for (const Reported& c : cases) {
     SCOPED_TRACE(c.what);
     clipboard.put(kUntouched);
-    const kit_test::ProgramRun run = runKitProgram("dimension", {scratch.write("picture.bmp", c.file)});
+    const RunResult run = runBuilt("dimension", {scratch.write("picture.bmp", c.file)});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
@@ -76,7 +79,7 @@ TEST_F(DimensionHeadless, LeavesBitCountHeightAndWidth) {
 
 TEST_F(DimensionHeadless, TakesDosFormPathsWithoutRegardToCase) {
   const std::string host = scratch.write("Pics/Banner.bmp", bmpFile(420, 315, 8));
-  const kit_test::ProgramRun run = runKitProgram("dimension", {kit_test::dosFormUpper(host)});
+  const RunResult run = runBuilt("dimension", {tavix_test::dosFormUpper(host)});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(clipboard.text(), "8\r\n315\r\n420\r\n");
@@ -99,7 +102,7 @@ TEST_F(DimensionHeadless, FailuresAreReportedAndLeaveTheClipboardAlone) {
        "\nRead input BMP header failed\n"},
       {"empty file", scratch.write("empty.bmp", ""), "\nRead input BMP header failed\n"},
       {"missing file", scratch.path("missing.bmp"), "\nError opening the input file \n: No such file or directory\n"},
-      {"missing folder on the way", kit_test::dosFormUpper(scratch.path("nowhere/x.bmp")),
+      {"missing folder on the way", tavix_test::dosFormUpper(scratch.path("nowhere/x.bmp")),
        "\nError opening the input file \n: No such file or directory\n"},
       {"no argument", "", "\nError opening the input file \n: No such file or directory\n"},
       {"a folder", scratch.path("folder"), "\nRead input BMP header failed\n: Is a directory\n"},
@@ -108,8 +111,8 @@ TEST_F(DimensionHeadless, FailuresAreReportedAndLeaveTheClipboardAlone) {
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.what);
     clipboard.put(kUntouched);
-    const kit_test::ProgramRun run =
-        runKitProgram("dimension", c.argument.empty() ? std::vector<std::string>{} : std::vector{c.argument});
+    const RunResult run =
+        runBuilt("dimension", c.argument.empty() ? std::vector<std::string>{} : std::vector{c.argument});
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, c.message);
@@ -119,7 +122,7 @@ TEST_F(DimensionHeadless, FailuresAreReportedAndLeaveTheClipboardAlone) {
 }
 
 TEST_F(DimensionHeadless, MakesTheClipboardFileWhenThereIsNone) {
-  const kit_test::ProgramRun run = runKitProgram("dimension", {scratch.write("a.bmp", bmpFile(32, 32, 32))});
+  const RunResult run = runBuilt("dimension", {scratch.write("a.bmp", bmpFile(32, 32, 32))});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(clipboard.text(), "32\r\n32\r\n32\r\n");
 }
@@ -129,12 +132,12 @@ class DimensionOnDisplay : public ::testing::Test {
   void SetUp() override {
     if (!display.start()) GTEST_SKIP() << display.whyNot();
   }
-  kit_test::ScratchDir scratch;
-  kit_test::DisplayClipboard display;
+  tavix_test::ScratchDir scratch;
+  tavix_test::DisplayClipboard display;
 };
 
 TEST_F(DimensionOnDisplay, NumbersStayOnTheClipboardAfterItEnded) {
-  const kit_test::ProgramRun run = runKitProgram("dimension", {scratch.write("p.bmp", bmpFile(640, 480, 8))});
+  const RunResult run = runBuilt("dimension", {scratch.write("p.bmp", bmpFile(640, 480, 8))});
   ASSERT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(display.text(), "8\r\n480\r\n640\r\n");
@@ -142,7 +145,7 @@ TEST_F(DimensionOnDisplay, NumbersStayOnTheClipboardAfterItEnded) {
 
 TEST_F(DimensionOnDisplay, FailureLeavesAnotherProgramsText) {
   ASSERT_TRUE(display.put(kUntouched));
-  const kit_test::ProgramRun run = runKitProgram("dimension", {scratch.write("s.bmp", bmpFile(32, 32, 4))});
+  const RunResult run = runBuilt("dimension", {scratch.write("s.bmp", bmpFile(32, 32, 4))});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "\nRead input BMP header failed\n");
   EXPECT_EQ(display.text(), kUntouched);

@@ -8,13 +8,14 @@
 
 #include "base/ini_file.h"
 #include "dosfs/dosfs.h"
-#include "tests/dosfs/temp_tree.h"
+#include "tests/dosfs/fs_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 using dosfs_test::CwdGuard;
 using dosfs_test::processDir;
-using dosfs_test::TempTree;
+using tavix_test::ScratchDir;
 
 // D: and E: are two scratch trees; every test leaves the process where it was.
 class Drives : public ::testing::Test {
@@ -22,13 +23,13 @@ class Drives : public ::testing::Test {
   void SetUp() override {
     tree_.dir("d/One/Two");
     tree_.dir("e/Sub");
-    tree_.file("d/file.txt");
+    tree_.write("d/file.txt");
     ASSERT_TRUE(dos_.mapDrive('D', tree_.path("d")));
     ASSERT_TRUE(dos_.mapDrive('e', tree_.path("e")));
   }
 
   CwdGuard cwd_;
-  TempTree tree_;
+  ScratchDir tree_;
   dosfs::DosFs dos_;
 };
 
@@ -198,7 +199,7 @@ TEST_F(Drives, SyncFromProcessFollowsTheLongestRoot) {
 
 TEST(DrivesStart, CurrentDriveComesFromTheProcessDirectory) {
   CwdGuard cwd;
-  TempTree tree;
+  ScratchDir tree;
   tree.dir("dos/Work");
   tree.dir("other");
   ASSERT_EQ(chdir(tree.path("dos/Work").c_str()), 0);

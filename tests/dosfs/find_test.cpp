@@ -6,21 +6,22 @@
 #include <vector>
 
 #include "dosfs/dosfs.h"
-#include "tests/dosfs/temp_tree.h"
+#include "tests/dosfs/fs_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 using dosfs_test::CwdGuard;
-using dosfs_test::TempTree;
+using tavix_test::ScratchDir;
 
 class Find : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"b.txt", "A.TXT", "c.tmp", "D.TMP", "readme", "abc", "ac", "xyz.txt", ".hidden",
                              ".x.txt", "Setup.EXE"}) {
-      tree_.file(std::string("f/") + name, "1234");
+      tree_.write(std::string("f/") + name, "1234");
     }
-    tree_.file("f/ro.txt", "read only", 0444);
+    tree_.write("f/ro.txt", "read only", 0444);
     tree_.dir("f/sub");
     tree_.dir("f/dir.txt");
     ASSERT_TRUE(dos_.mapDrive('E', tree_.path("f")));
@@ -32,7 +33,7 @@ class Find : public ::testing::Test {
     return out;
   }
 
-  TempTree tree_;
+  ScratchDir tree_;
   dosfs::DosFs dos_;
 };
 
@@ -94,8 +95,8 @@ TEST_F(Find, EntriesCarryPathSizeStampAndAttributes) {
 }
 
 TEST_F(Find, HostNamesComeOutInWindows1252) {
-  tree_.file("f/caf\xC3\xA9.txt");
-  tree_.file("f/\xE6\x97\xA5.txt");  // a character Windows-1252 lacks stands as one '?'
+  tree_.write("f/caf\xC3\xA9.txt");
+  tree_.write("f/\xE6\x97\xA5.txt");  // a character Windows-1252 lacks stands as one '?'
   std::vector<dosfs::FindEntry> found = dos_.find("E:\\?.TXT", 0);
   ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(found[0].name, "?.txt");  // then A.TXT and b.txt
@@ -115,7 +116,7 @@ TEST_F(Find, PatternWithoutDirectoryUsesTheCurrentDirectory) {
   EXPECT_EQ(names("*.TMP"), (Names{"c.tmp", "D.TMP"}));
   EXPECT_EQ(names("\\*.TMP"), (Names{"c.tmp", "D.TMP"}));
   ASSERT_TRUE(dos_.changeDir("SUB"));
-  tree_.file("f/sub/z.tmp");
+  tree_.write("f/sub/z.tmp");
   EXPECT_EQ(names("*.TMP"), Names{"z.tmp"});
   EXPECT_EQ(names("..\\*.TMP"), (Names{"c.tmp", "D.TMP"}));
 }

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "dosfs/dosfs.h"
-#include "tests/dosfs/temp_tree.h"
+#include "tests/dosfs/fs_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 TEST(HostAttributes, AsFindReportsThemForOnePath) {
-  dosfs_test::TempTree tree;
-  tree.file("plain.txt");
-  tree.file("ro.txt", "", 0444);
-  tree.file(".hidden", "", 0444);
+  tavix_test::ScratchDir tree;
+  tree.write("plain.txt");
+  tree.write("ro.txt", "", 0444);
+  tree.write(".hidden", "", 0444);
   tree.dir("sub");
   ASSERT_EQ(mkfifo(tree.path("pipe").c_str(), 0644), 0);
   ASSERT_EQ(symlink("ro.txt", tree.path("link").c_str()), 0);

@@ -4,27 +4,28 @@
 #include <string>
 
 #include "dosfs/dosfs.h"
-#include "tests/dosfs/temp_tree.h"
+#include "tests/dosfs/fs_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 using dosfs_test::CwdGuard;
-using dosfs_test::TempTree;
+using tavix_test::ScratchDir;
 
 // D: is a scratch tree whose current directory is \Work.
 class Resolve : public ::testing::Test {
  protected:
   void SetUp() override {
-    tree_.file("Work/Demo.TVX");
-    tree_.file("Work/pics/a.bmp");
-    tree_.file("tools/runme", "#!/bin/sh\n", 0755);
-    tree_.file("tools/notes", "", 0644);
-    tree_.file("tools/both.exe", "", 0755);
-    tree_.file("tools/both", "", 0755);
-    tree_.file("mix/data");          // a file, and beside it ...
-    tree_.file("mix/DATA/inner.txt");  // ... a folder that differs only in case
-    tree_.file("caf\xC3\xA9/x.txt");   // "café" on the host
-    ASSERT_TRUE(dos_.mapDrive('D', tree_.root()));
+    tree_.write("Work/Demo.TVX");
+    tree_.write("Work/pics/a.bmp");
+    tree_.write("tools/runme", "#!/bin/sh\n", 0755);
+    tree_.write("tools/notes", "", 0644);
+    tree_.write("tools/both.exe", "", 0755);
+    tree_.write("tools/both", "", 0755);
+    tree_.write("mix/data");          // a file, and beside it ...
+    tree_.write("mix/DATA/inner.txt");  // ... a folder that differs only in case
+    tree_.write("caf\xC3\xA9/x.txt");   // "café" on the host
+    ASSERT_TRUE(dos_.mapDrive('D', tree_.path()));
     ASSERT_TRUE(dos_.changeDir("D:\\WORK"));
   }
 
@@ -32,12 +33,12 @@ class Resolve : public ::testing::Test {
   std::string resolved(const std::string& dosPath) const {
     std::optional<std::string> host = dos_.toHost(dosPath);
     if (!host) return "-";
-    if (host->rfind(tree_.root(), 0) != 0) return "outside: " + *host;
-    return host->substr(tree_.root().size());
+    if (host->rfind(tree_.path(), 0) != 0) return "outside: " + *host;
+    return host->substr(tree_.path().size());
   }
 
   CwdGuard cwd_;
-  TempTree tree_;
+  ScratchDir tree_;
   dosfs::DosFs dos_;
 };
 
@@ -104,9 +105,9 @@ TEST_F(Resolve, CurrentDriveGivesRootedAndRelativeNames) {
 }
 
 TEST_F(Resolve, HostPathsResolveWithoutRegardToCaseToo) {
-  EXPECT_EQ(dos_.toHost(tree_.root() + "/WORK/DEMO.TVX"), tree_.path("Work/Demo.TVX"));
-  EXPECT_EQ(dos_.toHost(tree_.root() + "\\work\\pics\\..\\demo.tvx"), tree_.path("Work/Demo.TVX"));
-  EXPECT_EQ(dos_.toHost(tree_.root() + "/NOPE/X"), std::nullopt);
+  EXPECT_EQ(dos_.toHost(tree_.path() + "/WORK/DEMO.TVX"), tree_.path("Work/Demo.TVX"));
+  EXPECT_EQ(dos_.toHost(tree_.path() + "\\work\\pics\\..\\demo.tvx"), tree_.path("Work/Demo.TVX"));
+  EXPECT_EQ(dos_.toHost(tree_.path() + "/NOPE/X"), std::nullopt);
   EXPECT_EQ(dos_.toHost("/"), "/");
   EXPECT_EQ(dos_.toHost("/.."), "/");
 }

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "dosfs/dosfs.h"
-#include "tests/dosfs/temp_tree.h"
+#include "tests/dosfs/fs_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 using dosfs_test::localTime;
 using dosfs_test::setMtime;
-using dosfs_test::TempTree;
+using tavix_test::ScratchDir;
 
 constexpr uint16_t packedDate(int year, int month, int day) {
   return static_cast<uint16_t>(((year - 1980) << 9) | (month << 5) | day);
@@ -39,10 +40,10 @@ class StampZones : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(StampZones, FileStampIsPackedInLocalTime) {
-  TempTree tree;
+  ScratchDir tree;
   dosfs::DosFs dos;
-  ASSERT_TRUE(dos.mapDrive('D', tree.root()));
-  setMtime(tree.file("old.txt"), localTime(1995, 3, 1, 10, 20, 30));
+  ASSERT_TRUE(dos.mapDrive('D', tree.path()));
+  setMtime(tree.write("old.txt"), localTime(1995, 3, 1, 10, 20, 30));
   uint16_t date = 0, time = 0;
   ASSERT_TRUE(dos.stamp("D:\\OLD.TXT", date, time));
   EXPECT_EQ(date, packedDate(1995, 3, 1));
@@ -116,9 +117,9 @@ TEST(Stamp, UnpackRoundTripsAndRefusesNonsense) {
 }
 
 TEST(Stamp, MissingFilesAndDirectoriesHaveNone) {
-  TempTree tree;
+  ScratchDir tree;
   dosfs::DosFs dos;
-  ASSERT_TRUE(dos.mapDrive('D', tree.root()));
+  ASSERT_TRUE(dos.mapDrive('D', tree.path()));
   tree.dir("sub");
   uint16_t date = 1, time = 1;
   EXPECT_FALSE(dos.stamp("D:\\MISSING.TXT", date, time));

@@ -8,6 +8,7 @@
 #include "gdi/bmp.h"
 #include "tests/gdi/bmp_builder.h"
 #include "tests/gdi/picture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace gdi {
 namespace {
@@ -319,7 +320,8 @@ TEST(GdiBmpEncode, FourBitsUseTheGivenPalette) {
 
 TEST(GdiPng, RoundTripAndFailures) {
   const Bitmap b = sample(13, 7);
-  const std::string path = testing::TempDir() + "gdi_png_round_trip.png";
+  const tavix_test::ScratchDir scratch;
+  const std::string path = scratch.path("gdi_png_round_trip.png");
   std::string error;
   ASSERT_TRUE(writePng(b, path, &error)) << error;
   Bitmap back;

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "iconeditor/model/messages.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/support/program_run.h"
 
 namespace icon {
 namespace {
@@ -107,17 +107,11 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
 }
 
 TEST_F(IconCommandLineTest, TheProgramItself) {
-  // The kit's programs are built side by side with the tests.
-  const char* binDir = std::getenv("TAVIX_BIN_DIR");
-  auto dirOfBin =
-      binDir ? std::filesystem::path(binDir) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  std::string bin = dirOfBin / "ravelle";
   writeFile(dir.file("lib.rvl"), rvlFile({{"x", 0, sampleIcon(1)}}));
-  std::string command = bin + " --list '" + dir.file("lib.rvl") + "' > '" + dir.file("out.txt") + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  Bytes out = readFile(dir.file("out.txt"));
-  EXPECT_EQ(std::string(out.begin(), out.end()), "0\tx\t2\n");
-  EXPECT_NE(std::system((bin + " --list 2>/dev/null").c_str()), 0);
+  const tavix_test::RunResult listed = tavix_test::runBuilt("ravelle", {"--list", dir.file("lib.rvl")});
+  ASSERT_EQ(listed.exitCode, 0);
+  EXPECT_EQ(listed.out, "0\tx\t2\n");
+  EXPECT_NE(tavix_test::runBuilt("ravelle", {"--list"}).exitCode, 0);
 }
 
 }  // namespace

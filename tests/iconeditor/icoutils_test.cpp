@@ -2,31 +2,19 @@
 // reader: icoutils, where it is installed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "iconeditor/cli/command_line.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/support/program_run.h"
 
 namespace icon {
 namespace {
 
 using namespace fixtures;
+using tavix_test::shellOutput;
 
-bool have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string capture(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+bool have(const char* tool) { return !tavix_test::onPath(tool).empty(); }
 
 TEST(IconIcoutils, IcotoolReadsTheIcoFilesWeWrite) {
   if (!have("icotool")) GTEST_SKIP() << "icotool not installed";
@@ -34,7 +22,7 @@ TEST(IconIcoutils, IcotoolReadsTheIcoFilesWeWrite) {
   writeFile(dir.file("lib.rvl"), rvlFile({{"one", 0, sampleIcon(1)}}));
   std::ostringstream out, err;
   ASSERT_EQ(cli::runCommandLine({"--extract", dir.file("lib.rvl"), dir.path()}, out, err), 0);
-  std::string listing = capture("icotool -l '" + dir.file("one.ico") + "' 2>&1");
+  std::string listing = shellOutput("icotool -l '" + dir.file("one.ico") + "' 2>&1");
   EXPECT_NE(listing.find("--width=32 --height=32 --bit-depth=4 --palette-size=16"), std::string::npos) << listing;
 }
 
@@ -47,7 +35,7 @@ TEST(IconIcoutils, WrestoolFindsTheIconsOfOurNeFixture) {
                                      .icon(1, imageBlock(sampleIcon(1), DefaultColorTable))
                                      .icon(2, imageBlock(sampleIcon(2), DefaultColorTable))
                                      .build());
-  std::string listing = capture("wrestool -l '" + dir.file("app.exe") + "' 2>&1");
+  std::string listing = shellOutput("wrestool -l '" + dir.file("app.exe") + "' 2>&1");
   EXPECT_NE(listing.find("--type=14 --name=1"), std::string::npos) << listing;
   EXPECT_NE(listing.find("--type=14 --name='MAIN'"), std::string::npos) << listing;
   EXPECT_NE(listing.find("--type=3 --name=2"), std::string::npos) << listing;

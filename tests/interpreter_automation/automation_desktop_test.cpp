@@ -15,7 +15,7 @@
 #include "tests/interpreter_automation/desktop_looks.h"
 #include "tests/interpreter_automation/script_runs.h"
 #include "tests/platform_qt/desktop_test_support.h"
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace tavix_test {
 namespace {
@@ -165,7 +165,7 @@ TEST(ExitWindowsDesktop, WithoutASessionManagerTheScriptEndsAndSaysSo) {
   ScriptRuns runs;
   runs.write("bye.tvx", "ExitWindows\nDirMake(\"went-on\", R)\n");
   runs.write("none.ini", "");
-  const pid_t quiet = runs.start({"/bin/sh", "-c", kitProgram("tavix") + " bye.tvx 2>stderr.txt"},
+  const pid_t quiet = runs.start({"/bin/sh", "-c", builtProgram("tavix") + " bye.tvx 2>stderr.txt"},
                                  {{"TAVIX_INI", runs.path("none.ini")}});
   ASSERT_TRUE(runs.endedWell(quiet, 15000));
   EXPECT_NE(runs.read("stderr.txt").find("EXITWINDOWS: no session manager"), std::string::npos)
@@ -173,7 +173,7 @@ TEST(ExitWindowsDesktop, WithoutASessionManagerTheScriptEndsAndSaysSo) {
   EXPECT_NE(access(runs.path("went-on").c_str(), F_OK), 0);
 
   runs.write("session.ini", "[Session]\nLogout=touch " + runs.path("logged-out") + "\n");
-  ASSERT_TRUE(runs.endedWell(runs.start({kitProgram("tavix"), "bye.tvx"}, {{"TAVIX_INI", runs.path("session.ini")}}),
+  ASSERT_TRUE(runs.endedWell(runs.start({builtProgram("tavix"), "bye.tvx"}, {{"TAVIX_INI", runs.path("session.ini")}}),
                              15000));
   EXPECT_TRUE(waitUntil([&] { return access(runs.path("logged-out").c_str(), F_OK) == 0; }, 5000));
   EXPECT_NE(access(runs.path("went-on").c_str(), F_OK), 0);

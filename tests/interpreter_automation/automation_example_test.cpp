@@ -11,7 +11,7 @@
 #include "tests/interpreter_automation/desktop_looks.h"
 #include "tests/interpreter_automation/script_runs.h"
 #include "tests/platform_qt/desktop_test_support.h"
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace tavix_test {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(AutomationExample, AutomatesItsTargetOnTheDesktop) {
 }
 
 TEST_F(AutomationExample, RunsWithoutADisplay) {
-  const pid_t run = runs_.start({kitProgram("tavix"), "--headless", "automate.tvx"},
+  const pid_t run = runs_.start({builtProgram("tavix"), "--headless", "automate.tvx"},
                                 {{"TAVIX_INPUT", runs_.path("automate.input")},
                                  {"TAVIX_TRANSCRIPT", runs_.path("transcript.txt")},
                                  {"TAVIX_CLIPBOARD", runs_.path("clipboard")},

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "tests/platform_qt/desktop_test_support.h"
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace tavix_test {
 

@@ -20,13 +20,13 @@ ClipboardGet(T$, R)
 MessageBox(OK, 1, NOICON, T$, "dimension left", X)
 Run("nothing-of-that-name.exe")
 )");
-  const pid_t run = runs.start({kitProgram("tavix"), "--headless", "report.tvx"},
+  const pid_t run = runs.start({builtProgram("tavix"), "--headless", "report.tvx"},
                                {{"TAVIX_RUN", "1"},
                                 {"TAVIX_TRANSCRIPT", runs.path("transcript.txt")},
                                 {"TAVIX_CLIPBOARD", runs.path("clipboard")}});
   ASSERT_TRUE(runs.endedWell(run, 20000));
   const std::string t = runs.read("transcript.txt");
-  EXPECT_NE(t.find("run command=\"DIMENSION.EXE  pic.bmp\" program=\"" + kitProgram("dimension") +
+  EXPECT_NE(t.find("run command=\"DIMENSION.EXE  pic.bmp\" program=\"" + builtProgram("dimension") +
                    "\" args=[\"pic.bmp\"] value=33\n"),
             std::string::npos)
       << t;
@@ -51,7 +51,7 @@ FastFileDel=N"
 ClipboardPut(Ini$, Put)
 Run("transfer.exe  qltools.ini  W")
 )");
-  const pid_t run = runs.start({kitProgram("tavix"), "--headless", "ini.tvx"},
+  const pid_t run = runs.start({builtProgram("tavix"), "--headless", "ini.tvx"},
                                {{"TAVIX_RUN", "1"},
                                 {"TAVIX_TRANSCRIPT", runs.path("transcript.txt")},
                                 {"TAVIX_CLIPBOARD", runs.path("clipboard")}});

@@ -1,28 +1,20 @@
 // tavix on a real X desktop: the window appears with its title, shows the
 // script's message box, takes real key presses, and ends when the script does.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace {
 
 using tavix_test::XvfbDesktop;
 using tavix_test::waitUntil;
-
-// Next to this test program, where the build puts every program.
-std::string tavixPath() {
-  if (const char* dir = std::getenv("TAVIX_BIN_DIR")) return std::string(dir) + "/tavix";
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
-  return path.substr(0, path.rfind('/')) + "/tavix";
-}
 
 // A top-level window the window manager has taken on, by its exact title.
 bool windowExists(const std::string& title) {
@@ -50,36 +42,21 @@ class InterpreterWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!desktop_.start()) GTEST_SKIP() << desktop_.whyNot();
-    dir_ = ::testing::TempDir() + "/tavix-window-" + std::to_string(getpid());
-    std::system(("mkdir -p " + dir_).c_str());
   }
-  void TearDown() override {
-    if (child_ > 0) {
-      kill(child_, SIGKILL);
-      waitpid(child_, nullptr, 0);
-    }
-  }
-  pid_t start(const std::string& script) {
-    std::string path = dir_ + "/window.tvx";
-    std::ofstream(path) << script;
-    child_ = fork();
-    if (child_ == 0) {
-      setenv("QT_QPA_PLATFORM", "xcb", 1);  // the tests' own default is the offscreen platform
-      chdir(dir_.c_str());
-      execl(tavixPath().c_str(), "tavix", "window.tvx", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    return child_;
+  void start(const std::string& script) {
+    scratch_.write("window.tvx", script);
+    tavix_test::RunOptions options;
+    options.env["QT_QPA_PLATFORM"] = "xcb";  // the tests' own default is the offscreen platform
+    options.workingDirectory = scratch_.path();
+    child_ = std::make_unique<tavix_test::RunningProgram>(
+        std::vector<std::string>{tavix_test::builtProgram("tavix"), "window.tvx"}, options);
   }
   bool ended(int timeoutMs) {
-    int status = 0;
-    bool done = waitUntil([&] { return waitpid(child_, &status, WNOHANG) == child_; }, timeoutMs);
-    if (done) child_ = 0;
-    return done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child_->waitForExit(std::chrono::milliseconds(timeoutMs)) && child_->exitCode() == 0;
   }
   XvfbDesktop desktop_;
-  std::string dir_;
-  pid_t child_ = 0;
+  tavix_test::ScratchDir scratch_;
+  std::unique_ptr<tavix_test::RunningProgram> child_;  // ended with the test
 };
 
 TEST_F(InterpreterWindow, ShowsItsWindowAndBoxAndTakesRealKeys) {
@@ -88,7 +65,7 @@ TEST_F(InterpreterWindow, ShowsItsWindowAndBoxAndTakesRealKeys) {
   ASSERT_TRUE(waitUntil([] { return windowExists("Tavix - window.tvx"); }, 10000));
   ASSERT_TRUE(waitUntil([] { return windowExists("Question"); }, 10000));
 
-  std::string shot = dir_ + "/screen.png";
+  std::string shot = scratch_.path("screen.png");
   XvfbDesktop::run("import -window root " + shot);
   EXPECT_EQ(access(shot.c_str(), R_OK), 0);
 

@@ -2,18 +2,16 @@
 // programs, DOS paths, the program map with its defaults, PATH, and the
 // arguments handed on.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/host_programs.h"
 #include "interpreter/commands/program_finder.h"
+#include "tests/support/scratch_dir.h"
 
 namespace interp {
 namespace {
@@ -43,34 +41,28 @@ TEST(SplitCommandLine, BlanksSeparateAndQuotesGroup) {
 class ProgramFinderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tvx-finder-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    for (const char* dir : {"kit", "bin", "bare", "work", "work/Sub"}) mkdir((root_ + "/" + dir).c_str(), 0700);
+    for (const char* dir : {"kit", "bin", "bare", "work", "work/Sub"}) tree_.dir(dir);
     for (const char* p : {"kit/transfer", "kit/TVX_make", "kit/tavix", "bin/mousepad", "bin/gimp", "bin/write",
                           "bin/xdg-open", "bin/tool", "work/Prog", "work/localtool"})
       file(p, true);
     for (const char* p : {"kit/winclose", "bin/readme", "work/Doc.TXT"}) file(p, false);
-    search_.kitDir = root_ + "/kit";
-    search_.pathList = root_ + "/bin";
+    search_.kitDir = tree_.path("kit");
+    search_.pathList = tree_.path("bin");
   }
-  void TearDown() override { std::system(("rm -rf " + root_).c_str()); }
 
   void file(const std::string& relative, bool executable) {
-    const std::string path = root_ + "/" + relative;
-    std::ofstream(path) << "#!/bin/sh\n";
-    chmod(path.c_str(), executable ? 0700 : 0600);
+    tree_.write(relative, "#!/bin/sh\n", executable ? 0700 : 0600);
   }
   // A host path of the tree in DOS form on C:, which is "/".
   std::string dos(const std::string& relative) const {
-    std::string d = "C:" + root_ + "/" + relative;
+    std::string d = "C:" + tree_.path(relative);
     for (char& c : d)
       if (c == '/') c = '\\';
     return d;
   }
-  std::string host(const std::string& relative) const { return root_ + "/" + relative; }
+  std::string host(const std::string& relative) const { return tree_.path(relative); }
 
-  std::string root_;
+  tavix_test::ScratchDir tree_;
   ProgramSearch search_;
 };
 

@@ -3,16 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "dosfs/dosfs.h"
 
 namespace interp_test {
 
 void DriveTree::SetUp() {
   savedDir_ = dosfs_test::processDir();
-  ASSERT_TRUE(dosfs::fs().mapDrive('D', tree.root()));
+  ASSERT_TRUE(dosfs::fs().mapDrive('D', tree.path()));
 }
 
 void DriveTree::TearDown() {
@@ -26,11 +23,7 @@ bool DriveTree::exists(const std::string& relative) const {
 }
 
 std::string DriveTree::contents(const std::string& relative) const {
-  std::ifstream in(host(relative), std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
+  return tavix_test::readBytes(host(relative)).value_or("<missing>");
 }
 
 time_t DriveTree::mtime(const std::string& relative) const {

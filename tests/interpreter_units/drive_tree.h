@@ -3,10 +3,12 @@
 // file commands work through. The working directory and the current drive
 // come back after each test.
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <string>
 
-#include "tests/dosfs/temp_tree.h"
+#include "tests/dosfs/fs_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace interp_test {
 
@@ -16,7 +18,7 @@ class DriveTree : public ::testing::Test {
   void TearDown() override;
 
   std::string file(const std::string& relative, const std::string& content = "", mode_t mode = 0644) const {
-    return tree.file(relative, content, mode);
+    return tree.write(relative, content, mode);
   }
   std::string dir(const std::string& relative) const { return tree.dir(relative); }
   std::string host(const std::string& relative) const { return tree.path(relative); }
@@ -25,7 +27,7 @@ class DriveTree : public ::testing::Test {
   std::string contents(const std::string& relative) const;
   time_t mtime(const std::string& relative) const;
 
-  dosfs_test::TempTree tree;
+  tavix_test::ScratchDir tree;
 
  private:
   std::string savedDir_;

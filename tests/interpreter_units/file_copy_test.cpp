@@ -32,7 +32,7 @@ class FileCopy : public interp_test::DriveTree {
     std::optional<std::vector<CopyStep>> steps = planCopies(source, destination);
     if (!steps) return {"<none>"};
     std::vector<std::string> out;
-    for (const CopyStep& s : *steps) out.push_back(s.destinationHost.substr(tree.root().size() + 1));
+    for (const CopyStep& s : *steps) out.push_back(s.destinationHost.substr(tree.path().size() + 1));
     return out;
   }
 };

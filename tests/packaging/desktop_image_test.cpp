@@ -2,16 +2,13 @@
 // its title, the stamped icon as _NET_WM_ICON, the module name as its
 // application name, and the frame its style word asks for.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <sstream>
 
 #include "packaging/build_constants.h"
 #include "packaging/icon_pixels.h"
 #include "tests/packaging/runtime_images.h"
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace {
 
@@ -36,26 +33,6 @@ std::string iconFile() {
   image[104 + 512 + 31 * 4] = '\x80';  // and masked, so transparent
   return std::string(22, '\0') + image;
 }
-
-class RunningImage {
- public:
-  explicit RunningImage(const std::string& path) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~RunningImage() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  RunningImage(const RunningImage&) = delete;
-  RunningImage& operator=(const RunningImage&) = delete;
-
- private:
-  pid_t pid_;
-};
 
 std::string windowOf(const std::string& title) {
   std::string id;
@@ -92,8 +69,8 @@ class DesktopImage : public ::testing::Test {
     tavix_test::RunOptions noBoxes;
     noBoxes.env["QT_QPA_PLATFORM"] = "offscreen";  // any error shows as a line, not a box
     noBoxes.env["TAVIX_CLIPBOARD"] = dir / "clipboard";
-    const auto r = tavix_test::runProgram(tavix_test::builtProgram("TVX_embd"),
-                                          {dir / "image", dir / "icon.ico", "Shown", style}, noBoxes);
+    const auto r = tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_embd"),
+                                                 {dir / "image", dir / "icon.ico", "Shown", style}, noBoxes);
     ASSERT_NE(tavix_test::readFile(dir / "clipboard").find("Successfully wrote icon"), std::string::npos) << r.err;
   }
 
@@ -103,7 +80,7 @@ class DesktopImage : public ::testing::Test {
 
 TEST_F(DesktopImage, ShowsTheStampedIconNameAndResizableFrame) {
   stamp("11001100");  // WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
-  RunningImage running(dir / "image");
+  tavix_test::RunningProgram running({dir / "image"});
   const std::string window = windowOf("Tavix Runtime");
   ASSERT_FALSE(window.empty());
   const std::vector<uint32_t> icon = iconProperty(window);
@@ -127,7 +104,7 @@ TEST_F(DesktopImage, ShowsTheStampedIconNameAndResizableFrame) {
 
 TEST_F(DesktopImage, APopUpStyleHasNoFrame) {
   stamp("0");  // WS_POPUP alone
-  RunningImage running(dir / "image");
+  tavix_test::RunningProgram running({dir / "image"});
   const std::string window = windowOf("Tavix Runtime");
   ASSERT_FALSE(window.empty());
   const std::string extents = XvfbDesktop::run("xprop -id " + window + " _NET_FRAME_EXTENTS");
@@ -135,7 +112,7 @@ TEST_F(DesktopImage, APopUpStyleHasNoFrame) {
 }
 
 TEST_F(DesktopImage, TheTemplatesOwnStyleKeepsItsSize) {
-  RunningImage running(dir / "image");  // unstamped: 0x00CA, no WS_THICKFRAME
+  tavix_test::RunningProgram running({dir / "image"});  // unstamped: 0x00CA, no WS_THICKFRAME
   const std::string window = windowOf("Tavix Runtime");
   ASSERT_FALSE(window.empty());
   const std::string hints = XvfbDesktop::run("xprop -id " + window + " WM_NORMAL_HINTS");

@@ -8,7 +8,7 @@
 
 #include "dosfs/dosfs.h"
 #include "packaging/maker/dir_list.h"
-#include "tests/packaging/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

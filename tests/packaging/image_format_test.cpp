@@ -12,7 +12,8 @@
 #include "packaging/icon_pixels.h"
 #include "packaging/replacement_file.h"
 #include "packaging/style_table.h"
-#include "tests/packaging/program_runner.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -81,7 +81,8 @@ TEST(MakerCommandLine, MissingFilesAndOutputsThatCannotBeMade) {
 }
 
 TEST(MakerCommandLine, AnIncompleteFormIsAnErrorNotAWindow) {
-  const auto run = tavix_test::runProgram(tavix_test::builtProgram("TVX_make"), {"--template", "x", "--script"});
+  const auto run =
+      tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_make"), {"--template", "x", "--script"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("usage: TVX_make"), std::string::npos);
 }

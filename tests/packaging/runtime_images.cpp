@@ -2,19 +2,26 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
 namespace tavix_test {
+
+RunResult runWithoutDisplay(const std::string& program, const std::vector<std::string>& args, RunOptions options) {
+  options.unset.insert(options.unset.end(), {"DISPLAY", "WAYLAND_DISPLAY"});
+  return runProgram(program, args, options);
+}
 
 RunResult makeImage(const std::string& script, const std::string& output, const std::string& templatePath,
                     const RunOptions& options) {
-  return runProgram(builtProgram("TVX_make"), {"--template", templatePath, "--script", script, "--output", output},
-                    options);
+  return runWithoutDisplay(builtProgram("TVX_make"),
+                           {"--template", templatePath, "--script", script, "--output", output}, options);
 }
 
 RunResult runHeadless(const std::string& image, const std::vector<std::string>& args, RunOptions options) {
   options.env.insert_or_assign("TAVIX_TRANSCRIPT", std::string(1, '-'));  // the transcript to stdout
   std::vector<std::string> all{"--headless"};
   all.insert(all.end(), args.begin(), args.end());
-  return runProgram(image, all, options);
+  return runWithoutDisplay(image, all, options);
 }
 
 std::string messageScript(const std::string& text) {
@@ -29,9 +36,15 @@ EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args) {
   RunOptions options;
   options.env["TAVIX_CLIPBOARD"] = clipboard;
   EmbdRun result;
-  result.run = runProgram(builtProgram("TVX_embd"), args, options);
+  result.run = runWithoutDisplay(builtProgram("TVX_embd"), args, options);
   result.clipboard = readFile(clipboard);
   return result;
+}
+
+void patchFile(const std::string& path, uint64_t offset, const std::string& bytes) {
+  std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(static_cast<std::streamoff>(offset));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace tavix_test

@@ -1,12 +1,19 @@
 #pragma once
 // Making runtime images with this build's TVX_make and running them
 // headless, for the tests of the image, the maker and the stamping tool.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "tests/packaging/program_runner.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace tavix_test {
+
+// A program run as every packaging test runs one: without a display, so
+// that a box shows as a line and the clipboard is a file.
+RunResult runWithoutDisplay(const std::string& program, const std::vector<std::string>& args,
+                            RunOptions options = {});
 
 // TVX_make --template T --script S --output O.
 RunResult makeImage(const std::string& script, const std::string& output,
@@ -25,5 +32,8 @@ struct EmbdRun {
   std::string clipboard;
 };
 EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args);
+
+// Overwrites bytes in place at offset.
+void patchFile(const std::string& path, uint64_t offset, const std::string& bytes);
 
 }  // namespace tavix_test

@@ -188,8 +188,8 @@ TEST_F(Stamping, AFailedWriteLeavesTheImageAsItWas) {
   tavix_test::RunOptions tight;
   tight.env["TAVIX_CLIPBOARD"] = dir / "clipboard";
   tight.fileSizeLimit = original.size() / 2;  // the new copy cannot be written whole
-  const auto r = tavix_test::runProgram(tavix_test::builtProgram("TVX_embd"),
-                                        {dir / "demo.exe", dir / "one.ico", "abcde", "0"}, tight);
+  const auto r = tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_embd"),
+                                               {dir / "demo.exe", dir / "one.ico", "abcde", "0"}, tight);
   EXPECT_TRUE(has(r.err, "Error writing the BMP into the Tavix Runtime file !")) << r.err;
   EXPECT_EQ(image(), original);
   EXPECT_FALSE(tavix_test::fileExists(dir / "clipboard"));

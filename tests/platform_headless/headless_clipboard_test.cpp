@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
+
 #include "platform/clipboard/clipboard.h"
 #include "platform/headless/headless_platform.h"
-#include "tests/platform_headless/headless_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace platform::headless {
 namespace {
 
-using tavix_test::readWhole;
+using tavix_test::readFile;
 
 class HeadlessClipboard : public ::testing::Test {
  protected:
@@ -33,8 +35,8 @@ TEST_F(HeadlessClipboard, SharedThroughTheFileWithOtherRunsAndTheKit) {
     EXPECT_FALSE(one.clipboardText()) << "no file yet: no text";
     ASSERT_TRUE(one.setClipboardText("caf\xE9 au lait"));
   }
-  EXPECT_EQ(readWhole(dir_ / "board/clipboard"), "caf\xE9 au lait");
-  EXPECT_EQ(readWhole(dir_ / "transcript.txt"), "clipboard put \"caf\xC3\xA9 au lait\"\n");
+  EXPECT_EQ(readFile(dir_ / "board/clipboard"), "caf\xE9 au lait");
+  EXPECT_EQ(readFile(dir_ / "transcript.txt"), "clipboard put \"caf\xC3\xA9 au lait\"\n");
 
   HeadlessPlatform two{Options{}};
   EXPECT_EQ(two.clipboardText(), "caf\xE9 au lait");
@@ -57,13 +59,13 @@ TEST_F(HeadlessClipboard, AFileThatCannotBeWrittenIsReportedAndRefused) {
   setenv("TAVIX_CLIPBOARD", (dir_ / "blocked/clipboard").c_str(), 1);
   HeadlessPlatform p(optionsWithTranscript());
   EXPECT_FALSE(p.setClipboardText("lost"));
-  EXPECT_NE(readWhole(dir_ / "transcript.txt").find("clipboard put \"lost\" failed"), std::string::npos);
+  EXPECT_NE(readFile(dir_ / "transcript.txt").find("clipboard put \"lost\" failed"), std::string::npos);
 }
 
 TEST_F(HeadlessClipboard, LongTextsAreShortenedInTheTranscript) {
   HeadlessPlatform p(optionsWithTranscript());
   ASSERT_TRUE(p.setClipboardText(std::string(5000, 'x')));
-  EXPECT_EQ(readWhole(dir_ / "transcript.txt"), "clipboard put \"" + std::string(200, 'x') + "\"... (5000 bytes)\n");
+  EXPECT_EQ(readFile(dir_ / "transcript.txt"), "clipboard put \"" + std::string(200, 'x') + "\"... (5000 bytes)\n");
   EXPECT_EQ(p.clipboardText()->size(), 5000u);
 }
 

@@ -6,16 +6,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/program_runner.h"
-#include "tests/platform_headless/headless_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace platform::headless {
 namespace {
 
-using tavix_test::exists;
-using tavix_test::readWhole;
+using tavix_test::fileExists;
+using tavix_test::readFile;
 
 class HeadlessPrograms : public ::testing::Test {
  protected:
@@ -25,7 +26,7 @@ class HeadlessPrograms : public ::testing::Test {
     o.runPrograms = run;
     return o;
   }
-  std::string transcript() { return readWhole(dir_ / "transcript.txt"); }
+  std::string transcript() { return readFile(dir_ / "transcript.txt"); }
   tavix_test::ScratchDir dir_;
 };
 
@@ -33,7 +34,7 @@ TEST_F(HeadlessPrograms, NotStartedUnlessAskedFor) {
   HeadlessPlatform p(options(false));
   const std::string marker = dir_ / "ran";
   EXPECT_EQ(p.startProgram("sh.exe  -c touch", "/bin/sh", {"-c", "touch " + marker}), 33);
-  EXPECT_FALSE(exists(marker));
+  EXPECT_FALSE(fileExists(marker));
   EXPECT_EQ(transcript(), "run command=\"sh.exe  -c touch\" program=\"/bin/sh\" args=[\"-c\" \"touch " + marker +
                               "\"] value=33 (not started)\n");
 }
@@ -43,7 +44,7 @@ TEST_F(HeadlessPrograms, StartedProgramsHaveDoneTheirWorkWhenRunReturns) {
   const std::string marker = dir_ / "done";
   // The words reach the program as they are: no shell reads the semicolon.
   EXPECT_EQ(p.startProgram("writer", "/bin/sh", {"-c", "sleep 0.3; echo \"$1\" > " + marker, "sh", "a;b $HOME"}), 33);
-  EXPECT_EQ(readWhole(marker), "a;b $HOME\n");
+  EXPECT_EQ(readFile(marker), "a;b $HOME\n");
   EXPECT_NE(transcript().find("value=33\n"), std::string::npos);
 }
 
@@ -65,7 +66,7 @@ TEST_F(HeadlessPrograms, ChildrenGetOurEnvironmentWithoutThisRunsOwnFiles) {
   setenv("TAVIX_CLIPBOARD", (dir_ / "clipboard").c_str(), 1);
   ProgramRunner runner;
   EXPECT_EQ(runner.start("/bin/sh", {"-c", "env > " + (dir_ / "env")}), 33);
-  const std::string env = readWhole(dir_ / "env");
+  const std::string env = readFile(dir_ / "env");
   for (const char* name : {"TAVIX_TRANSCRIPT=", "TAVIX_INPUT=", "TAVIX_SNAPSHOT="})
     EXPECT_EQ(env.find(name), std::string::npos) << name;
   EXPECT_NE(env.find("TAVIX_CLIPBOARD=" + (dir_ / "clipboard")), std::string::npos);
@@ -79,9 +80,9 @@ TEST_F(HeadlessPrograms, AProgramThatRunsOnIsLeftRunningAfterTheBound) {
   EXPECT_EQ(runner.start("/bin/sh", {"-c", "sleep 0.6; touch " + marker}, std::chrono::milliseconds(100)), 33);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_LT(waited, std::chrono::milliseconds(500));
-  EXPECT_FALSE(exists(marker));
-  for (int i = 0; i < 100 && !exists(marker); ++i) usleep(20000);
-  EXPECT_TRUE(exists(marker));
+  EXPECT_FALSE(fileExists(marker));
+  for (int i = 0; i < 100 && !fileExists(marker); ++i) usleep(20000);
+  EXPECT_TRUE(fileExists(marker));
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include "platform/headless/simulated_desktop.h"
 #include "platform/headless/transcript.h"
 #include "platform/platform.h"
-#include "tests/platform_headless/headless_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace platform::headless {
 namespace {
 
 class SimulatedDesktopTest : public ::testing::Test {
  protected:
-  std::string transcript() { return tavix_test::readWhole(dir / "transcript.txt"); }
+  std::string transcript() { return tavix_test::readFile(dir / "transcript.txt"); }
   tavix_test::ScratchDir dir;
   Transcript t{dir / "transcript.txt"};
   SimulatedDesktop desktop{t};

@@ -6,22 +6,17 @@
 #include <fstream>
 
 #include "platform/clipboard/clipboard.h"
+#include "tests/support/scratch_dir.h"
 
 namespace platform::clipboard {
 namespace {
 
 class ClipboardFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tavix-clip-XXXXXX";
-    dir = mkdtemp(pattern);
-    unsetenv("DISPLAY");
-  }
-  void TearDown() override {
-    unsetenv("TAVIX_CLIPBOARD");
-    std::system(("rm -rf '" + dir + "'").c_str());
-  }
-  std::string dir;
+  void SetUp() override { unsetenv("DISPLAY"); }
+  void TearDown() override { unsetenv("TAVIX_CLIPBOARD"); }
+  tavix_test::ScratchDir scratch;
+  const std::string dir = scratch.path();
 };
 
 TEST_F(ClipboardFileTest, WithoutDisplayTheClipboardIsAFileOfWindows1252Text) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/qt/desktop_windows.h"
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace tavix_test {
 

@@ -12,17 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/support/clipboards.h"
-#include "tests/tools/support/kit_program.h"
+#include "tests/support/clipboards.h"
+#include "tests/support/dos_form.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
-using kit_test::readBytes;
-using kit_test::runKitProgram;
+using tavix_test::readBytes;
+using tavix_test::RunResult;
+using tavix_test::runBuilt;
 
 constexpr const char* kUntouched = "left by someone else";
 const std::string kIniText = "[Tools]\r\nBrantDir=C:\\WORK\r\nFastFileDel=Y\r\n";
 const std::string kIniOnClipboard = "[Tools]\nBrantDir=C:\\WORK\nFastFileDel=Y\n";
+
+tavix_test::RunOptions inDirectory(const std::string& dir) {
+  tavix_test::RunOptions options;
+  options.workingDirectory = dir;
+  return options;
+}
 
 std::vector<std::string> namesIn(const std::string& dir) {
   std::vector<std::string> names;
@@ -33,8 +42,8 @@ std::vector<std::string> namesIn(const std::string& dir) {
 
 class TransferHeadless : public ::testing::Test {
  protected:
-  kit_test::ScratchDir scratch;
-  kit_test::HeadlessClipboard clipboard{scratch};
+  tavix_test::ScratchDir scratch;
+  tavix_test::HeadlessClipboard clipboard{scratch};
 };
 
 TEST_F(TransferHeadless, ReadPutsTheTextWithSingleLineFeeds) {
@@ -53,7 +62,7 @@ TEST_F(TransferHeadless, ReadPutsTheTextWithSingleLineFeeds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clipboard.put(kUntouched);
-    const kit_test::ProgramRun run = runKitProgram("transfer", {scratch.write("z!kit.ini", c.file), "R"});
+    const RunResult run = runBuilt("transfer", {scratch.write("z!kit.ini", c.file), "R"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(clipboard.text(), c.clipboard);
@@ -63,24 +72,24 @@ TEST_F(TransferHeadless, ReadPutsTheTextWithSingleLineFeeds) {
 TEST_F(TransferHeadless, WriteReplacesTheFileWithTheClipboardText) {
   const std::string ini = scratch.write("qltools.ini", kIniText, 0640);
   clipboard.put("BrantDir=/home/me/work\nFastFileDel=N");
-  const kit_test::ProgramRun run = runKitProgram("transfer", {ini, "W"});
+  const RunResult run = runBuilt("transfer", {ini, "W"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(readBytes(ini), "BrantDir=/home/me/work\nFastFileDel=N");
   struct stat st {};
   ASSERT_EQ(stat(ini.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u) << "the file keeps its permissions";
-  EXPECT_EQ(namesIn(scratch.root()), (std::vector<std::string>{"clipboard", "qltools.ini"})) << "nothing left aside";
+  EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"clipboard", "qltools.ini"})) << "nothing left aside";
 }
 
 TEST_F(TransferHeadless, WriteMakesANewFileAndFollowsALink) {
   clipboard.put("FastFileDel=Y\n");
-  const kit_test::ProgramRun made = runKitProgram("transfer", {scratch.path("new.ini"), "W"});
+  const RunResult made = runBuilt("transfer", {scratch.path("new.ini"), "W"});
   EXPECT_EQ(made.exitCode, 0) << made.err;
   EXPECT_EQ(readBytes(scratch.path("new.ini")), "FastFileDel=Y\n");
 
   const std::string real = scratch.write("real/target.ini", "old");
   ASSERT_EQ(symlink(real.c_str(), scratch.path("link.ini").c_str()), 0);
-  const kit_test::ProgramRun linked = runKitProgram("transfer", {scratch.path("link.ini"), "W"});
+  const RunResult linked = runBuilt("transfer", {scratch.path("link.ini"), "W"});
   EXPECT_EQ(linked.exitCode, 0) << linked.err;
   EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("link.ini")));
   EXPECT_EQ(readBytes(real), "FastFileDel=Y\n");
@@ -88,8 +97,8 @@ TEST_F(TransferHeadless, WriteMakesANewFileAndFollowsALink) {
 
 TEST_F(TransferHeadless, RoundTripThroughTheClipboard) {
   const std::string source = scratch.write("z!kit.ini", kIniText);
-  ASSERT_EQ(runKitProgram("transfer", {source, "R"}).exitCode, 0);
-  ASSERT_EQ(runKitProgram("transfer", {scratch.path("qltools.ini"), "W"}).exitCode, 0);
+  ASSERT_EQ(runBuilt("transfer", {source, "R"}).exitCode, 0);
+  ASSERT_EQ(runBuilt("transfer", {scratch.path("qltools.ini"), "W"}).exitCode, 0);
   EXPECT_EQ(readBytes(scratch.path("qltools.ini")), kIniOnClipboard);
 }
 
@@ -105,7 +114,7 @@ TEST_F(TransferHeadless, RefusalsChangeNothing) {
   } cases[] = {
       {"read of a missing file", {scratch.path("missing.ini"), "R"}, kUntouched, "No such file or directory"},
       {"read below a missing folder",
-       {kit_test::dosFormUpper(scratch.path("gone/x.ini")), "R"},
+       {tavix_test::dosFormUpper(scratch.path("gone/x.ini")), "R"},
        kUntouched,
        "No such file or directory"},
       {"read of a folder", {scratch.path("folder"), "R"}, kUntouched, "Is a directory"},
@@ -119,7 +128,7 @@ TEST_F(TransferHeadless, RefusalsChangeNothing) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(clipboard.filePath());
     if (c.clipboardBefore) clipboard.put(*c.clipboardBefore);
-    const kit_test::ProgramRun run = runKitProgram("transfer", c.args);
+    const RunResult run = runBuilt("transfer", c.args);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
     EXPECT_EQ(readBytes(good), kIniText);
@@ -127,7 +136,7 @@ TEST_F(TransferHeadless, RefusalsChangeNothing) {
     const std::vector<std::string> expected = c.clipboardBefore
                                                   ? std::vector<std::string>{"clipboard", "folder", "good.ini"}
                                                   : std::vector<std::string>{"folder", "good.ini"};
-    EXPECT_EQ(namesIn(scratch.root()), expected) << "nothing left aside";
+    EXPECT_EQ(namesIn(scratch.path()), expected) << "nothing left aside";
   }
 }
 
@@ -139,7 +148,7 @@ TEST_F(TransferHeadless, ReadTakesOnlyTextFilesOfAClipboardsSize) {
   for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
     SCOPED_TRACE(path);
     clipboard.put(kUntouched);
-    const kit_test::ProgramRun run = runKitProgram("transfer", {path, "R"});
+    const RunResult run = runBuilt("transfer", {path, "R"});
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(clipboard.text(), kUntouched);
@@ -157,13 +166,13 @@ TEST_F(TransferHeadless, CommandLinesAsScriptsWriteThem) {
       {"two blanks between the parts", {"", dir + "/z!kit.ini", "", "R"}, ""},
       {"a path with a blank, split in words", {scratch.path("My"), "Kit/z!kit.ini", "R"}, ""},
       {"the mode in small letters", {dir + "/z!kit.ini", "r"}, ""},
-      {"DOS form in capitals", {kit_test::dosFormUpper(dir + "/z!kit.ini"), "R"}, ""},
+      {"DOS form in capitals", {tavix_test::dosFormUpper(dir + "/z!kit.ini"), "R"}, ""},
       {"relative to the current directory", {"Z!KIT.INI", "R"}, dir},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clipboard.put(kUntouched);
-    const kit_test::ProgramRun run = runKitProgram("transfer", c.args, c.workingDir);
+    const RunResult run = runBuilt("transfer", c.args, inDirectory(c.workingDir));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(clipboard.text(), kIniOnClipboard);
   }
@@ -173,7 +182,7 @@ TEST_F(TransferHeadless, WriteFindsTheExistingFileWhateverItsCase) {
   const std::string dir = scratch.dir("kit");
   scratch.write("kit/qltools.ini", kIniText);
   clipboard.put("FastFileDel=N");
-  const kit_test::ProgramRun run = runKitProgram("transfer", {"", "QLTOOLS.INI", "", "W"}, dir);
+  const RunResult run = runBuilt("transfer", {"", "QLTOOLS.INI", "", "W"}, inDirectory(dir));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{"qltools.ini"});
   EXPECT_EQ(readBytes(dir + "/qltools.ini"), "FastFileDel=N");
@@ -183,7 +192,7 @@ TEST_F(TransferHeadless, UnclearCommandLinesAreRefused) {
   const std::string ini = scratch.write("a.ini", kIniText);
   const std::vector<std::vector<std::string>> lines = {{}, {ini}, {"R"}, {ini, "X"}, {ini, "RW"}, {"", "", "W"}};
   for (const std::vector<std::string>& args : lines) {
-    const kit_test::ProgramRun run = runKitProgram("transfer", args);
+    const RunResult run = runBuilt("transfer", args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "usage: transfer PATH R|W\n");
   }
@@ -195,13 +204,13 @@ class TransferOnDisplay : public ::testing::Test {
   void SetUp() override {
     if (!display.start()) GTEST_SKIP() << display.whyNot();
   }
-  kit_test::ScratchDir scratch;
-  kit_test::DisplayClipboard display;
+  tavix_test::ScratchDir scratch;
+  tavix_test::DisplayClipboard display;
 };
 
 TEST_F(TransferOnDisplay, ReadLeavesTheTextForOtherProgramsAfterItEnded) {
-  const kit_test::ProgramRun run =
-      runKitProgram("transfer", {scratch.write("z!kit.ini", "Caf\xE9\r\n" + kIniText), "R"});
+  const RunResult run =
+      runBuilt("transfer", {scratch.write("z!kit.ini", "Caf\xE9\r\n" + kIniText), "R"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(display.text(), "Caf\u00e9\n" + kIniOnClipboard);
 }
@@ -209,19 +218,19 @@ TEST_F(TransferOnDisplay, ReadLeavesTheTextForOtherProgramsAfterItEnded) {
 TEST_F(TransferOnDisplay, WriteTakesWhatAnotherProgramPutThere) {
   const std::string ini = scratch.write("qltools.ini", kIniText);
   ASSERT_TRUE(display.put("Dir=/home/\u00e9t\u00e9\nFastFileDel=Y\n"));
-  const kit_test::ProgramRun run = runKitProgram("transfer", {ini, "W"});
+  const RunResult run = runBuilt("transfer", {ini, "W"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(readBytes(ini), "Dir=/home/\xE9t\xE9\nFastFileDel=Y\n");
 }
 
 TEST_F(TransferOnDisplay, RoundTripAndEmptyClipboard) {
   const std::string ini = scratch.write("qltools.ini", kIniText);
-  const kit_test::ProgramRun nothing = runKitProgram("transfer", {ini, "W"});
+  const RunResult nothing = runBuilt("transfer", {ini, "W"});
   EXPECT_EQ(nothing.exitCode, 1) << "nobody owns the clipboard yet";
   EXPECT_EQ(readBytes(ini), kIniText);
 
-  ASSERT_EQ(runKitProgram("transfer", {ini, "R"}).exitCode, 0);
-  ASSERT_EQ(runKitProgram("transfer", {scratch.path("copy.ini"), "W"}).exitCode, 0);
+  ASSERT_EQ(runBuilt("transfer", {ini, "R"}).exitCode, 0);
+  ASSERT_EQ(runBuilt("transfer", {scratch.path("copy.ini"), "W"}).exitCode, 0);
   EXPECT_EQ(readBytes(scratch.path("copy.ini")), kIniOnClipboard);
 }
 

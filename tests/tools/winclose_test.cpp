@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/platform_qt/xvfb_desktop.h"
-#include "tests/tools/support/kit_program.h"
-#include "tests/tools/support/scratch.h"
+#include "tests/support/env_guard.h"
+#include "tests/support/program_run.h"
+#include "tests/support/xvfb_desktop.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using kit_test::runKitProgram;
+using tavix_test::RunResult;
+using tavix_test::runBuilt;
 
 bool windowShown(const std::string& title) {
   int status = -1;
@@ -29,18 +31,18 @@ class OtherProgram {
     // client away; the program is then started again.
     for (int attempt = 0; attempt < 3 && !shown_; ++attempt) shown_ = start(title);
   }
-  ~OtherProgram() { kit_test::stopBackground(pid_); }
   bool shown() const { return shown_; }
-  bool endsWithin(std::chrono::milliseconds t) const { return kit_test::waitForExit(pid_, t); }
+  bool endsWithin(std::chrono::milliseconds t) { return program_->waitForExit(t); }
 
  private:
   bool start(const std::string& title) {
-    pid_ = kit_test::startBackground({"xmessage", "-title", title, "a window of another program"});
+    program_.emplace(std::vector<std::string>{"xmessage", "-title", title, "a window of another program"},
+                     tavix_test::RunOptions{}, tavix_test::Streams{-1, -1});
     bool ended = false;
-    tavix_test::waitUntil([&] { return (ended = kit_test::waitForExit(pid_, 0ms)) || windowShown(title); }, 10000);
-    return pid_ && !ended && windowShown(title);
+    tavix_test::waitUntil([&] { return (ended = program_->waitForExit(0ms)) || windowShown(title); }, 10000);
+    return program_->started() && !ended && windowShown(title);
   }
-  pid_t pid_ = 0;
+  std::optional<tavix_test::RunningProgram> program_;
   bool shown_ = false;
 };
 
@@ -67,7 +69,7 @@ TEST_P(WincloseOnDisplay, ClosesTheWindowWithThatCaption) {
     SCOPED_TRACE(c.what);
     OtherProgram other(c.caption);
     ASSERT_TRUE(other.shown());
-    const kit_test::ProgramRun run = runKitProgram("winclose", c.args);
+    const RunResult run = runBuilt("winclose", c.args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(other.endsWithin(5s));
   }
@@ -78,7 +80,7 @@ TEST_P(WincloseOnDisplay, NoWindowWithTheCaption) {
   ASSERT_TRUE(other.shown());
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"Tavix Help"}, {"Tavix Help v2.4 (2)"}, {"Tavix", "Help", "v2.5"}}) {
-    const kit_test::ProgramRun run = runKitProgram("winclose", args);
+    const RunResult run = runBuilt("winclose", args);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("no window"), std::string::npos) << run.err;
   }
@@ -89,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, WincloseOnDisplay, ::testing::Values(tru
                          [](const auto& info) { return info.param ? "Openbox" : "None"; });
 
 TEST(Winclose, NoDisplayOrNoTitle) {
-  kit_test::EnvGuard env;
+  tavix_test::EnvGuard env;
   env.unset("DISPLAY");
-  EXPECT_EQ(runKitProgram("winclose", {"Tavix Help v2.4"}).exitCode, 1);
-  const kit_test::ProgramRun bare = runKitProgram("winclose", {});
+  EXPECT_EQ(runBuilt("winclose", {"Tavix Help v2.4"}).exitCode, 1);
+  const RunResult bare = runBuilt("winclose", {});
   EXPECT_EQ(bare.exitCode, 1);
   EXPECT_EQ(bare.err, "usage: winclose TITLE\n");
 }

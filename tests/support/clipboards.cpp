@@ -1,8 +1,8 @@
-#include "tests/tools/support/clipboards.h"
+#include "tests/support/clipboards.h"
 
-#include <fstream>
+#include <cstdio>
 
-namespace kit_test {
+namespace tavix_test {
 
 HeadlessClipboard::HeadlessClipboard(const ScratchDir& scratch) : path_(scratch.path("clipboard")) {
   env_.unset("DISPLAY");
@@ -12,10 +12,7 @@ HeadlessClipboard::HeadlessClipboard(const ScratchDir& scratch) : path_(scratch.
 
 std::optional<std::string> HeadlessClipboard::text() const { return readBytes(path_); }
 
-void HeadlessClipboard::put(const std::string& text) const {
-  std::ofstream(path_, std::ios::binary | std::ios::trunc)
-      .write(text.data(), static_cast<std::streamsize>(text.size()));
-}
+void HeadlessClipboard::put(const std::string& text) const { writeFile(path_, text); }
 
 bool DisplayClipboard::start(bool withWindowManager) {
   // A clipboard file must not stand in for the display by mistake.
@@ -25,7 +22,7 @@ bool DisplayClipboard::start(bool withWindowManager) {
 
 std::optional<std::string> DisplayClipboard::text() const {
   int status = -1;
-  std::string out = tavix_test::XvfbDesktop::run("timeout 10 xclip -o -selection clipboard 2>/dev/null", &status);
+  std::string out = XvfbDesktop::run("timeout 10 xclip -o -selection clipboard 2>/dev/null", &status);
   if (status != 0) return std::nullopt;
   return out;
 }
@@ -38,4 +35,4 @@ bool DisplayClipboard::put(const std::string& utf8) const {
   return pclose(pipe) == 0 && text() == utf8;
 }
 
-}  // namespace kit_test
+}  // namespace tavix_test

@@ -1,66 +1,18 @@
-#include "tests/platform_qt/xvfb_desktop.h"
+#include "tests/support/xvfb_desktop.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-extern char** environ;
-
 namespace tavix_test {
 namespace {
 
-bool onPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
-
-pid_t spawn(const std::vector<std::string>& argv, int stdoutFd = -1) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : 0;
-}
-
-void terminate(pid_t& pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) {
-      pid = 0;
-      return;
-    }
-    usleep(20000);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  pid = 0;
-}
+using namespace std::chrono_literals;
 
 // The windows a root property lists (_NET_SUPPORTING_WM_CHECK, _NET_CLIENT_LIST).
 std::vector<xcb_window_t> rootWindows(xcb_connection_t* c, xcb_window_t root, const char* property) {
@@ -93,22 +45,24 @@ bool clientListHas(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) 
 XvfbDesktop::~XvfbDesktop() { stop(); }
 
 bool XvfbDesktop::start(bool withWindowManager) {
-  if (!onPath("Xvfb")) {
+  if (onPath("Xvfb").empty()) {
     whyNot_ = "Xvfb is not installed";
     return false;
   }
-  if (withWindowManager && !onPath("openbox")) {
+  if (withWindowManager && onPath("openbox").empty()) {
     whyNot_ = "openbox is not installed";
     return false;
   }
   // Xvfb picks a free display itself and writes its number once it listens.
   int fds[2];
   if (pipe(fds) != 0) return false;
-  serverPid_ = spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, fds[1]);
+  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
+                                           "tcp"},
+                  RunOptions{}, Streams{fds[1], -1});
   close(fds[1]);
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
-  while (serverPid_ && poll(&p, 1, 10000) > 0) {
+  while (server_->started() && poll(&p, 1, 10000) > 0) {
     char c;
     if (read(fds[0], &c, 1) != 1 || c == '\n') break;
     number += c;
@@ -126,8 +80,8 @@ bool XvfbDesktop::start(bool withWindowManager) {
   }
   setenv("DISPLAY", display_.c_str(), 1);
   if (withWindowManager) {
-    wmPid_ = spawn({"openbox", "--sm-disable"});
-    if (!wmPid_ || !waitForWindowManager()) {
+    wm_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, RunOptions{}, Streams{1, -1});
+    if (!wm_->started() || !waitForWindowManager()) {
       whyNot_ = "openbox did not come up";
       stop();
       return false;
@@ -165,16 +119,17 @@ bool XvfbDesktop::waitForWindowManager() {
   return up;
 }
 
-bool XvfbDesktop::windowManagerRunning() {
-  if (wmPid_ > 0 && waitpid(wmPid_, nullptr, WNOHANG) == wmPid_) wmPid_ = 0;
-  return wmPid_ > 0;
+bool XvfbDesktop::windowManagerRunning() { return wm_ && wm_->running(); }
+
+void XvfbDesktop::stopWindowManager() {
+  if (wm_) wm_->stop(2s);
+  wm_.reset();
 }
 
-void XvfbDesktop::stopWindowManager() { terminate(wmPid_); }
-
 void XvfbDesktop::stop() {
-  terminate(wmPid_);
-  terminate(serverPid_);
+  stopWindowManager();
+  if (server_) server_->stop(2s);  // asked to end, so that it removes its lock file
+  server_.reset();
   if (!display_.empty()) {
     if (hadDisplay_) {
       setenv("DISPLAY", previousDisplay_.c_str(), 1);
@@ -186,15 +141,7 @@ void XvfbDesktop::stop() {
 }
 
 std::string XvfbDesktop::run(const std::string& commandLine, int* status) {
-  std::string out;
-  FILE* pipe = popen(commandLine.c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  const int rc = pclose(pipe);
-  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
+  return shellOutput(commandLine, status);
 }
 
 }  // namespace tavix_test

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "tests/platform_qt/xvfb_desktop.h"
-#include "tests/tools/support/scratch.h"
+#include "tests/support/env_guard.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/xvfb_desktop.h"
 
-namespace kit_test {
+namespace tavix_test {
 
 // No display for the programs this test starts; the clipboard is a file of
 // the test's own.
@@ -39,7 +40,7 @@ class DisplayClipboard {
 
  private:
   EnvGuard env_;
-  tavix_test::XvfbDesktop desktop_;
+  XvfbDesktop desktop_;
 };
 
-}  // namespace kit_test
+}  // namespace tavix_test

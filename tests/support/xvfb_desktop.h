@@ -7,9 +7,11 @@
 //   if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
 #include <sys/types.h>
 
-#include <chrono>
+#include <optional>
 #include <string>
-#include <thread>
+
+#include "tests/support/program_run.h"
+#include "tests/support/wait_until.h"
 
 namespace tavix_test {
 
@@ -27,32 +29,20 @@ class XvfbDesktop {
 
   const std::string& display() const { return display_; }
   const std::string& whyNot() const { return whyNot_; }
-  pid_t windowManagerPid() const { return wmPid_; }
+  pid_t windowManagerPid() const { return wm_ ? wm_->pid() : 0; }
   bool windowManagerRunning();
 
-  // Runs a command line through /bin/sh with DISPLAY set (the test's own
-  // tools: xclip, xprop, xwininfo); its standard output, exit status in *status.
+  // shellOutput, for the X tools (xclip, xprop, xwininfo): DISPLAY is set.
   static std::string run(const std::string& commandLine, int* status = nullptr);
 
  private:
   bool waitForWindowManager();
-  pid_t serverPid_ = 0;
-  pid_t wmPid_ = 0;
+  std::optional<RunningProgram> server_;
+  std::optional<RunningProgram> wm_;
   std::string display_;
   std::string previousDisplay_;
   bool hadDisplay_ = false;
   std::string whyNot_;
 };
-
-// Polls a condition for up to timeoutMs; true once it holds.
-template <typename Condition>
-bool waitUntil(Condition condition, int timeoutMs = 5000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
 
 }  // namespace tavix_test
