@@ -2,8 +2,10 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "base/cp1252.h"
 
@@ -22,12 +24,18 @@ std::unique_ptr<XConnection> XConnection::open(const char* displayName) {
     const char* env = std::getenv("DISPLAY");
     if (!env || !*env) return nullptr;
   }
+  // A busy server can refuse a connection for a moment; a program that
+  // would otherwise fall back to the clipboard file tries again first.
   int screenNumber = 0;
-  xcb_connection_t* conn = xcb_connect(displayName, &screenNumber);
-  if (!conn || xcb_connection_has_error(conn)) {
+  xcb_connection_t* conn = nullptr;
+  for (int delayMs : {0, 50, 100, 200, 400}) {
+    if (delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    conn = xcb_connect(displayName, &screenNumber);
+    if (conn && !xcb_connection_has_error(conn)) break;
     if (conn) xcb_disconnect(conn);
-    return nullptr;
+    conn = nullptr;
   }
+  if (!conn) return nullptr;
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
   for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
   if (!it.rem || !it.data) {
