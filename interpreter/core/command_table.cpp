@@ -11,34 +11,33 @@ enum KeywordListId : uint8_t {
   KL_UNDERLINE, KL_BKMODE, KL_COORDS, KL_WINSHOW, KL_DIRMODE, KL_CAPS, KL_MENUACTION, KL_MENUTEST, KL_COUNT
 };
 
-constexpr Keyword kThenList[] = {{"THEN", 0}, {"", 0}};
-constexpr Keyword kSetWindowList[] = {{"MINIMIZE", 7}, {"MAXIMIZE", 3}, {"RESTORE", 9}, {"", 0}};
-constexpr Keyword kWaitModeList[] = {{"FOCUS", 1}, {"NULL", 0}, {"", 0}};
-constexpr Keyword kMbButtonsList[] = {{"OK", 0}, {"OKCANCEL", 1}, {"YESNO", 4}, {"YESNOCANCEL", 3}, {"", 0}};
-constexpr Keyword kMbIconList[] = {
+constexpr KeywordEntry kSetWindowList[] = {{"MINIMIZE", 7}, {"MAXIMIZE", 3}, {"RESTORE", 9}, {"", 0}};
+constexpr KeywordEntry kWaitModeList[] = {{"FOCUS", 1}, {"NULL", 0}, {"", 0}};
+constexpr KeywordEntry kMbButtonsList[] = {{"OK", 0}, {"OKCANCEL", 1}, {"YESNO", 4}, {"YESNOCANCEL", 3}, {"", 0}};
+constexpr KeywordEntry kMbIconList[] = {
     {"INFORMATION", 64}, {"EXCLAMATION", 48}, {"QUESTION", 32}, {"STOP", 16}, {"NOICON", 0}, {"", 0}};
-constexpr Keyword kPenList[] = {{"SOLID", 0}, {"NULL", 5}, {"DASH", 1}, {"DOT", 2},
+constexpr KeywordEntry kPenList[] = {{"SOLID", 0}, {"NULL", 5}, {"DASH", 1}, {"DOT", 2},
                                 {"DASHDOT", 3}, {"DASHDOTDOT", 4}, {"", 0}};
-constexpr Keyword kBrushList[] = {{"SOLID", 6},      {"NULL", 7},       {"DIAGONALUP", 3},
+constexpr KeywordEntry kBrushList[] = {{"SOLID", 6},      {"NULL", 7},       {"DIAGONALUP", 3},
                                   {"DIAGONALDOWN", 2}, {"DIAGONALCROSS", 5}, {"HORIZONTAL", 0},
                                   {"VERTICAL", 1},   {"CROSS", 4},      {"", 0}};
-constexpr Keyword kWeightList[] = {{"BOLD", 700}, {"NOBOLD", 400}, {"", 0}};
-constexpr Keyword kItalicList[] = {{"ITALIC", 1}, {"NOITALIC", 0}, {"", 0}};
-constexpr Keyword kUnderlineList[] = {{"UNDERLINE", 1}, {"NOUNDERLINE", 0}, {"", 0}};
-constexpr Keyword kBkModeList[] = {{"OPAQUE", 2}, {"TRANSPARENT", 1}, {"", 0}};
-constexpr Keyword kCoordsList[] = {{"PIXEL", 0}, {"METRIC", 1}, {"", 0}};
-constexpr Keyword kWinShowList[] = {
+constexpr KeywordEntry kWeightList[] = {{"BOLD", 700}, {"NOBOLD", 400}, {"", 0}};
+constexpr KeywordEntry kItalicList[] = {{"ITALIC", 1}, {"NOITALIC", 0}, {"", 0}};
+constexpr KeywordEntry kUnderlineList[] = {{"UNDERLINE", 1}, {"NOUNDERLINE", 0}, {"", 0}};
+constexpr KeywordEntry kBkModeList[] = {{"OPAQUE", 2}, {"TRANSPARENT", 1}, {"", 0}};
+constexpr KeywordEntry kCoordsList[] = {{"PIXEL", 0}, {"METRIC", 1}, {"", 0}};
+constexpr KeywordEntry kWinShowList[] = {
     {"HIDE", 0}, {"UNHIDE", 5}, {"MINIMIZE", 2}, {"MAXIMIZE", 3}, {"RESTORE", 9}, {"", 0}};
-constexpr Keyword kDirModeList[] = {{"CHANGEDIR", 0}, {"NOCHANGEDIR", 8}, {"", 0}};
-constexpr Keyword kCapsList[] = {{"HORZSIZE", 4},   {"VERTSIZE", 6},  {"HORZRES", 8}, {"VERTRES", 10},
+constexpr KeywordEntry kDirModeList[] = {{"CHANGEDIR", 0}, {"NOCHANGEDIR", 8}, {"", 0}};
+constexpr KeywordEntry kCapsList[] = {{"HORZSIZE", 4},   {"VERTSIZE", 6},  {"HORZRES", 8}, {"VERTRES", 10},
                                  {"NUMCOLORS", 24}, {"BITSPIXEL", 12}, {"PLANES", 14}, {"", 0}};
-constexpr Keyword kMenuActionList[] = {{"CHECK", 8}, {"UNCHECK", 65535}, {"GRAY", 1}, {"ENABLE", 0}, {"", 0}};
-constexpr Keyword kMenuTestList[] = {{"CHECKED", 8}, {"GRAYED", 1}, {"", 0}};
+constexpr KeywordEntry kMenuActionList[] = {{"CHECK", 8}, {"UNCHECK", 65535}, {"GRAY", 1}, {"ENABLE", 0}, {"", 0}};
+constexpr KeywordEntry kMenuTestList[] = {{"CHECKED", 8}, {"GRAYED", 1}, {"", 0}};
 
 }  // namespace
 
-extern const Keyword* const kKeywordLists[KL_COUNT] = {
-    kThenList,    kSetWindowList, kWaitModeList, kMbButtonsList, kMbIconList,   kPenList,
+extern const KeywordEntry* const kKeywordLists[KL_COUNT] = {
+    kThen,        kSetWindowList, kWaitModeList, kMbButtonsList, kMbIconList,   kPenList,
     kBrushList,   kWeightList,    kItalicList,   kUnderlineList, kBkModeList,   kCoordsList,
     kWinShowList, kDirModeList,   kCapsList,     kMenuActionList, kMenuTestList,
 };
@@ -178,21 +177,8 @@ constexpr uint8_t pWinVersion[] = {OPEN, NUMVAR, COMMA, NUMVAR, CLOSE, CALLS(WIN
 
 }  // namespace
 
-const Keyword kStatements[] = {
-    {"SET", static_cast<uint16_t>(Statement::Set)},
-    {"IF", static_cast<uint16_t>(Statement::If)},
-    {"SETMOUSE", static_cast<uint16_t>(Statement::SetMouse)},
-    {"SETMENU", static_cast<uint16_t>(Statement::SetMenu)},
-    {"SETKEYBOARD", static_cast<uint16_t>(Statement::SetKeyboard)},
-    {"BUTTON", static_cast<uint16_t>(Statement::Button)},
-    {"WAITINPUT", static_cast<uint16_t>(Statement::WaitInput)},
-    {"", 0},
-};
-const Keyword kEnd[] = {{"END", 0}, {"", 0}};
-const Keyword kThen[] = {{"THEN", 0}, {"", 0}};
-
 // The command table, in its fixed order; value = index into kCommandPrograms.
-const Keyword kCommands[] = {
+constexpr KeywordEntry kCommands[] = {
     {"SETWINDOW", 0},     {"SETWAITMODE", 1},     {"DRAWNUMBER", 2},     {"RETURN", 3},         {"GOSUB", 4},
     {"GOTO", 5},          {"RUN", 6},             {"BEEP", 7},           {"USECAPTION", 8},     {"MESSAGEBOX", 9},
     {"DRAWFLOOD", 10},    {"DRAWLINE", 11},       {"USEPEN", 12},        {"USEBRUSH", 13},      {"DRAWCHORD", 14},
@@ -211,7 +197,7 @@ const Keyword kCommands[] = {
     {"WINVERSION", 75},   {"", 0},
 };
 
-const uint8_t* const kCommandPrograms[] = {
+constexpr const uint8_t* kCommandPrograms[] = {
     pSetWindow,   pSetWaitMode,    pDrawNumber,    pReturn,        pGosub,        pGoto,
     pRun,         pBeep,           pUseCaption,    pMessageBox,    pDrawFlood,    pDrawLine,
     pUsePen,      pUseBrush,       pDrawChord,     pDrawEllipse,   pDrawRectangle, pDrawRoundRectangle,
@@ -228,20 +214,43 @@ const uint8_t* const kCommandPrograms[] = {
 };
 static_assert(sizeof(kCommandPrograms) / sizeof(kCommandPrograms[0]) == 76);
 
-const uint8_t kIfString[] = {STR, STRREL, STR, KW(THEN), CALLS(NONE)};
-const uint8_t kMouseRegion[] = {POINT, COMMA, POINT, COMMA, LABEL, COMMA, NUMVAR, COMMA, NUMVAR, CALLS(NONE)};
+constexpr uint8_t kIfString[] = {STR, STRREL, STR, KW(THEN), CALLS(NONE)};
+constexpr uint8_t kMouseRegion[] = {POINT, COMMA, POINT, COMMA, LABEL, COMMA, NUMVAR, COMMA, NUMVAR, CALLS(NONE)};
+constexpr uint8_t kButtonEntry[] = {POINT, COMMA, POINT, COMMA, STR, COMMA, LABEL, CALLS(NONE)};
 
-const uint8_t kButtonEntry[] = {POINT, COMMA, POINT, COMMA, STR, COMMA, LABEL, CALLS(NONE)};
-const Keyword kIgnore[] = {{"IGNORE", 0}, {"", 0}};
-const Keyword kSeparator[] = {{"SEPARATOR", 0}, {"", 0}};
-const Keyword kEndPopup[] = {{"ENDPOPUP", 0}, {"", 0}};
+namespace {
 
-
-uint32_t firstLetters(const Keyword* list) {
-  uint32_t letters = 0;
-  for (const Keyword* k = list; k->name[0]; ++k)
-    letters |= 1u << (k->name[0] == '_' ? 26 : k->name[0] - 'A');
-  return letters;
+// The arguments a program appends to the block (one for each operation
+// that reads a value), so that the engine need not count against the
+// block's size as it goes; false for an unknown operation.
+constexpr bool fitsArgBlock(const uint8_t* op) {
+  int count = 0;
+  for (;;) {
+    switch (*op++) {
+      case OPEN: case CLOSE: case COMMA: break;
+      case NUM: case POINT: case COLOR: case STR: case NUMVAR: case LABEL: case NUMREL: case STRREL: case STRVAR:
+        ++count;
+        break;
+      case KEYWORD: ++count; op += 2; break;
+      case PRESET: ++count; op += 4; break;
+      case CALL: return count <= ArgBlock::kMax;
+      default: return false;
+    }
+  }
 }
+
+constexpr bool everyProgramFits() {
+  for (const uint8_t* program : kCommandPrograms)
+    if (!fitsArgBlock(program)) return false;
+  return fitsArgBlock(kIfString) && fitsArgBlock(kMouseRegion) && fitsArgBlock(kButtonEntry);
+}
+static_assert(everyProgramFits());
+
+}  // namespace
+constexpr KeywordEntry kIgnore[] = {{"IGNORE", 0}, {"", 0}};
+constexpr KeywordEntry kSeparator[] = {{"SEPARATOR", 0}, {"", 0}};
+constexpr KeywordEntry kEndPopup[] = {{"ENDPOPUP", 0}, {"", 0}};
+
+constexpr uint32_t kCommandLetters = firstLetters(kCommands);
 
 }  // namespace interp

@@ -35,17 +35,13 @@ Msg cmdFreeVarAll(Interpreter& in, ArgBlock&) {
   return Msg::None;
 }
 
-bool runStatement(Interpreter& in, Statement st) {
-  switch (st) {
-    case Statement::Set: return stmtSet(in);
-    case Statement::If: return stmtIf(in);
-    case Statement::SetMouse: return stmtSetMouse(in);
-    case Statement::SetMenu: return stmtSetMenu(in);
-    case Statement::SetKeyboard: return stmtSetKeyboard(in);
-    case Statement::Button: return stmtButton(in);
-    case Statement::WaitInput: return stmtWaitInput(in);
-  }
-  return false;
-}
+// In the order of the statement table.
+extern const StatementRoutine kStatementRoutines[] = {
+    stmtSet, stmtIf, stmtSetMouse, stmtSetMenu, stmtSetKeyboard, stmtButton, stmtWaitInput,
+};
+static_assert(sizeof(kStatementRoutines) / sizeof(kStatementRoutines[0]) ==
+              static_cast<size_t>(Statement::WaitInput) + 1);
+
+bool runStatement(Interpreter& in, Statement st) { return statementRoutine(st)(in); }
 
 }  // namespace interp

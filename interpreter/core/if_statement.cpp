@@ -10,10 +10,11 @@ namespace {
 // pass of a counting loop, so it does not go through the general engine).
 bool numericForm(Interpreter& in, Pos& p, bool& holds) {
   Scanner& s = in.scanner;
+  Variables& vars = in.vars;
   uint16_t a, b, then;
   Relation rel;
-  if (!s.skipBlanks(p) || !readNumericOperand(in, p, a) || !s.skipBlanks(p) || !s.relation(p, rel) ||
-      !s.skipBlanks(p) || !readNumericOperand(in, p, b) || !s.skipBlanks(p) || !s.keyword(p, kThen, then) ||
+  if (!s.skipBlanks(p) || !vars.numericOperand(s, p, a) || !s.skipBlanks(p) || !s.relation(p, rel) ||
+      !s.skipBlanks(p) || !vars.numericOperand(s, p, b) || !s.skipBlanks(p) || !s.keyword(p, kThen, then) ||
       !s.skipBlanks(p))
     return false;
   holds = compareNumbers(rel, a, b);
@@ -30,9 +31,10 @@ bool stmtIf(Interpreter& in) {
   if (!numericForm(in, p, holds)) {
     ArgBlock args;
     uint16_t none;
-    p = afterIf;
-    if (!runSyntaxProgram(in, kIfString, p, args, none)) return false;
+    Pos q = afterIf;  // a variable of its own, so that p can stay in a register
+    if (!runSyntaxProgram(in, kIfString, q, args, none)) return false;
     holds = compareTexts(static_cast<Relation>(args.num(1)), args[0].text, args[2].text);
+    p = q;
   }
   if (holds) {
     in.pos = p;

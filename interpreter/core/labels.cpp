@@ -21,31 +21,15 @@ bool Labels::collect(Scanner& s) {
     }
     Pos after = p;
     if (s.labelDefinition(after)) {
-      for (Pos e : entries_)
-        if (s.sameName(e, p)) return s.fail(Msg::LabelMultidefined, p);
+      const NameKey key = s.nameKey(p);
+      if (s.findName(entries_.data(), entries_.size(), key, p)) return s.fail(Msg::LabelMultidefined, p);
       if (entries_.size() >= kMax) return s.fail(Msg::TooManyLabels, p);
-      entries_.push_back(p);
+      entries_.push_back({key.packed, p});
       p = after;
       continue;
     }
     ++p;
   }
-}
-
-bool Labels::find(Scanner& s, Pos& p, uint16_t& index) const {
-  const uint8_t first = kNameFold.v[s.at(p)];
-  if (first) {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      Pos e = entries_[i];
-      if (kNameFold.v[s.at(e)] != first) continue;
-      if (uint32_t n = s.nameLength(e, p)) {
-        index = static_cast<uint16_t>(i);
-        p += n;
-        return true;
-      }
-    }
-  }
-  return s.fail(Msg::LabelNotFound, p);
 }
 
 }  // namespace interp

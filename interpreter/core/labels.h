@@ -17,12 +17,23 @@ class Labels {
   bool collect(Scanner& s);
 
   // The label whose name stands at p; "Label not found" otherwise. p moves past the name.
-  bool find(Scanner& s, Pos& p, uint16_t& index) const;
-  Pos position(uint16_t index) const { return entries_[index]; }
+  bool find(Scanner& s, Pos& p, uint16_t& index) const {  // inline: every GOTO and GOSUB asks it
+    const NameKey key = s.nameKey(p);
+    const Entry* e = s.findName(entries_.data(), entries_.size(), key, p);
+    if (!e) return s.fail(Msg::LabelNotFound, p);
+    index = static_cast<uint16_t>(e - entries_.data());
+    p += key.length;
+    return true;
+  }
+  Pos position(uint16_t index) const { return entries_[index].name; }
   size_t size() const { return entries_.size(); }
 
  private:
-  std::vector<Pos> entries_;  // positions of the names' first characters
+  struct Entry {
+    uint64_t key;  // NameKey::packed: a lookup passes over most entries on one comparison
+    Pos name;     // the position of the name's first character
+  };
+  std::vector<Entry> entries_;
 };
 
 }  // namespace interp

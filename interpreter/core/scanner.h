@@ -3,14 +3,18 @@
 // and either returning the position after what it consumed or failing with
 // an error text and position. Nothing is tokenised or copied; the one change
 // to the buffer is the closing quote of a literal becoming a zero byte.
+#include <cstddef>
 #include <cstdint>
 
 #include "interpreter/core/keyword_list.h"
 #include "interpreter/core/messages.h"
+#include "interpreter/core/numbers.h"
 
 namespace interp {
 
-using Pos = uint32_t;
+// An offset into the script buffer, as wide as a pointer, so that the
+// scanning loops move between offsets and pointers without widening.
+using Pos = size_t;
 
 // Character classes (only ASCII letters have case).
 enum : uint8_t { kCR = 13, kLF = 10, kEOT = 26 };
@@ -56,6 +60,46 @@ struct NameFoldTable {
 };
 inline constexpr NameFoldTable kNameFold;
 
+// A name as the lookups compare it, packed into one word: its first kChars
+// characters, case-folded, and in the top byte its length (255 for any
+// longer). Names of at most kChars characters are the same exactly when
+// their words are; longer ones also compare the rest of their characters.
+// So most table entries are passed over on one comparison, and the script's
+// name is read once however many entries are tried.
+struct NameKey {
+  static constexpr uint32_t kChars = 7;
+  // Clearing bit 5 of each character folds a..z onto A..Z and keeps digits
+  // and "_" apart from letters and from 0; done once for the whole word.
+  static constexpr uint64_t kFold = 0x00DFDFDFDFDFDFDF;
+  uint64_t packed = 0;
+  uint32_t length = 0;  // the name ends at its position + length
+
+  constexpr bool isShort() const { return length <= kChars; }
+  constexpr void add(uint8_t c) { packed = (packed << 8) | c; }  // name characters are never 0
+  constexpr NameKey closed(uint32_t n) {
+    length = n;
+    packed = (packed & kFold) | static_cast<uint64_t>(n < 255 ? n : 255) << 56;
+    return *this;
+  }
+};
+
+// The key of a table's name, written in capitals.
+constexpr NameKey keyOf(const char* capitals) {
+  NameKey k;
+  uint32_t n = 0;
+  for (; capitals[n]; ++n)
+    if (n < NameKey::kChars) k.add(static_cast<uint8_t>(capitals[n]));
+  return k.closed(n);
+}
+
+// A keyword list entry as the scanner searches it: the keyword and its key.
+// Lists are written as before, {"NAME", value} and an empty name at the end.
+struct KeywordEntry {
+  Keyword keyword;
+  uint64_t key;  // NameKey::packed; 0 only for the empty name that ends the list
+  constexpr KeywordEntry(const char* name, uint16_t value) : keyword{name, value}, key(keyOf(name).packed) {}
+};
+
 // The error record: one text and one script position.
 struct ErrorRecord {
   Msg text = Msg::None;
@@ -67,6 +111,9 @@ enum class Relation : uint8_t { Equal, Greater, GreaterEqual, Less, LessEqual, N
 
 class Scanner {
  public:
+  // What the slow paths return for a failure (no buffer is this long).
+  static constexpr Pos kFailed = ~Pos{0};
+
   // The buffer holds a carriage return, the script, and the end-of-text mark.
   Scanner(uint8_t* buffer, uint32_t size, ErrorRecord& error) : buf_(buffer), size_(size), err_(&error) {}
   void attach(uint8_t* buffer, uint32_t size) {
@@ -86,74 +133,140 @@ class Scanner {
 
   // Blanks and nested comments; fails at an unclosed comment's brace.
   bool skipBlanks(Pos& p) {
-    const uint8_t* b = buf_;  // locals, so the loop keeps them in registers
-    Pos q = p;
-    while (isBlank(b[q])) ++q;
+    const uint8_t* c = buf_ + p;  // a local pointer: the loop is three instructions a blank
+    // A loop, not arithmetic on the class: the branch is predicted, so the
+    // next token's position does not wait on this byte's table lookup.
+    while (isBlank(*c)) ++c;
+    if (*c != '{') {  // comments are the rare case
+      p = static_cast<Pos>(c - buf_);
+      return true;
+    }
+    const Pos q = skipBlanksAndComments(static_cast<Pos>(c - buf_));
+    if (q == kFailed) return false;
     p = q;
-    if (b[q] != '{') return true;  // comments are the rare case
-    return skipBlanksSlow(p);
+    return true;
   }
   bool skipComment(Pos& p);  // p at "{"
-  bool expect(Pos& p, uint8_t c);  // no blanks skipped first
-  bool number(Pos& p, uint16_t& value);
+  // No blanks skipped first.
+  bool expect(Pos& p, uint8_t c) {
+    if (buf_[p] != c) return fail(Msg::SyntaxError, p);
+    ++p;
+    return true;
+  }
+  bool number(Pos& p, uint16_t& value) {
+    const uint8_t *first = buf_ + p, *c = first;
+    uint32_t sum = 0;  // read in the one pass that finds the digits' end
+    for (; isDigit(*c); ++c) sum = sum * 10 + static_cast<uint32_t>(*c - '0');
+    if (c == first) return fail(Msg::SyntaxError, p);
+    if (!isNumber(static_cast<size_t>(c - first), sum)) return fail(Msg::NumberTooLarge, p);
+    value = static_cast<uint16_t>(sum);
+    p += static_cast<Pos>(c - first);
+    return true;
+  }
   // A literal's text stays in place, zero-terminated.
   bool stringLiteral(Pos& p, Pos& start, uint16_t& length);
-  bool keyword(Pos& p, const Keyword* list, uint16_t& value) {
-    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p);
-  }
-  // The same without recording a failure: for trying alternatives.
-  bool matchKeyword(Pos& p, const Keyword* list, uint16_t& value) const {
-    const uint8_t* b = buf_ + p;
-    const uint8_t first = kNameFold.v[b[0]];
-    if (!first) return false;
-    for (const Keyword* k = list; k->name[0]; ++k) {
-      if (static_cast<uint8_t>(k->name[0]) != first) continue;  // most entries end here
-      const char* n = k->name + 1;
-      uint32_t i = 1;
-      while (*n && kNameFold.v[b[i]] == static_cast<uint8_t>(*n)) {
-        ++n;
-        ++i;
-      }
-      if (*n == 0 && !isNameChar(b[i])) {
-        value = k->value;
-        p += i;
+  bool relation(Pos& p, Relation& rel) {
+    switch (buf_[p]) {
+      case '=': rel = Relation::Equal; p += 1; return true;
+      case '>':  // never the last byte, so the next one can be read
+        if (buf_[p + 1] == '=') { rel = Relation::GreaterEqual; p += 2; }
+        else { rel = Relation::Greater; p += 1; }
         return true;
-      }
+      case '<':
+        if (buf_[p + 1] == '=') { rel = Relation::LessEqual; p += 2; }
+        else if (buf_[p + 1] == '>') { rel = Relation::NotEqual; p += 2; }
+        else { rel = Relation::Less; p += 1; }
+        return true;
+      default: return fail(Msg::SyntaxError, p);
     }
-    return false;
   }
-  bool relation(Pos& p, Relation& rel);
 
-  // A label definition at p: a name start right after a line end, the name,
-  // a colon. On yes, p moves past the colon.
-  bool labelDefinition(Pos& p) const {
-    if (p == 0 || !isLineEnd(buf_[p - 1]) || !isNameStart(buf_[p])) return false;
-    return labelDefinitionSlow(p);
+  // The key of the name at p: the run of name characters there, which may
+  // be empty.
+  NameKey nameKey(Pos p) const {
+    const uint8_t* b = buf_ + p;
+    NameKey k;
+    uint32_t n = 0;
+    for (; isNameChar(b[n]); ++n)
+      if (n < NameKey::kChars) k.add(b[n]);
+    return k.closed(n);
   }
   Pos skipName(Pos p) const {
     const uint8_t* b = buf_;
     while (isNameChar(b[p])) ++p;
     return p;
   }
-  // A run of name characters followed by "$": yes, with p after the "$".
-  bool stringVariableName(Pos& p) const;
-  // Names compared in place, case-folded; each ends at its first non-name
-  // character. The string form counts "$" as a name character.
-  bool sameName(Pos a, Pos b) const { return nameLength(a, b) != 0; }  // names are never empty here
-  // The length of the name at b when it equals the one at a, else 0.
-  uint32_t nameLength(Pos a, Pos b) const {
-    const uint8_t *x = buf_ + a, *y = buf_ + b;
-    for (uint32_t n = 0;; ++n) {
-      uint8_t fx = kNameFold.v[x[n]], fy = kNameFold.v[y[n]];
-      if (fx != fy) return 0;
-      if (fx == 0) return n;  // both names ended together
-    }
+
+  // Whether the name at p (of key `key`) is the one an entry names; the
+  // entry's name is a script position or a table's capitals.
+  template <typename Name>
+  bool isNamed(uint64_t entryKey, Name entryName, NameKey key, Pos p) const {
+    return entryKey == key.packed && (key.isShort() || sameTail(entryName, p));
   }
-  bool sameStringName(Pos a, Pos b) const;
+  // The first of `count` entries (each with a key and a name) that names the
+  // name at p, searched in order; nullptr when none does.
+  template <typename Entry>
+  Entry* findName(Entry* entries, size_t count, NameKey key, Pos p) const {
+    for (Entry *e = entries, *end = entries + count; e != end; ++e)
+      if (isNamed(e->key, e->name, key, p)) return e;
+    return nullptr;
+  }
+
+  // Keyword lists, tried in order: the entry for the name at p, or nullptr.
+  const KeywordEntry* findKeyword(const KeywordEntry* list, NameKey key, Pos p) const {
+    for (const KeywordEntry* k = list; k->key; ++k)
+      if (isNamed(k->key, k->keyword.name, key, p)) return k;
+    return nullptr;
+  }
+  // The same from p, moving past the name on success, without recording a
+  // failure: for trying alternatives.
+  bool matchKeyword(Pos& p, const KeywordEntry* list, uint16_t& value) const {
+    const NameKey key = nameKey(p);
+    const KeywordEntry* k = findKeyword(list, key, p);
+    if (!k) return false;
+    value = k->keyword.value;
+    p += key.length;
+    return true;
+  }
+  bool keyword(Pos& p, const KeywordEntry* list, uint16_t& value) {
+    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p);
+  }
+
+  // Where a label definition may stand: a name start right after a line end.
+  bool mayStartLabel(Pos p) const { return p > 0 && isLineEnd(buf_[p - 1]) && isNameStart(buf_[p]); }
+  // A label definition at p: such a start, the name, a colon. On yes, p
+  // moves past the colon.
+  bool labelDefinition(Pos& p) const {
+    if (!mayStartLabel(p)) return false;
+    Pos q = skipName(p);
+    if (buf_[q] != ':') return false;
+    p = q + 1;
+    return true;
+  }
 
  private:
-  bool skipBlanksSlow(Pos& p);
-  bool labelDefinitionSlow(Pos& p) const;
+  // Slow paths take and return positions by value, so that the callers'
+  // positions can live in registers.
+  Pos skipBlanksAndComments(Pos p);  // at a "{": the position after them, or kFailed
+  // Two names of one key, longer than its characters: whether the rest of
+  // them agrees (folded), up to the end of both. Inline, so that the
+  // lookups' loops call nothing.
+  bool sameTail(Pos a, Pos b) const {
+    const uint8_t *x = buf_ + a, *y = buf_ + b;
+    for (uint32_t i = NameKey::kChars;; ++i) {
+      const uint8_t fx = kNameFold.v[x[i]];
+      if (fx != kNameFold.v[y[i]]) return false;
+      if (fx == 0) return true;
+    }
+  }
+  bool sameTail(const char* capitals, Pos b) const {
+    const uint8_t* y = buf_ + b;
+    for (uint32_t i = NameKey::kChars;; ++i) {
+      const uint8_t c = static_cast<uint8_t>(capitals[i]);
+      if (c != kNameFold.v[y[i]]) return false;
+      if (c == 0) return true;
+    }
+  }
 
   uint8_t* buf_;
   uint32_t size_;

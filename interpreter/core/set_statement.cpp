@@ -7,22 +7,22 @@ namespace {
 
 bool isOperator(uint8_t c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
 
-bool setNumeric(Interpreter& in, Pos p) {
+bool setNumeric(Interpreter& in, Pos p, NameKey name) {
   Scanner& s = in.scanner;
+  Variables& vars = in.vars;
   const Pos errorAt = in.pos;  // arithmetic errors are reported after SET
-  uint16_t target;
-  if (!in.vars.numericVariable(s, p, target) || !s.skipBlanks(p) || !s.expect(p, '=') || !s.skipBlanks(p))
-    return false;
+  uint16_t* target = vars.numericValue(s, p, name);
+  if (!target || !s.skipBlanks(p) || !s.expect(p, '=') || !s.skipBlanks(p)) return false;
   uint16_t a, b;
-  if (!readNumericOperand(in, p, a) || !s.skipBlanks(p)) return false;
+  if (!vars.numericOperand(s, p, a) || !s.skipBlanks(p)) return false;
   uint8_t op = s.at(p);
   if (!isOperator(op)) {
     in.pos = p;
-    in.vars.value(target) = a;
+    *target = a;
     return true;
   }
   ++p;
-  if (!s.skipBlanks(p) || !readNumericOperand(in, p, b)) return false;
+  if (!s.skipBlanks(p) || !vars.numericOperand(s, p, b)) return false;
   in.pos = p;
   uint32_t r;
   switch (op) {
@@ -43,14 +43,14 @@ bool setNumeric(Interpreter& in, Pos p) {
       r = a / b;
       break;
   }
-  in.vars.value(target) = static_cast<uint16_t>(r);
+  *target = static_cast<uint16_t>(r);
   return true;
 }
 
-bool setString(Interpreter& in, Pos p) {
+bool setString(Interpreter& in, Pos p, NameKey stem) {
   Scanner& s = in.scanner;
   uint16_t target;
-  if (!in.vars.stringVariable(s, p, target) || !s.skipBlanks(p) || !s.expect(p, '=') || !s.skipBlanks(p))
+  if (!in.vars.stringVariable(s, p, stem, target) || !s.skipBlanks(p) || !s.expect(p, '=') || !s.skipBlanks(p))
     return false;
   const char* a;
   uint16_t lengthA;
@@ -77,9 +77,10 @@ bool stmtSet(Interpreter& in) {
   Pos p = in.pos;
   Scanner& s = in.scanner;
   if (!s.skipBlanks(p)) return false;
-  Pos name = p;
-  if (s.stringVariableName(name)) return setString(in, p);
-  return setNumeric(in, p);
+  // The target's name is read once, for the form and for the lookup.
+  const NameKey name = s.nameKey(p);
+  if (s.at(p + name.length) == '$') return setString(in, p, name);
+  return setNumeric(in, p, name);
 }
 
 }  // namespace interp

@@ -27,8 +27,6 @@ void Interpreter::runStatements() {
 
 void Interpreter::runStatementsUnguarded() {
   Scanner& s = scanner;
-  static const uint32_t kEndLetters = firstLetters(kEnd), kStatementLetters = firstLetters(kStatements),
-                        kCommandLetters = firstLetters(kCommands);
   uint32_t untilPoll = kPollEvery;
   for (;;) {
     if (--untilPoll == 0) {
@@ -49,28 +47,34 @@ void Interpreter::runStatementsUnguarded() {
     Pos p = pos;
     if (!s.skipBlanks(p)) return showError();
     pos = p;
-    if (s.labelDefinition(p)) {
-      pos = p;
+    // The name here is read once, for the label test and all three lists.
+    const NameKey name = s.nameKey(p);
+    if (name.length == 0) {  // neither a label nor in any list
+      if (s.at(p) == kEOT) return endProgram(EndReason::EndOfText);
+      error = {Msg::SyntaxError, pos};
+      return showError();
+    }
+    if (s.at(p + name.length) == ':' && s.mayStartLabel(p)) {
+      pos = p + name.length + 1;
       continue;
     }
-    if (s.at(p) == kEOT) return endProgram(EndReason::EndOfText);
-    const uint8_t letter = kNameFold.v[s.at(p)];
-    uint16_t value;
-    if (mayBeInList(kEndLetters, letter) && s.matchKeyword(p, kEnd, value))
-      return endProgram(EndReason::EndStatement);
-    if (mayBeInList(kStatementLetters, letter) && s.matchKeyword(p, kStatements, value)) {
-      pos = p;
-      Statement st = static_cast<Statement>(value);
-      if (!runStatement(*this, st)) return showError();
+    if (s.findKeyword(kEnd, name, p)) return endProgram(EndReason::EndStatement);
+    const uint8_t letter = s.at(p);
+    const KeywordEntry* k;
+    if (mayBeInList(kStatementLetters, letter) && (k = s.findKeyword(kStatements, name, p))) {
+      pos = p + name.length;
+      Statement st = static_cast<Statement>(k->keyword.value);
+      if (!statementRoutine(st)(*this)) return showError();
       if (ended_) return;
       if (st == Statement::WaitInput) return;
       continue;
     }
-    if (mayBeInList(kCommandLetters, letter) && s.matchKeyword(p, kCommands, value)) {
-      Pos start = pos;
+    if (mayBeInList(kCommandLetters, letter) && (k = s.findKeyword(kCommands, name, p))) {
+      const Pos start = pos;
+      p += name.length;
       ArgBlock args;
       uint16_t h;
-      if (!runSyntaxProgram(*this, kCommandPrograms[value], p, args, h)) return showError();
+      if (!runSyntaxProgram(*this, kCommandPrograms[k->keyword.value], p, args, h)) return showError();
       pos = p;
       Msg m = handler(h)(*this, args);
       if (ended_) return;

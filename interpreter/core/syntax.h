@@ -64,7 +64,14 @@ bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock&
 bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value);
 bool readStringOperand(Interpreter& in, Pos& p, const char*& text, uint16_t& length);
 bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y);
-bool compareNumbers(Relation rel, uint16_t a, uint16_t b);
+// Whether a relation holds between two values that compare as `order`
+// (negative, zero, positive): one bit per outcome, looked up, not branched on.
+inline bool relationHolds(Relation rel, int order) {
+  // Bits: less, equal, greater; by relation in enum order.
+  static constexpr uint8_t kHolds[] = {0b010, 0b100, 0b110, 0b001, 0b011, 0b101};
+  return (kHolds[static_cast<uint8_t>(rel)] >> ((order > 0) - (order < 0) + 1)) & 1u;
+}
+inline bool compareNumbers(Relation rel, uint16_t a, uint16_t b) { return relationHolds(rel, a - b); }
 bool compareTexts(Relation rel, const char* a, const char* b);
 
 }  // namespace interp

@@ -17,20 +17,9 @@ uint16_t toPixels(uint16_t v, uint16_t mm, uint16_t pixels) {
 
 }  // namespace
 
-namespace {
-
-inline bool numericOperand(Interpreter& in, Pos& p, uint16_t& value) {
-  Scanner& s = in.scanner;
-  if (isDigit(s.at(p))) return s.number(p, value);
-  uint16_t index;
-  if (!in.vars.numericVariable(s, p, index)) return false;
-  value = in.vars.value(index);
-  return true;
+bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value) {
+  return in.vars.numericOperand(in.scanner, p, value);
 }
-
-}  // namespace
-
-bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value) { return numericOperand(in, p, value); }
 
 bool readStringOperand(Interpreter& in, Pos& p, const char*& text, uint16_t& length) {
   Scanner& s = in.scanner;
@@ -59,38 +48,15 @@ bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y) {
   return true;
 }
 
-bool compareNumbers(Relation rel, uint16_t a, uint16_t b) {
-  switch (rel) {
-    case Relation::Equal: return a == b;
-    case Relation::Greater: return a > b;
-    case Relation::GreaterEqual: return a >= b;
-    case Relation::Less: return a < b;
-    case Relation::LessEqual: return a <= b;
-    case Relation::NotEqual: return a != b;
-  }
-  return false;
-}
-
-bool compareTexts(Relation rel, const char* a, const char* b) {
-  int c = lstrcmp(a, b);
-  switch (rel) {
-    case Relation::Equal: return c == 0;
-    case Relation::Greater: return c > 0;
-    case Relation::GreaterEqual: return c >= 0;
-    case Relation::Less: return c < 0;
-    case Relation::LessEqual: return c <= 0;
-    case Relation::NotEqual: return c != 0;
-  }
-  return false;
-}
+bool compareTexts(Relation rel, const char* a, const char* b) { return relationHolds(rel, lstrcmp(a, b)); }
 
 bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock& args, uint16_t& handler) {
   Scanner& s = in.scanner;
   args.count = 0;
+  int count = 0;  // every program fits the block: the command table checks it when compiled
   for (const uint8_t* op = program;;) {
     if (!s.skipBlanks(p)) return false;
-    if (args.count >= ArgBlock::kMax) return s.fail(Msg::SyntaxError, p);  // no program is this long
-    Arg& a = args.arg[args.count];
+    Arg& a = args.arg[count];
     switch (*op++) {
       case OPEN:
         if (!s.expect(p, '(')) return false;
@@ -103,7 +69,7 @@ bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock&
         continue;
       case NUM:
         a = Arg{};
-        if (!numericOperand(in, p, a.value)) return false;
+        if (!in.vars.numericOperand(s, p, a.value)) return false;
         break;
       case POINT:
         a = Arg{};
@@ -152,6 +118,7 @@ bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock&
         op += 4;
         break;
       case CALL:
+        args.count = count;
         handler = word(op);
         return true;
       case STRVAR:
@@ -163,7 +130,7 @@ bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock&
       default:
         return s.fail(Msg::SyntaxError, p);
     }
-    ++args.count;
+    ++count;
   }
 }
 

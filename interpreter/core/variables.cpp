@@ -4,48 +4,33 @@
 
 namespace interp {
 
-bool Variables::numericVariable(Scanner& s, Pos& p, uint16_t& index) {
-  const uint8_t first = kNameFold.v[s.at(p)];
-  if (first) {
-    for (size_t i = 0; i < numeric_.size(); ++i) {
-      if (numeric_[i].first != first) continue;
-      if (uint32_t n = s.nameLength(numeric_[i].name, p)) {
-        index = static_cast<uint16_t>(i);
-        p += n;
-        return true;
-      }
-    }
+Variables::Numeric* Variables::createNumeric(Scanner& s, Pos p, NameKey name) {
+  Msg refused = Msg::None;
+  if (!isNameStart(s.at(p))) refused = Msg::SyntaxError;
+  else if (numeric_.size() >= kMaxNumeric) refused = Msg::TooManyNumericVariables;
+  if (refused != Msg::None) {
+    s.fail(refused, p);
+    return nullptr;
   }
-  if (!isNameStart(s.at(p))) return s.fail(Msg::SyntaxError, p);
-  if (numeric_.size() >= kMaxNumeric) return s.fail(Msg::TooManyNumericVariables, p);
-  numeric_.push_back({p, 0, first});
-  index = static_cast<uint16_t>(numeric_.size() - 1);
-  p = s.skipName(p);
-  return true;
+  return &numeric_.emplace_back(Numeric{name.packed, p, 0});
 }
 
-bool Variables::stringVariable(Scanner& s, Pos& p, uint16_t& index) {
-  const uint8_t first = s.at(p);
-  Pos end = p;
-  bool hasDollar = s.stringVariableName(end);
-  if (hasDollar) {
-    for (size_t i = 0; i < strings_.size(); ++i) {
-      Pos n = strings_[i].name;
-      if (foldCase(s.at(n)) == foldCase(first) && s.sameStringName(n, p)) {
-        index = static_cast<uint16_t>(i);
-        p = end;
-        return true;
-      }
-    }
+bool Variables::stringVariable(Scanner& s, Pos& p, NameKey stem, uint16_t& index) {
+  // Every entry's stem is followed by its "$", so equal stems are equal names.
+  const Pos end = p + stem.length;
+  if (s.at(end) != '$') return s.fail(Msg::SyntaxError, p);
+  if (const String* found = s.findName(strings_.data(), strings_.size(), stem, p)) {
+    index = static_cast<uint16_t>(found - strings_.data());
+    p = end + 1;
+    return true;
   }
-  if (!hasDollar) return s.fail(Msg::SyntaxError, p);
   if (strings_.size() >= kMaxString || used_ + 1 > kStringStorage) return s.fail(Msg::TooManyStringVariables, p);
   auto block = std::make_unique<char[]>(1);
   block[0] = 0;
-  strings_.push_back({p, std::move(block), 1});
+  strings_.push_back({stem.packed, p, std::move(block), 1});
   used_ += 1;
   index = static_cast<uint16_t>(strings_.size() - 1);
-  p = end;
+  p = end + 1;
   return true;
 }
 

@@ -18,15 +18,46 @@ class Variables {
   // The bound of all string values together (each counts its length + 1).
   static constexpr uint32_t kStringStorage = 48 * 1024;
 
+  // Reserved in full, so numeric entries never move: a value's address
+  // stays good while a statement creates other variables.
   Variables() {
     numeric_.reserve(kMaxNumeric);
     strings_.reserve(kMaxString);
   }
 
   // Find or create, the position moving past the name; failures as the
-  // language defines them ("Syntax error", "Too many ... variables").
-  bool numericVariable(Scanner& s, Pos& p, uint16_t& index);
-  bool stringVariable(Scanner& s, Pos& p, uint16_t& index);
+  // language defines them ("Syntax error", "Too many ... variables"). The
+  // forms with a key take the key of the name at p, read by the caller.
+  bool numericVariable(Scanner& s, Pos& p, uint16_t& index) { return numericVariable(s, p, s.nameKey(p), index); }
+  bool numericVariable(Scanner& s, Pos& p, NameKey name, uint16_t& index) {
+    const Numeric* v = findOrCreateNumeric(s, p, name);
+    if (!v) return false;
+    index = static_cast<uint16_t>(v - numeric_.data());
+    p += name.length;
+    return true;
+  }
+  // The same, yielding the value itself: what SET assigns to.
+  uint16_t* numericValue(Scanner& s, Pos& p, NameKey name) {
+    Numeric* v = findOrCreateNumeric(s, p, name);
+    if (!v) return nullptr;
+    p += name.length;
+    return &v->value;
+  }
+  bool stringVariable(Scanner& s, Pos& p, uint16_t& index) { return stringVariable(s, p, s.nameKey(p), index); }
+  bool stringVariable(Scanner& s, Pos& p, NameKey stem, uint16_t& index);
+
+  // A numeric operand: a number literal, or else a numeric variable's value
+  // (found, or created with 0). Always inline: it is the operand of nearly
+  // every SET and IF, and a call costs as much as the reading.
+  [[gnu::always_inline]] bool numericOperand(Scanner& s, Pos& p, uint16_t& value) {
+    if (isDigit(s.at(p))) return s.number(p, value);
+    const NameKey name = s.nameKey(p);
+    const Numeric* v = findOrCreateNumeric(s, p, name);
+    if (!v) return false;
+    value = v->value;
+    p += name.length;
+    return true;
+  }
 
   uint16_t& value(uint16_t index) { return numeric_[index].value; }
   const char* text(uint16_t index) const { return strings_[index].block.get(); }
@@ -49,16 +80,25 @@ class Variables {
   uint32_t stringBytes() const { return used_; }
 
  private:
+  // Each entry keeps the key of its name, so that a lookup reads the
+  // script's name once and passes over most entries on one comparison.
   struct Numeric {
+    uint64_t key;  // NameKey::packed
     Pos name;
     uint16_t value;
-    uint8_t first;  // the name's first character, folded: most entries are passed over on it
   };
   struct String {
+    uint64_t key;  // NameKey::packed, of the name without its "$"
     Pos name;
     std::unique_ptr<char[]> block;  // zero-terminated
     uint32_t size;                  // length + 1
   };
+  Numeric* findOrCreateNumeric(Scanner& s, Pos p, NameKey name) {
+    Numeric* v = s.findName(numeric_.data(), numeric_.size(), name, p);
+    return v ? v : createNumeric(s, p, name);
+  }
+  // A new entry for the name at p, or nullptr after recording the failure.
+  Numeric* createNumeric(Scanner& s, Pos p, NameKey name);
   bool replace(uint16_t index, std::unique_ptr<char[]> block, uint32_t size);
 
   std::vector<Numeric> numeric_;
