@@ -1,5 +1,6 @@
 #include "interpreter/core/variables.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace interp {
@@ -27,7 +28,7 @@ bool Variables::stringVariable(Scanner& s, Pos& p, NameKey stem, uint16_t& index
   if (strings_.size() >= kMaxString || used_ + 1 > kStringStorage) return s.fail(Msg::TooManyStringVariables, p);
   auto block = std::make_unique<char[]>(1);
   block[0] = 0;
-  strings_.push_back({stem.packed, p, std::move(block), 1});
+  strings_.push_back({stem.packed, p, std::move(block), 1, 1});
   used_ += 1;
   index = static_cast<uint16_t>(strings_.size() - 1);
   p = end + 1;
@@ -40,30 +41,42 @@ bool Variables::fits(uint16_t index, size_t length) const {
   return after <= kStringStorage;
 }
 
-bool Variables::replace(uint16_t index, std::unique_ptr<char[]> block, uint32_t size) {
-  String& v = strings_[index];
-  used_ = used_ - v.size + size;
-  v.block = std::move(block);
-  v.size = size;
-  return true;
-}
-
-bool Variables::store(uint16_t index, const char* text, size_t length) {
-  if (!fits(index, length)) return false;
-  auto block = std::make_unique<char[]>(length + 1);
-  std::memcpy(block.get(), text, length);
-  block[length] = 0;
-  return replace(index, std::move(block), static_cast<uint32_t>(length + 1));
-}
+bool Variables::store(uint16_t index, const char* text, size_t length) { return store2(index, text, length, "", 0); }
 
 bool Variables::store2(uint16_t index, const char* a, size_t lengthA, const char* b, size_t lengthB) {
-  size_t length = lengthA + lengthB;
+  const size_t length = lengthA + lengthB;
   if (!fits(index, length)) return false;
-  auto block = std::make_unique<char[]>(length + 1);
-  std::memcpy(block.get(), a, lengthA);
-  std::memcpy(block.get() + lengthA, b, lengthB);
-  block[length] = 0;
-  return replace(index, std::move(block), static_cast<uint32_t>(length + 1));
+  String& v = strings_[index];
+  const uint32_t size = static_cast<uint32_t>(length + 1);
+  char* old = v.block.get();
+  const auto inOld = [&](const char* t, size_t n) {
+    const auto at = reinterpret_cast<uintptr_t>(t), first = reinterpret_cast<uintptr_t>(old);
+    return n != 0 && at < first + v.capacity && at + n > first;
+  };
+  // The old block is written in place when it is big enough (and not far
+  // too big), and the copies cannot overwrite what is still to be read: the
+  // first operand may be the value itself (A$ = A$ + B$ appends in place),
+  // or anything when it is the only one.
+  const bool inPlace = size <= v.capacity && v.capacity <= 4 * size + 64 && !inOld(b, lengthB) &&
+                       (a == old || lengthB == 0 || !inOld(a, lengthA));
+  if (inPlace) {
+    std::memmove(old, a, lengthA);
+    std::memcpy(old + lengthA, b, lengthB);
+    old[length] = 0;
+  } else {
+    // Growing doubles the room, so a value built up by appending is copied
+    // a bounded number of times.
+    const uint32_t capacity = size > v.capacity ? std::max(size, std::min<uint32_t>(2 * v.capacity, 0x10000)) : size;
+    auto block = std::make_unique<char[]>(capacity);
+    std::memcpy(block.get(), a, lengthA);
+    std::memcpy(block.get() + lengthA, b, lengthB);
+    block[length] = 0;
+    v.block = std::move(block);
+    v.capacity = capacity;
+  }
+  used_ = used_ - v.size + size;
+  v.size = size;
+  return true;
 }
 
 void Variables::freeString(uint16_t index) {

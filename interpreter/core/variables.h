@@ -91,7 +91,8 @@ class Variables {
     uint64_t key;  // NameKey::packed, of the name without its "$"
     Pos name;
     std::unique_ptr<char[]> block;  // zero-terminated
-    uint32_t size;                  // length + 1
+    uint32_t size;                  // length + 1: what the storage bound counts
+    uint32_t capacity;              // the block's size, at least `size`
   };
   Numeric* findOrCreateNumeric(Scanner& s, Pos p, NameKey name) {
     Numeric* v = s.findName(numeric_.data(), numeric_.size(), name, p);
@@ -99,7 +100,6 @@ class Variables {
   }
   // A new entry for the name at p, or nullptr after recording the failure.
   Numeric* createNumeric(Scanner& s, Pos p, NameKey name);
-  bool replace(uint16_t index, std::unique_ptr<char[]> block, uint32_t size);
 
   std::vector<Numeric> numeric_;
   std::vector<String> strings_;
