@@ -42,6 +42,4 @@ extern const StatementRoutine kStatementRoutines[] = {
 static_assert(sizeof(kStatementRoutines) / sizeof(kStatementRoutines[0]) ==
               static_cast<size_t>(Statement::WaitInput) + 1);
 
-bool runStatement(Interpreter& in, Statement st) { return statementRoutine(st)(in); }
-
 }  // namespace interp

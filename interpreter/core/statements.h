@@ -8,7 +8,5 @@ class Interpreter;
 
 bool stmtSet(Interpreter& in);
 bool stmtIf(Interpreter& in);
-// Dispatches one statement of the statement table.
-bool runStatement(Interpreter& in, Statement st);
 
 }  // namespace interp
