@@ -126,6 +126,12 @@ std::string DesktopWindows::caption(xcb_window_t window) {
   return base::utf8ToCp1252(utf8 ? wmName->bytes : xconn::latin1ToUtf8(wmName->bytes));
 }
 
+std::optional<uint32_t> DesktopWindows::processId(xcb_window_t window) {
+  uint32_t pid = 0;
+  if (!xcb_ewmh_get_wm_pid_reply(&ewmh_, xcb_ewmh_get_wm_pid(&ewmh_, window), &pid, nullptr)) return std::nullopt;
+  return pid;
+}
+
 std::optional<xcb_window_t> DesktopWindows::find(const std::string& wanted) {
   for (xcb_window_t w : topLevels())
     if (captionsEqual(caption(w), wanted)) return w;

@@ -41,6 +41,8 @@ class DesktopWindows {
   // FindWindow does: without regard to case.
   std::optional<xcb_window_t> find(const std::string& caption);
   std::string caption(xcb_window_t window);
+  // The process that says it owns the window (_NET_WM_PID), if it says so.
+  std::optional<uint32_t> processId(xcb_window_t window);
   // In the window manager's list of the windows it manages.
   bool isManaged(xcb_window_t window);
   // Mapped, with its ancestors: on the screen.

@@ -1,6 +1,7 @@
 #include "platform/qt/program_starter.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
@@ -42,11 +43,14 @@ int startProgram(const QString& program, const QStringList& arguments, DesktopWi
   if (!desktop) return kWinExecStarted;  // no display to show a window on
   const auto deadline = std::chrono::steady_clock::now() + kStartupWaitBound;
   const bool managed = desktop->hasWindowManager();
+  const std::optional<uint32_t> ownPid = static_cast<uint32_t>(getpid());
   while (std::chrono::steady_clock::now() < deadline) {
     if (processEnded(pid)) break;
     const std::vector<xcb_window_t> now = desktop->topLevels();
+    // Our own windows do not count: on a busy desktop the window manager may
+    // list the caller's window only now.
     const auto fresh = std::find_if(now.begin(), now.end(), [&](xcb_window_t w) {
-      return std::find(before.begin(), before.end(), w) == before.end();
+      return std::find(before.begin(), before.end(), w) == before.end() && desktop->processId(w) != ownPid;
     });
     // Shown means activated too, where a window manager activates: a script
     // asks for the active window, or waits for the focus to come back, next.
