@@ -28,6 +28,12 @@ std::optional<std::string> readClipboardText() {
 
 bool writeClipboardText(const std::string& text) {
   if (!onDisplay()) return clipboard::writeFile(text);
+  // On X the text goes where the kit's other programs leave theirs: a holder
+  // that claims the selection at the server's present time and checks that it
+  // has it. Qt claims it with the time of the last event it has seen, which
+  // the server ignores once a program has claimed it since (a busy script
+  // reads few events), and reports nothing.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && clipboard::leaveText(text)) return true;
   QGuiApplication::clipboard()->setText(toQt(text));
   return true;
 }

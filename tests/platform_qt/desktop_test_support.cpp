@@ -53,7 +53,8 @@ std::string describe(const std::optional<platform::qt::FrameGeometry>& g) {
 }
 
 std::string xclipOut(const std::string& target) {
-  return XvfbDesktop::run("xclip -o -selection clipboard" + (target.empty() ? "" : " -t " + target) +
+  // Bounded: a test that holds the clipboard itself cannot answer while it waits.
+  return XvfbDesktop::run("timeout 10 xclip -o -selection clipboard" + (target.empty() ? "" : " -t " + target) +
                           " 2>/dev/null");
 }
 

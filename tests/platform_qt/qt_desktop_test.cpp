@@ -164,14 +164,32 @@ TEST_F(QtDesktopTest, ClipboardCrossesAsUtf8) {
   EXPECT_TRUE(eventually([&] { return platform->clipboardText() == std::optional<std::string>("outside \xe9"); }));
 }
 
-TEST_F(QtDesktopTest, ClipboardTextStaysAfterTheProgramEnds) {
+// A script's text is left with a holder at once, so it outlives the script.
+// It takes the clipboard even right after another program took it, which a
+// claim made with the time of the last event we had seen would not.
+TEST_F(QtDesktopTest, ScriptTextTakesTheClipboardAndOutlivesTheProgram) {
+  int status = -1;
+  XvfbDesktop::run("printf 'other' | xclip -selection clipboard -i >/dev/null 2>&1", &status);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(eventually([&] { return tavix_test::xclipOut() == "other"; }));
   ASSERT_TRUE(platform->setClipboardText("kept"));
+  const pid_t owner = tavix_test::clipboardOwnerPid();
+  EXPECT_NE(owner, 0);
+  EXPECT_NE(owner, getpid());
+  EXPECT_EQ(tavix_test::xclipOut(), "kept");
+  EXPECT_EQ(platform->clipboardText(), std::optional<std::string>("kept"));
+}
+
+// Text copied in one of our windows (a dialog's edit field) is handed on
+// when the program ends.
+TEST_F(QtDesktopTest, TextCopiedInOurWindowsStaysAfterTheProgramEnds) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
   EXPECT_TRUE(eventually([] { return QGuiApplication::clipboard()->ownsClipboard(); }));
   qt::keepClipboardAfterExit();
   const pid_t owner = tavix_test::clipboardOwnerPid();
   EXPECT_NE(owner, 0);
   EXPECT_NE(owner, getpid());
-  EXPECT_EQ(tavix_test::xclipOut(), "kept");
+  EXPECT_EQ(tavix_test::xclipOut(), "copied");
 }
 
 TEST_F(QtDesktopTest, ExitWindowsEndsTheOpenboxSession) {
