@@ -29,6 +29,13 @@ bool windowExists(const std::string& title) {
   return false;
 }
 
+// The title of the window that has the focus, as the window manager says.
+std::string activeTitle() {
+  std::string title = XvfbDesktop::run("xdotool getactivewindow getwindowname 2>/dev/null");
+  while (!title.empty() && title.back() == '\n') title.pop_back();
+  return title;
+}
+
 // Presses a key in the box with that title until the box is gone (a key sent
 // while the box is still coming up goes nowhere).
 bool answerBox(const std::string& title, const std::string& key) {
@@ -101,11 +108,11 @@ TEST_F(InterpreterWindow, RealClicksReachButtonsAndRegions) {
   ASSERT_TRUE(waitUntil([] { return windowExists("Pressed"); }, 10000));
   ASSERT_TRUE(answerBox("Pressed", "Return"));
   // A click while the box is still going away is dropped (the window is
-  // disabled under a modal box), so this one is repeated until it lands.
-  ASSERT_TRUE(waitUntil([&] {
-    clickAt(200, 200);
-    return waitUntil([] { return windowExists("Region"); }, 1000);
-  }, 10000));
+  // disabled under a modal box); once the window is active again it lands.
+  // One click only: a second one could land on the box it opens.
+  ASSERT_TRUE(waitUntil([] { return activeTitle() == "Tavix - window.tvx"; }, 10000));
+  clickAt(200, 200);
+  ASSERT_TRUE(waitUntil([] { return windowExists("Region"); }, 10000));
   ASSERT_TRUE(answerBox("Region", "Return"));
   EXPECT_TRUE(ended(10000));
 }

@@ -54,10 +54,13 @@ bool XvfbDesktop::start(bool withWindowManager) {
     return false;
   }
   // Xvfb picks a free display itself and writes its number once it listens.
+  // Without -noreset it resets when its last client goes and refuses the
+  // programs that connect meanwhile, which tests starting one program after
+  // another would see now and then.
   int fds[2];
   if (pipe(fds) != 0) return false;
   server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
-                                           "tcp"},
+                                           "tcp", "-noreset"},
                   RunOptions{}, Streams{fds[1], -1});
   close(fds[1]);
   std::string number;
