@@ -27,6 +27,9 @@ void Interpreter::runStatements() {
 
 void Interpreter::runStatementsUnguarded() {
   Scanner& s = scanner;
+  // Also here: a loop around WaitInput comes back in before it has run
+  // kPollEvery statements.
+  if (budget_ && executed_ >= budget_) return endProgram(EndReason::Budget);
   uint32_t untilPoll = kPollEvery;
   for (;;) {
     if (--untilPoll == 0) {
