@@ -54,10 +54,10 @@ TEST_F(DesktopClipboardTest, ReadsWhatAnotherProgramLeft) {
   int status = -1;
   XvfbDesktop::run("printf 'from xclip \\303\\251' | xclip -selection clipboard -i >/dev/null 2>&1", &status);
   ASSERT_EQ(status, 0);
-  // xclip's own command returns before its background copy has taken the clipboard.
-  std::optional<std::string> text;
-  waitUntil([&] { return (text = readText()).has_value(); });
-  EXPECT_EQ(text, std::optional<std::string>("from xclip \xe9"));
+  // xclip's own command returns before its background copy has taken the
+  // clipboard and answers; it may drop a request that comes sooner.
+  ASSERT_TRUE(waitUntil([] { return xclipOut() == "from xclip \xc3\xa9"; }));
+  EXPECT_EQ(readText(), std::optional<std::string>("from xclip \xe9"));
 }
 
 TEST_F(DesktopClipboardTest, LargeTextsCrossWhole) {

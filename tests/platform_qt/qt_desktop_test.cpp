@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QtTest/QTest>
@@ -181,10 +182,16 @@ TEST_F(QtDesktopTest, ScriptTextTakesTheClipboardAndOutlivesTheProgram) {
 }
 
 // Text copied in one of our windows (a dialog's edit field) is handed on
-// when the program ends.
+// when the program ends. Copied with real keys, as a user does: Qt claims
+// the clipboard with their time.
 TEST_F(QtDesktopTest, TextCopiedInOurWindowsStaysAfterTheProgramEnds) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
-  EXPECT_TRUE(eventually([] { return QGuiApplication::clipboard()->ownsClipboard(); }));
+  QLineEdit edit(QStringLiteral("copied"));
+  edit.setWindowTitle(QStringLiteral("Copy source"));
+  edit.show();
+  edit.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+  runServing(QStringLiteral("xdotool key ctrl+a ctrl+c"));
+  ASSERT_EQ(runServing(QStringLiteral("timeout 10 xclip -o -selection clipboard")), "copied");  // we serve it
   qt::keepClipboardAfterExit();
   const pid_t owner = tavix_test::clipboardOwnerPid();
   EXPECT_NE(owner, 0);
