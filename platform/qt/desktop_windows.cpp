@@ -172,12 +172,18 @@ void DesktopWindows::activate(xcb_window_t window) {
   flush();
 }
 
-void DesktopWindows::move(xcb_window_t window, int x, int y, int width, int height) {
+FrameExtents DesktopWindows::frameExtents(xcb_window_t window) {
+  xcb_ewmh_get_extents_reply_t e{};
+  if (!hasWindowManager() ||
+      !xcb_ewmh_get_frame_extents_reply(&ewmh_, xcb_ewmh_get_frame_extents(&ewmh_, window), &e, nullptr))
+    return {};
+  return {e.left, e.right, e.top, e.bottom};
+}
+
+FrameExtents DesktopWindows::move(xcb_window_t window, int x, int y, int width, int height) {
   // MoveWindow takes the outer frame; X11 places the client inside it.
   const bool managed = hasWindowManager();
-  xcb_ewmh_get_extents_reply_t e{};
-  if (!managed || !xcb_ewmh_get_frame_extents_reply(&ewmh_, xcb_ewmh_get_frame_extents(&ewmh_, window), &e, nullptr))
-    e = {};
+  const FrameExtents e = frameExtents(window);
   // X places a window by the outer corner of its own border; its size is
   // the inside.
   xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x_->raw(), xcb_get_geometry(x_->raw(), window), nullptr);
@@ -202,6 +208,7 @@ void DesktopWindows::move(xcb_window_t window, int x, int y, int width, int heig
                          values);
   }
   flush();
+  return e;
 }
 
 void DesktopWindows::setCaption(xcb_window_t window, const std::string& caption) {

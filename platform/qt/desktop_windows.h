@@ -24,6 +24,12 @@ struct FrameGeometry {
   int x = 0, y = 0, width = 0, height = 0;  // outer frame, root coordinates
 };
 
+// What the window manager's frame adds on each side (_NET_FRAME_EXTENTS).
+struct FrameExtents {
+  uint32_t left = 0, right = 0, top = 0, bottom = 0;
+  bool operator==(const FrameExtents&) const = default;
+};
+
 class DesktopWindows {
  public:
   // Null when there is no display.
@@ -50,7 +56,11 @@ class DesktopWindows {
   std::optional<FrameGeometry> frameGeometry(xcb_window_t window);
 
   void activate(xcb_window_t window);
-  void move(xcb_window_t window, int x, int y, int width, int height);
+  // The frame's sides as the window manager gives them; none without one.
+  FrameExtents frameExtents(xcb_window_t window);
+  // Asks for the outer frame at x, y with that size; returns the frame's
+  // sides it reckoned the client's size with.
+  FrameExtents move(xcb_window_t window, int x, int y, int width, int height);
   void setCaption(xcb_window_t window, const std::string& caption);
   void show(xcb_window_t window, int showCommand);
   std::string activeCaption();

@@ -278,15 +278,28 @@ void QtPlatform::placeWindow(qt::DesktopWindows& d, xcb_window_t window, int x, 
       return !g || (g->x == atX && g->y == atY);
     };
   };
-  d.move(window, x, y, width, height);
-  if (!d.hasWindowManager() || waitForWindowManager(at(x, y), kFirstMoveBound)) return;
-  // openbox may keep a stale record of where a window it has just taken on
-  // again stands, and then takes a request for that very spot for no move
-  // at all. A step aside first makes it one.
-  d.move(window, x + 1, y + 1, width, height);
-  waitForWindowManager(at(x + 1, y + 1), kFirstMoveBound);
-  d.move(window, x, y, width, height);
-  waitForWindowManager(at(x, y));
+  const qt::FrameExtents reckoned = d.move(window, x, y, width, height);
+  if (!d.hasWindowManager()) return;
+  if (!waitForWindowManager(at(x, y), kFirstMoveBound)) {
+    // openbox may keep a stale record of where a window it has just taken on
+    // again stands, and then takes a request for that very spot for no move
+    // at all. A step aside first makes it one.
+    d.move(window, x + 1, y + 1, width, height);
+    waitForWindowManager(at(x + 1, y + 1), kFirstMoveBound);
+    d.move(window, x, y, width, height);
+    waitForWindowManager(at(x, y));
+  }
+  // A window taken on a moment ago may get its title bar only now, after
+  // its size was reckoned from the bare frame: reckon it again.
+  if (d.frameExtents(window) != reckoned) {
+    d.move(window, x, y, width, height);
+    waitForWindowManager(
+        [&] {
+          std::optional<qt::FrameGeometry> g = d.frameGeometry(window);
+          return !g || (g->x == x && g->y == y && g->width == width && g->height == height);
+        },
+        kFirstMoveBound);
+  }
 }
 
 void QtPlatform::setWindowTitle(WindowId w, const std::string& title) {

@@ -52,6 +52,9 @@ TEST_F(DesktopWindowsTest, FindsByCaptionTopOfTheStackFirstWithoutRegardToCase) 
 
 TEST_F(DesktopWindowsTest, MoveTakesTheOuterFrame) {
   auto w = window("Mover");
+  // The size is reckoned from the frame as it is: wait for the title bar,
+  // which a busy window manager may add a moment after taking the window on.
+  ASSERT_TRUE(waitUntil([&] { return desktop->frameExtents(w->id()).top > desktop->frameExtents(w->id()).bottom; }));
   desktop->move(w->id(), 100, 120, 400, 300);
   EXPECT_TRUE(waitUntil([&] { return sameFrame(desktop->frameGeometry(w->id()), 100, 120, 400, 300); }))
       << tavix_test::describe(desktop->frameGeometry(w->id()));
