@@ -1,5 +1,6 @@
 // tavix: runs one script in one window.
 //   tavix [--headless] [--] path of the script
+// Exit status 1 when the script could not start or ended on an error.
 // The whole text after the options is the script's path (arguments joined by
 // single blanks, so a path with blanks works).
 #include <climits>
@@ -47,6 +48,6 @@ int main(int argc, char** argv) {
     }
   }
   interp::Interpreter interpreter(*platform);
-  if (!interpreter.start(options)) return 0;
-  return platform->run();
+  if (interpreter.start(options)) platform->run();
+  return interpreter.exitStatus();
 }

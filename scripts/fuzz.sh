@@ -22,6 +22,8 @@ for t in "${targets[@]}"; do
   extra=()
   [ "$t" = interpreter_fuzzer ] && extra=("$seeds")
   echo "== $t for ${seconds}s"
-  (cd build/fuzz/findings && "../bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # -close_fd_mask=2: the programs' own error lines stay out of the log
+  # (sanitizer reports still come through).
+  (cd build/fuzz/findings && "../bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=2 \
       "../../../$corpus" "${extra[@]/#/../../../}" 2>&1 | tail -n 2)
 done

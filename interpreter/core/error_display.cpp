@@ -21,6 +21,7 @@ void Interpreter::showError() {
     line.assign(reinterpret_cast<const char*>(b + start), end - start);
   }
   platform.messageBox(line, messageText(error.text), platform::MB_OK | platform::MB_ICONHAND, windowCreated_);
+  reportOnStandardError(std::string(messageText(error.text)) + ": " + line);
   endProgram(EndReason::ScriptError);
 }
 

@@ -65,6 +65,9 @@ class Interpreter : public platform::WindowProcedure {
   bool confirmBreak();
   // "Tavix - " and the title suffix (empty in a runtime image).
   std::string captionPrefix() const;
+  // What the process ends with: 1 when the script could not start or ended
+  // on an error, else 0.
+  int exitStatus() const;
 
   // Fuzzing and tests: end the program after this many statements.
   void setStatementBudget(uint64_t n) { budget_ = n; }
@@ -96,7 +99,13 @@ class Interpreter : public platform::WindowProcedure {
   void runStatementsUnguarded();
   void present();
 
+  // Errors also go to standard error, under the program's name, for the
+  // terminal and the headless run.
+  void reportOnStandardError(const std::string& text) const;
+
   bool ended_ = false;
+  std::optional<EndReason> endReason_;  // none: start-up did not get far
+  std::string programName_ = "tavix";
   bool destroying_ = false;  // inside onDestroy
   bool windowCreated_ = false;
   bool running_ = false;  // inside a run of statements

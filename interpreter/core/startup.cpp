@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/cp1252.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/command_state.h"
 #include "interpreter/core/interpreter.h"
@@ -48,6 +49,15 @@ std::string Interpreter::captionPrefix() const { return "Tavix - " + titleSuffix
 
 void Interpreter::plainMessage(const std::string& text) {
   platform.messageBox(text, captionPrefix(), platform::MB_OK | platform::MB_ICONHAND, windowCreated_);
+  reportOnStandardError(text);
+}
+
+void Interpreter::reportOnStandardError(const std::string& text) const {
+  std::fprintf(stderr, "%s: %s\n", programName_.c_str(), base::cp1252ToUtf8(text).c_str());
+}
+
+int Interpreter::exitStatus() const {
+  return !endReason_ || *endReason_ == EndReason::ScriptError || *endReason_ == EndReason::StartupFailed ? 1 : 0;
 }
 
 bool Interpreter::confirmBreak() {
@@ -87,7 +97,10 @@ bool Interpreter::loadScript(const StartOptions& options) {
       request.initialFile = name;
       request.ownedByMainWindow = false;
       auto chosen = platform.openFile(request);
-      if (!chosen) return false;  // cancelled: the program ends without a word
+      if (!chosen) {  // cancelled: the program ends without a box
+        if (!name.empty()) reportOnStandardError("cannot open the script \"" + name + "\"");
+        return false;
+      }
       name = *chosen;
       titleSuffix = name.substr(0, kTitleSuffixMax);
     }
@@ -145,6 +158,8 @@ bool Interpreter::createWindow() {
 
 bool Interpreter::start(const StartOptions& options) {
   runtimeImage = options.runtimeImage;
+  if (const size_t slash = options.ownExecutable.find_last_of('/'); slash + 1 < options.ownExecutable.size())
+    programName_ = options.ownExecutable.substr(slash + 1);
   if (!runtimeImage) titleSuffix = options.commandLine.substr(0, kTitleSuffixMax);
   caps = platform.screenCaps();
   surface = gdi::Bitmap(caps.horzRes, caps.vertRes, gdi::rgb(255, 255, 255));
@@ -153,6 +168,7 @@ bool Interpreter::start(const StartOptions& options) {
     return false;
   }
   if (!loadScript(options)) {
+    endReason_ = EndReason::StartupFailed;
     platform.note("end reason=\"" + std::string(endReasonText(EndReason::StartupFailed)) + "\"");
     return false;
   }
@@ -171,6 +187,7 @@ bool Interpreter::start(const StartOptions& options) {
 void Interpreter::endProgram(EndReason reason) {
   if (ended_) return;
   ended_ = true;
+  endReason_ = reason;
   platform.note("end reason=\"" + std::string(endReasonText(reason)) + "\"");
   if (windowCreated_ && !destroying_) platform.destroyMainWindow();
 }

@@ -24,7 +24,7 @@ Run("nothing-of-that-name.exe")
                                {{"TAVIX_RUN", "1"},
                                 {"TAVIX_TRANSCRIPT", runs.path("transcript.txt")},
                                 {"TAVIX_CLIPBOARD", runs.path("clipboard")}});
-  ASSERT_TRUE(runs.endedWell(run, 20000));
+  ASSERT_TRUE(runs.endedWith(run, 1, 20000)) << "the last RUN is an error";
   const std::string t = runs.read("transcript.txt");
   EXPECT_NE(t.find("run command=\"DIMENSION.EXE  pic.bmp\" program=\"" + builtProgram("dimension") +
                    "\" args=[\"pic.bmp\"] value=33\n"),

@@ -26,10 +26,10 @@ pid_t ScriptRuns::start(const std::vector<std::string>& argv, const std::map<std
   return children_.back()->pid();
 }
 
-bool ScriptRuns::endedWell(pid_t pid, int timeoutMs) {
+bool ScriptRuns::endedWith(pid_t pid, int status, int timeoutMs) {
   const auto child = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c->pid() == pid; });
   return child != children_.end() && (*child)->waitForExit(std::chrono::milliseconds(timeoutMs)) &&
-         (*child)->exitCode() == 0;
+         (*child)->exitCode() == status;
 }
 
 }  // namespace tavix_test

@@ -23,8 +23,9 @@ class ScriptRuns : public ScratchDir {
   // Starts a program in the directory with extra environment entries.
   pid_t start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
   pid_t startScript(const std::string& script) { return start({builtProgram("tavix"), script}); }
-  // True once the program has ended with exit status 0, within the time.
-  bool endedWell(pid_t pid, int timeoutMs);
+  // True once the program has ended with that exit status, within the time.
+  bool endedWith(pid_t pid, int status, int timeoutMs);
+  bool endedWell(pid_t pid, int timeoutMs) { return endedWith(pid, 0, timeoutMs); }
 
  private:
   std::vector<std::unique_ptr<RunningProgram>> children_;  // killed with the runs

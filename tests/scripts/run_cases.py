@@ -122,8 +122,18 @@ def run_case(tavix, folder, name, keep, update=False):
                 px = rows[y][x * 3:x * 3 + 3].hex()
                 if px != want:
                     failures.append('%s.pixels line %d: pixel %d,%d is %s, expected %s' % (name, lineno, x, y, px, want))
-    if proc.returncode not in (0,):
+    # A script that could not start or ended on an error ends the process
+    # with 1 and says why on standard error; every other ending is 0.
+    failed = 'end reason="script error"' in got or 'end reason="start-up failed"' in got
+    if proc.returncode != (1 if failed else 0):
         failures.append('exit code %d; stderr: %s' % (proc.returncode, proc.stderr.decode(errors='replace')))
+    lines = got.splitlines()
+    if 'end reason="script error"' in lines:
+        # The error box stands right before the end; its caption is the error.
+        boxes = [l for l in lines[:lines.index('end reason="script error"')] if l.startswith('messagebox caption="')]
+        caption = boxes[-1].split('"')[1] if boxes else None
+        if caption and ('tavix: %s: ' % caption) not in proc.stderr.decode('utf-8', errors='replace'):
+            failures.append('the error is not on standard error: %s' % proc.stderr.decode(errors='replace'))
     if failures and keep:
         failures.append('scratch kept in ' + scratch)
     else:
