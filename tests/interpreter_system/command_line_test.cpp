@@ -1,0 +1,55 @@
+// tavix's command line as a shell user meets it: --help and --version when
+// they stand alone, and a script of such a name still runs after "--".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+using tavix_test::RunOptions;
+using tavix_test::runBuilt;
+
+RunOptions quietRun(const tavix_test::ScratchDir& scratch) {
+  RunOptions options;
+  options.workingDirectory = scratch.path();
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_TRANSCRIPT", "TAVIX_SNAPSHOT"};
+  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
+  return options;
+}
+
+TEST(TavixCommandLine, HelpAndVersionAnswerOnStandardOutput) {
+  tavix_test::ScratchDir scratch;
+  for (const auto& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}}) {
+    const auto run = runBuilt("tavix", args, quietRun(scratch));
+    EXPECT_EQ(run.exitCode, 0) << args.back();
+    EXPECT_EQ(run.out.rfind("usage: tavix [--headless] [--] [SCRIPT]\n", 0), 0u) << run.out;
+  }
+  const auto version = runBuilt("tavix", {"--version"}, quietRun(scratch));
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "tavix 2.5\n");
+}
+
+TEST(TavixCommandLine, AScriptNamedLikeAnOptionRunsAfterTheDashes) {
+  tavix_test::ScratchDir scratch;
+  scratch.write("--help", "DirMake(\"it ran\", R)\n");
+  const auto run = runBuilt("tavix", {"--headless", "--", "--help"}, quietRun(scratch));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(tavix_test::fileExists(scratch.path("it ran")));
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(TavixCommandLine, AFailedScriptSaysSoAndEndsWithStatusOne) {
+  tavix_test::ScratchDir scratch;
+  scratch.write("bad.tvx", "Goto Nowhere\n");
+  const auto bad = runBuilt("tavix", {"--headless", "bad.tvx"}, quietRun(scratch));
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "tavix: Label not found: Goto Nowhere\n");
+  const auto missing = runBuilt("tavix", {"--headless", "no", "such.tvx"}, quietRun(scratch));
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "tavix: cannot open the script \"no such.tvx\"\n");
+}
+
+}  // namespace
