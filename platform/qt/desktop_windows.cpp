@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "base/cp1252.h"
 #include "platform/platform.h"
 
@@ -99,6 +101,27 @@ std::vector<xcb_window_t> DesktopWindows::topLevels() {
   std::erase_if(hidden_, [this](xcb_window_t w) { return !exists(w); });
   for (xcb_window_t w : hidden_)
     if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
+  for (xcb_window_t w : hiddenByOthers())
+    if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
+  return out;
+}
+
+std::vector<xcb_window_t> DesktopWindows::hiddenByOthers() {
+  // A withdrawn window is a child of the root again, with the mark left by
+  // whichever of the kit's programs hid it. All the asks go out before the
+  // first answer is read.
+  const std::vector<xcb_window_t> children = rootChildrenTopFirst();
+  const xcb_atom_t mark = x_->atom(kHiddenMark);
+  std::vector<xcb_get_property_cookie_t> cookies;
+  cookies.reserve(children.size());
+  for (xcb_window_t w : children)
+    cookies.push_back(xcb_get_property(x_->raw(), 0, w, mark, XCB_ATOM_CARDINAL, 0, 1));
+  std::vector<xcb_window_t> out;
+  for (size_t i = 0; i < children.size(); ++i) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(x_->raw(), cookies[i], nullptr);
+    if (reply && reply->type == XCB_ATOM_CARDINAL && !isViewable(children[i])) out.push_back(children[i]);
+    free(reply);
+  }
   return out;
 }
 
@@ -233,10 +256,16 @@ void DesktopWindows::withdraw(xcb_window_t window) {
   xcb_send_event(x_->raw(), 0, x_->root(),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&notify));
+  // The mark lets the kit's other programs find it too, as FindWindow
+  // finds hidden windows.
+  const uint32_t hiddenBy = static_cast<uint32_t>(getpid());
+  xcb_change_property(x_->raw(), XCB_PROP_MODE_REPLACE, window, x_->atom(kHiddenMark), XCB_ATOM_CARDINAL, 32, 1,
+                      &hiddenBy);
   if (std::find(hidden_.begin(), hidden_.end(), window) == hidden_.end()) hidden_.push_back(window);
 }
 
 void DesktopWindows::map(xcb_window_t window) {
+  xcb_delete_property(x_->raw(), window, x_->atom(kHiddenMark));
   xcb_map_window(x_->raw(), window);
   std::erase(hidden_, window);
 }

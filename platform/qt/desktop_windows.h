@@ -84,6 +84,9 @@ class DesktopWindows {
 
   std::unique_ptr<xconn::XConnection> x_;
   xcb_ewmh_connection_t ewmh_{};
+  // Windows the kit's programs withdrew carry this property (the hider's pid).
+  static constexpr const char* kHiddenMark = "_TAVIX_HIDDEN";
+  std::vector<xcb_window_t> hiddenByOthers();
   std::vector<xcb_window_t> hidden_;  // withdrawn by us, in the order hidden
 };
 

@@ -93,6 +93,22 @@ TEST_F(DesktopWindowsTest, AHiddenWindowIsStillFoundAndShownAgain) {
       [&] { return tavix_test::XvfbDesktop::run("wmctrl -l").find("Hide me") != std::string::npos; }));
 }
 
+// FindWindow found hidden windows whoever hid them: another program of the
+// kit (here another connection, which knows nothing of the hiding) finds
+// the window and shows it again.
+TEST_F(DesktopWindowsTest, AWindowHiddenByAnotherProgramIsFoundAndShownAgain) {
+  auto w = window("Hidden elsewhere");
+  desktop->show(w->id(), SW_HIDE);
+  ASSERT_TRUE(waitUntil([&] { return xwininfoValue(w->id(), "Map State: IsUnMapped").has_value(); }));
+  auto other = DesktopWindows::open();
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return other->find("Hidden elsewhere") == w->id(); })) << listing();
+  other->show(w->id(), SW_SHOW);
+  EXPECT_TRUE(waitUntil([&] { return xwininfoValue(w->id(), "Map State: IsViewable").has_value(); }));
+  EXPECT_EQ(xprop(w->id(), "_TAVIX_HIDDEN").find("CARDINAL"), std::string::npos) << "the mark goes with the hiding";
+  EXPECT_EQ(other->find("Hidden elsewhere"), w->id());
+}
+
 TEST_F(DesktopWindowsTest, MinimizeMaximizeAndRestore) {
   auto w = window("States");
   const auto wmState = [&] { return xprop(w->id(), "WM_STATE"); };
