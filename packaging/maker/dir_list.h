@@ -19,7 +19,9 @@ std::optional<std::string> enterPathSpec(std::string_view spec);
 // The directory list of the current directory: "[..]" below a drive's root,
 // every subdirectory but hidden ones, every drive; sorted as a sorted list box.
 std::vector<std::string> directoryListEntries();
-// The plain files of the current directory that match the pattern, sorted.
+// The plain files of the current directory that match the pattern, sorted;
+// a pattern ending in ".EXE" also lists the executables without an
+// extension that its name part fits (Linux programs).
 std::vector<std::string> fileListEntries(std::string_view pattern);
 // The current drive and directory ("C:\home\me").
 std::string currentDirectoryText();

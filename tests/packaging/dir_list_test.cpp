@@ -62,6 +62,20 @@ TEST_F(DirListTest, APatternAloneOrADriveKeepsTheDirectory) {
   EXPECT_EQ(fileListEntries("*.*"), (std::vector<std::string>{"a.txt", "B.TXT", "c.exe", "d"}));
 }
 
+// The interpreter and the programs made from it have no ".EXE" here: a
+// pattern for programs lists them too, and no other file without a dot.
+TEST_F(DirListTest, AProgramPatternAlsoListsExecutablesWithoutAnExtension) {
+  const std::string bin = dir.dir("bin");
+  for (const char* name : {"tavix", "TVX_make", "notes", "run.sh", "c.exe"}) tavix_test::writeFile(bin + "/" + name, "x");
+  for (const char* name : {"tavix", "TVX_make", "run.sh"})
+    std::filesystem::permissions(bin + "/" + name, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(enterPathSpec(bin + "/*.exe"));
+  EXPECT_EQ(fileListEntries("*.exe"), (std::vector<std::string>{"c.exe", "tavix", "TVX_make"}));
+  EXPECT_EQ(fileListEntries("T*.EXE"), (std::vector<std::string>{"tavix", "TVX_make"}));
+  EXPECT_EQ(fileListEntries("*.sh"), (std::vector<std::string>{"run.sh"}));
+  EXPECT_EQ(fileListEntries("*.*"), (std::vector<std::string>{"c.exe", "notes", "run.sh", "tavix", "TVX_make"}));
+}
+
 TEST_F(DirListTest, ABadSpecChangesNothing) {
   ASSERT_TRUE(enterPathSpec(dir / "sub/"));
   for (const std::string& spec : {std::string("nosuch\\*.exe"), std::string("in*\\*.exe"), dir / "sub/a.txt/*.exe",
