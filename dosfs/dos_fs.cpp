@@ -35,11 +35,9 @@ std::optional<std::string> realFolder(const std::string& path) {
 
 // NAME.EXE also stands for an executable NAME, as Linux programs have no extension.
 std::optional<std::string> findExecutableFor(const std::string& dir, std::string_view name) {
-  constexpr std::string_view kExe = ".EXE";
-  if (name.size() <= kExe.size() || !equalIgnoringCase(name.substr(name.size() - kExe.size()), kExe)) {
-    return std::nullopt;
-  }
-  return findChild(dir, name.substr(0, name.size() - kExe.size()), Want::Executable);
+  const std::optional<std::string_view> program = withoutExeExtension(name);
+  if (!program) return std::nullopt;
+  return findChild(dir, *program, Want::Executable);
 }
 
 std::optional<std::string> resolveBelow(const std::string& root, const std::vector<std::string>& parts) {

@@ -59,6 +59,9 @@ std::string expandWildcardName(std::string_view pattern, std::string_view found)
 // separator (or its "X:" when it has no separator), and the name part after it.
 std::string_view directoryPart(std::string_view path);
 std::string_view namePart(std::string_view path);
+// "NAME.EXE" (any case) without its ".EXE"; none for every other name. A
+// Linux program NAME stands for NAME.EXE.
+std::optional<std::string_view> withoutExeExtension(std::string_view name);
 
 class DosFs {
  public:

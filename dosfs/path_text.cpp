@@ -21,6 +21,13 @@ std::string_view directoryPart(std::string_view path) {
 
 std::string_view namePart(std::string_view path) { return path.substr(directoryPart(path).size()); }
 
+std::optional<std::string_view> withoutExeExtension(std::string_view name) {
+  constexpr std::string_view kExe = ".EXE";
+  if (name.size() <= kExe.size() || !equalIgnoringCase(name.substr(name.size() - kExe.size()), kExe))
+    return std::nullopt;
+  return name.substr(0, name.size() - kExe.size());
+}
+
 std::vector<std::string> splitComponents(std::string_view path, std::string_view separators) {
   std::vector<std::string> parts;
   size_t pos = 0;

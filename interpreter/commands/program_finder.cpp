@@ -20,16 +20,12 @@ namespace {
 constexpr std::string_view kKitPrograms[] = {"tavix",     "TVX_make", "TVX_embd", "ravelle", "dimension",
                                              "transfer",  "winclose", "stampw",   "winhelp"};
 
-constexpr std::string_view kExe = ".EXE";
-
 bool hasDirectory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
 
 // "C:\KIT\TRANSFER.EXE" -> "TRANSFER"
 std::string_view stemOf(std::string_view name) {
   name = dosfs::namePart(name);
-  if (name.size() > kExe.size() && dosfs::equalIgnoringCase(name.substr(name.size() - kExe.size()), kExe))
-    name.remove_suffix(kExe.size());
-  return name;
+  return dosfs::withoutExeExtension(name).value_or(name);
 }
 
 std::optional<std::string> kitProgram(std::string_view stem, const std::string& kitDir) {

@@ -50,13 +50,6 @@ bool enterDirectory(std::string_view dir) {
   return true;
 }
 
-bool endsWithExe(std::string_view pattern) {
-  if (pattern.size() < 4 || pattern[pattern.size() - 4] != '.') return false;
-  for (size_t i = 0; i < 3; ++i)
-    if (std::toupper(static_cast<unsigned char>(pattern[pattern.size() - 3 + i])) != "EXE"[i]) return false;
-  return true;
-}
-
 void sortAsListBox(std::vector<std::string>& entries) {
   std::sort(entries.begin(), entries.end(),
             [](const std::string& a, const std::string& b) { return interp::lstrcmpi(a.c_str(), b.c_str()) < 0; });
@@ -97,9 +90,8 @@ std::vector<std::string> fileListEntries(std::string_view pattern) {
   // Linux programs have no ".EXE": a pattern for programs also lists the
   // executable files without an extension that its name part fits, as
   // "NAME.EXE" also opens the program NAME.
-  if (endsWithExe(pattern)) {
-    const std::string_view namePart = pattern.substr(0, pattern.size() - 4);
-    for (const dosfs::FindEntry& e : fs.find(namePart, 0))
+  if (const std::optional<std::string_view> namePart = dosfs::withoutExeExtension(pattern)) {
+    for (const dosfs::FindEntry& e : fs.find(*namePart, 0))
       if (e.name.find('.') == std::string::npos && access(e.hostPath.c_str(), X_OK) == 0) entries.push_back(e.name);
   }
   sortAsListBox(entries);
