@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -16,19 +14,11 @@
 namespace tavix_test {
 namespace {
 
-std::string example(const std::string& name) {
-  const char* source = std::getenv("TAVIX_SOURCE_DIR");
-  std::ifstream in(std::string(source ? source : ".") + "/examples/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class AutomationExample : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"automate.tvx", "automate_target.tvx", "automate.input"}) {
-      const std::string text = example(name);
+      const std::string text = exampleFile(name);
       ASSERT_FALSE(text.empty()) << name;
       runs_.write(name, text);
     }

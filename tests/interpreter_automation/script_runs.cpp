@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 namespace tavix_test {
+
+std::string exampleFile(const std::string& name) {
+  const char* source = std::getenv("TAVIX_SOURCE_DIR");
+  return readFile(std::string(source ? source : ".") + "/examples/" + name);
+}
 
 std::string tinyBitmap() {
   auto le = [](uint32_t v, int bytes) {

@@ -18,6 +18,9 @@ namespace tavix_test {
 // header of 1078 bytes whatever the file's kind. It reports "24", "2", "3".
 std::string tinyBitmap();
 
+// A file of the kit's examples/ folder; "" when it cannot be read.
+std::string exampleFile(const std::string& name);
+
 class ScriptRuns : public ScratchDir {
  public:
   // Starts a program in the directory with extra environment entries.
