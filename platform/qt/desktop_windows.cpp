@@ -86,6 +86,7 @@ std::vector<xcb_window_t> DesktopWindows::rootChildrenTopFirst() {
 }
 
 std::vector<xcb_window_t> DesktopWindows::topLevels() {
+  const std::vector<xcb_window_t> children = rootChildrenTopFirst();
   std::vector<xcb_window_t> out;
   xcb_ewmh_get_windows_reply_t list{};
   if (hasWindowManager() &&
@@ -95,22 +96,21 @@ std::vector<xcb_window_t> DesktopWindows::topLevels() {
     xcb_ewmh_get_windows_reply_wipe(&list);
     std::reverse(out.begin(), out.end());  // _NET_CLIENT_LIST_STACKING is bottom to top
   } else {
-    for (xcb_window_t w : rootChildrenTopFirst())
+    for (xcb_window_t w : children)
       if (isViewable(w)) out.push_back(w);
   }
   std::erase_if(hidden_, [this](xcb_window_t w) { return !exists(w); });
   for (xcb_window_t w : hidden_)
     if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
-  for (xcb_window_t w : hiddenByOthers())
+  for (xcb_window_t w : hiddenByOthers(children))
     if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
   return out;
 }
 
-std::vector<xcb_window_t> DesktopWindows::hiddenByOthers() {
+std::vector<xcb_window_t> DesktopWindows::hiddenByOthers(const std::vector<xcb_window_t>& children) {
   // A withdrawn window is a child of the root again, with the mark left by
   // whichever of the kit's programs hid it. All the asks go out before the
   // first answer is read.
-  const std::vector<xcb_window_t> children = rootChildrenTopFirst();
   const xcb_atom_t mark = x_->atom(kHiddenMark);
   std::vector<xcb_get_property_cookie_t> cookies;
   cookies.reserve(children.size());

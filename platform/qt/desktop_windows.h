@@ -86,7 +86,8 @@ class DesktopWindows {
   xcb_ewmh_connection_t ewmh_{};
   // Windows the kit's programs withdrew carry this property (the hider's pid).
   static constexpr const char* kHiddenMark = "_TAVIX_HIDDEN";
-  std::vector<xcb_window_t> hiddenByOthers();
+  // The marked windows among the root's children that are not on the screen.
+  std::vector<xcb_window_t> hiddenByOthers(const std::vector<xcb_window_t>& children);
   std::vector<xcb_window_t> hidden_;  // withdrawn by us, in the order hidden
 };
 

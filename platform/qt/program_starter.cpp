@@ -43,7 +43,7 @@ int startProgram(const QString& program, const QStringList& arguments, DesktopWi
   if (!desktop) return kWinExecStarted;  // no display to show a window on
   const auto deadline = std::chrono::steady_clock::now() + kStartupWaitBound;
   const bool managed = desktop->hasWindowManager();
-  const std::optional<uint32_t> ownPid = static_cast<uint32_t>(getpid());
+  const auto ownPid = static_cast<uint32_t>(getpid());
   while (std::chrono::steady_clock::now() < deadline) {
     if (processEnded(pid)) break;
     const std::vector<xcb_window_t> now = desktop->topLevels();
