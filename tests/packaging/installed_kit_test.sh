@@ -1,6 +1,6 @@
 #!/bin/sh
 # The kit as `cmake --install` lays it out: every program, the desktop
-# entry, the script type and the icon; tavix exactly as linked (runtime
+# entry, the script type, the icon and the command reference; tavix exactly as linked (runtime
 # images are made from it at the offsets read from it); and an installed
 # tavix finding an installed helper.
 #   installed_kit_test.sh BUILD_DIR CMAKE
@@ -13,7 +13,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 for f in bin/tavix bin/TVX_make bin/TVX_embd bin/ravelle bin/dimension bin/transfer bin/winclose \
          bin/tvx-clipholder share/applications/tavix.desktop share/mime/packages/tavix-script.xml \
-         share/icons/hicolor/32x32/apps/tavix.png; do
+         share/icons/hicolor/32x32/apps/tavix.png share/doc/tavix_kit/commands.md; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 cmp "$build/bin/tavix" "$prefix/bin/tavix" || { echo "the installed tavix differs from the linked one"; exit 1; }
