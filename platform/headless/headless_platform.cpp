@@ -388,8 +388,9 @@ void HeadlessPlatform::aboutBox(const std::string& caption, const std::string& p
 
 std::optional<std::string> HeadlessPlatform::textBox(const std::string& caption, const std::string& prompt,
                                                      const std::string& initial) {
+  // Without an answer the box takes its default button, OK, with the text it started with.
   auto a = takeAnswer(AnswerKind::TextBox);
-  std::optional<std::string> result = a ? a->value : std::nullopt;
+  std::optional<std::string> result = a ? a->value : std::optional<std::string>(initial);
   transcript_.line("textbox caption=" + quote(caption) + " prompt=" + quote(prompt) + " initial=" + quote(initial) +
                    " answer=" + (result ? quote(*result) : std::string("cancel")) + (a ? "" : " (default)"));
   return result;
