@@ -62,14 +62,16 @@ void SimulatedDesktop::go(const std::string& caption) {
   bool wasActive = active_ == it->id;
   windows_.erase(it);
   transcript_.line("desktop window " + quote(caption) + " goes");
-  if (wasActive) {  // activation falls to the topmost window still shown
-    active_ = 0;
-    for (const Window& w : windows_)
-      if (w.state != "hidden" && w.state != "minimized") {
-        active_ = w.id;
-        break;
-      }
-  }
+  if (wasActive) activateTopmostShown();
+}
+
+void SimulatedDesktop::activateTopmostShown() {
+  active_ = 0;
+  for (const Window& w : windows_)
+    if (w.state != "hidden" && w.state != "minimized") {
+      active_ = w.id;
+      return;
+    }
 }
 
 void SimulatedDesktop::activateByScript(const std::string& caption) {
@@ -126,19 +128,30 @@ void SimulatedDesktop::show(uint64_t id, int command) {
 std::string SimulatedDesktop::setState(uint64_t id, int command) {
   Window* w = byId(id);
   if (!w) return "";
+  // As Windows passes activation: the commands that show a window activate
+  // it; hiding or minimizing the active one hands activation to the topmost
+  // window still shown.
+  bool activates = true;
   switch (command) {
-    case SW_HIDE: w->state = "hidden"; if (active_ == id) active_ = 0; break;
-    case SW_SHOWMINIMIZED:
+    case SW_HIDE: w->state = "hidden"; activates = false; break;
+    case SW_SHOWMINIMIZED: w->state = "minimized"; break;
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: w->state = "minimized"; if (active_ == id) active_ = 0; break;
-    case SW_SHOWMAXIMIZED: w->state = "maximized"; active_ = id; break;
+    case SW_SHOWMINNOACTIVE: w->state = "minimized"; activates = false; break;
+    case SW_SHOWMAXIMIZED: w->state = "maximized"; break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL: w->state = "normal"; active_ = id; break;
+    case SW_SHOWNORMAL: w->state = "normal"; break;
     default:  // SW_SHOW
       if (w->state == "hidden") w->state = "normal";
       break;
   }
-  return w->state;
+  const std::string state = w->state;
+  if (activates) {
+    raise(id);  // moves the windows: w is gone
+    active_ = id;
+  } else if (active_ == id) {
+    activateTopmostShown();
+  }
+  return state;
 }
 
 bool SimulatedDesktop::close(uint64_t id) {

@@ -46,6 +46,7 @@ class SimulatedDesktop {
   Window* byId(uint64_t id);
   const Window* byId(uint64_t id) const;
   void raise(uint64_t id);
+  void activateTopmostShown();
   std::string name(const Window& w) const;
 
   Transcript& transcript_;
