@@ -43,7 +43,7 @@ enum : uint32_t {
 enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
 // Virtual keys the interpreter itself looks at.
-enum : unsigned { VK_CANCEL = 3 };
+enum : unsigned { VK_CANCEL = 3, VK_MENU = 18, VK_F10 = 121 };
 
 // ShowWindow commands.
 enum : int {

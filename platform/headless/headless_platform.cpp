@@ -283,6 +283,11 @@ void HeadlessPlatform::deliver(const InputEvent& e) {
       proc_->onLButtonDown(static_cast<int>(e.a), static_cast<int>(e.b));
       break;
     case K::Key:
+      // F10, Alt and keys held with Alt are system keys: the menu bar's, never the script's.
+      if (e.b || e.a == VK_F10 || e.a == VK_MENU) {
+        transcript_.line("input key vk=" + std::to_string(e.a) + (e.b ? " with alt" : "") + " (a system key)");
+        break;
+      }
       transcript_.line("input key vk=" + std::to_string(e.a));
       proc_->onKeyDown(static_cast<unsigned>(e.a));
       break;

@@ -134,6 +134,10 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
     else if (verb == "close" && want(1)) e.kind = K::Close;
     else if (verb == "click" && want(3) && number(w[1], e.a) && number(w[2], e.b)) e.kind = K::Click;
     else if (verb == "key" && want(2) && number(w[1], e.a) && e.a >= 0 && e.a < 256) e.kind = K::Key;
+    else if (verb == "key" && want(3) && w[1] == "alt" && number(w[2], e.a) && e.a >= 0 && e.a < 256) {
+      e.kind = K::Key;
+      e.b = 1;  // held with Alt
+    }
     else if (verb == "char" && want(2) && charCode(w[1], q[1], e.a)) e.kind = K::Char;
     else if (verb == "command" && want(2) && number(w[1], e.a) && e.a >= 0 && e.a < 65536) e.kind = K::Command;
     else if (verb == "button" && want(2) && q[1]) { e.kind = K::Button; e.text = w[1]; }

@@ -17,7 +17,7 @@ struct InputEvent {
   };
   Kind kind;
   int line = 0;        // in the input script, for messages
-  int64_t a = 0, b = 0;  // wait ms; click x, y; key vk; char code; command id
+  int64_t a = 0, b = 0;  // wait ms; click x, y; key vk and 1 with Alt; char code; command id
   std::string text;    // Windows-1252: captions, item texts, file names
 };
 
