@@ -50,20 +50,22 @@ Msg BitmapCache::load(Entry& e) {
   auto host = dosfs::fs().toHost(e.name);
   if (!host || !readWholeFile(*host, e.file)) return Msg::CannotReadBitmap;
   if (e.file.size() < 2 || e.file[0] != 'B' || e.file[1] != 'M') return Msg::InvalidBitmap;
-  // A file that says "BM" but cannot be decoded is no bitmap either; it is
-  // refused instead of being drawn from bytes that are not there.
+  // A file that says "BM" but cannot be decoded stays in the cache without a
+  // picture: drawing it draws nothing, as a draw whose result nobody looks
+  // at did. The decoder checks every field before it reads a pixel.
   auto dib = std::make_unique<gdi::Dib>();
-  if (!gdi::decodeBmp(e.file, *dib).ok()) return Msg::InvalidBitmap;
-  e.dib = std::move(dib);
+  if (gdi::decodeBmp(e.file, *dib).ok()) e.dib = std::move(dib);
+  e.loaded = true;
   return Msg::None;
 }
 
 const gdi::Dib* BitmapCache::get(const std::string& name, Msg& failure) {
+  failure = Msg::None;
   for (Entry& e : entries_)
-    if (e.dib && sameName(e.name, name)) return e.dib.get();
+    if (e.loaded && sameName(e.name, name)) return e.dib.get();
   Entry& e = entries_[next_];
   next_ = (next_ + 1) % kEntries;
-  e = Entry{name, {}, nullptr};
+  e = Entry{name, {}, nullptr, false};
   failure = load(e);
   if (failure != Msg::None) {
     e = Entry{};

@@ -18,7 +18,8 @@ class BitmapCache {
   static constexpr size_t kEntries = 50;
 
   // The decoded bitmap of a file, read from disk only on a miss. On failure
-  // the entry is left empty and the message says why.
+  // the entry is left empty and the message says why; nullptr without a
+  // failure is a file that says "BM" but cannot be decoded (nothing to draw).
   const gdi::Dib* get(const std::string& name, Msg& failure);
 
   // How many times a file was read from disk (tests check the cache with it).
@@ -28,7 +29,8 @@ class BitmapCache {
   struct Entry {
     std::string name;  // as the script gave it
     std::vector<uint8_t> file;  // the whole file as read
-    std::unique_ptr<gdi::Dib> dib;
+    std::unique_ptr<gdi::Dib> dib;  // none when the file could not be decoded
+    bool loaded = false;
   };
   Msg load(Entry& e);
 
