@@ -107,6 +107,7 @@ Options Options::fromEnvironment() {
   o.inputPath = env("TAVIX_INPUT");
   o.transcriptPath = env("TAVIX_TRANSCRIPT");
   o.snapshotPath = env("TAVIX_SNAPSHOT");
+  o.snapshotWindow = env("TAVIX_SNAPSHOT_WINDOW") == "1";
   o.realTime = env("TAVIX_REALTIME") == "1";
   o.runPrograms = env("TAVIX_RUN") == "1";
   base::IniFile ini;
@@ -186,8 +187,18 @@ void HeadlessPlatform::destroyMainWindow() {
 }
 
 void HeadlessPlatform::writeSnapshot(const std::string& path) {
+  std::vector<ButtonPicture> buttons;
+  for (const auto& b : buttons_) buttons.push_back(b.second);
+  gdi::Bitmap picture = clientPicture(*surface_, buttons);
+  if (options_.snapshotWindow) {
+    int width = 0, height = 0;
+    std::string caption, state;
+    desktop_.frame(SimulatedDesktop::kMainWindow, caption, width, height, state);
+    if (state == "maximized") width = options_.caps.horzRes, height = options_.caps.vertRes;
+    picture = windowPicture(picture, caption, menu_, width, height);
+  }
   std::string error;
-  if (gdi::writePng(*surface_, path, &error)) transcript_.line("snapshot file=" + quote(path));
+  if (gdi::writePng(picture, path, &error)) transcript_.line("snapshot file=" + quote(path));
   else transcript_.line("snapshot file=" + quote(path) + " failed: " + error);
 }
 
@@ -300,8 +311,8 @@ void HeadlessPlatform::deliver(const InputEvent& e) {
       proc_->onCommand(static_cast<unsigned>(e.a));
       break;
     case K::Button: {
-      for (auto& [id, caption] : buttons_)
-        if (sameItemText(caption, e.text)) {
+      for (auto& [id, button] : buttons_)
+        if (sameItemText(button.text, e.text)) {
           transcript_.line("input button " + quote(e.text) + " id=" + std::to_string(id));
           proc_->onCommand(id);
           return focusChanged(hadFocus);
@@ -338,7 +349,7 @@ void HeadlessPlatform::deliver(const InputEvent& e) {
 }
 
 bool HeadlessPlatform::createButton(unsigned id, const std::string& text, int x, int y, int width, int height) {
-  buttons_[id] = text;
+  buttons_[id] = ButtonPicture{text, x, y, width, height};
   transcript_.line("button created id=" + std::to_string(id) + " text=" + quote(text) + " x=" + std::to_string(x) +
                    " y=" + std::to_string(y) + " width=" + std::to_string(width) +
                    " height=" + std::to_string(height));

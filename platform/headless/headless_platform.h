@@ -14,6 +14,7 @@
 #include "platform/headless/program_runner.h"
 #include "platform/headless/simulated_desktop.h"
 #include "platform/headless/transcript.h"
+#include "platform/headless/window_picture.h"
 #include "platform/platform.h"
 
 namespace platform::headless {
@@ -23,6 +24,7 @@ struct Options {
   std::string inputText;       // or the script itself (tests, fuzzing)
   std::string transcriptPath;  // TAVIX_TRANSCRIPT ("-" for standard output)
   std::string snapshotPath;    // TAVIX_SNAPSHOT
+  bool snapshotWindow = false; // TAVIX_SNAPSHOT_WINDOW=1: the whole window, not only its client area
   bool realTime = false;       // TAVIX_REALTIME=1
   bool runPrograms = false;    // TAVIX_RUN=1
   ScreenCaps caps;             // tavix.ini [Headless]
@@ -103,7 +105,7 @@ class HeadlessPlatform : public Platform {
   uint64_t clock_ = 0;  // virtual milliseconds
   uint64_t waitTarget_ = 0;
   bool waitStarted_ = false;
-  std::map<unsigned, std::string> buttons_;  // id -> caption
+  std::map<unsigned, ButtonPicture> buttons_;  // by id
   MenuBar menu_;
   ProgramRunner programs_;
 };

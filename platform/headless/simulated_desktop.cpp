@@ -166,6 +166,16 @@ bool SimulatedDesktop::close(uint64_t id) {
   return true;
 }
 
+bool SimulatedDesktop::frame(uint64_t id, std::string& caption, int& width, int& height, std::string& state) const {
+  const Window* w = byId(id);
+  if (!w) return false;
+  caption = w->caption;
+  width = w->w;
+  height = w->h;
+  state = w->state;
+  return true;
+}
+
 std::string SimulatedDesktop::activeCaption() const {
   const Window* w = byId(active_);
   return w ? w->caption : std::string();

@@ -33,6 +33,8 @@ class SimulatedDesktop {
   std::string setState(uint64_t id, int command);
   bool close(uint64_t id);
   std::string activeCaption() const;
+  // A window's caption, outer size and state ("normal", "hidden", "minimized", "maximized").
+  bool frame(uint64_t id, std::string& caption, int& width, int& height, std::string& state) const;
   bool mainIsActive() const { return active_ == kMainWindow; }
   void setMainActive(bool active);
 

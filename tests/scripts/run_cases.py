@@ -10,6 +10,7 @@ Each case is NAME.tvx with optional companions:
                  may write (drive maps to folders it made, say)
   NAME.setup     shell commands run first, in the case's scratch directory
   NAME.args      the command line after --headless (default: NAME.tvx)
+  NAME.env       more environment for the run: lines "NAME=VALUE"
 A case runs in a fresh scratch directory (its working directory); the text
 @SCRATCH@ in NAME.expected stands for that directory.
 
@@ -84,6 +85,11 @@ def run_case(tavix, folder, name, keep, update=False):
         env['TAVIX_INPUT'] = os.path.abspath(base + '.input')
     else:
         env.pop('TAVIX_INPUT', None)
+    if os.path.exists(base + '.env'):
+        for line in open(base + '.env'):
+            if '=' in line:
+                key, value = line.strip().split('=', 1)
+                env[key] = value
     shutil.copy(base + '.tvx', os.path.join(scratch, name + '.tvx'))
     if os.path.exists(base + '.setup'):
         subprocess.run(['sh', '-e', os.path.abspath(base + '.setup')], cwd=scratch, env=env, check=True)
