@@ -1,12 +1,45 @@
-// ravelle: the icon editor. The command-line use lists and extracts the
-// icons of a container; the window program comes with the editor's windows.
+// ravelle: the icon editor. With --list or --extract it works on the
+// command line and needs no display; otherwise it opens its windows.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "iconeditor/cli/command_line.h"
+#ifdef RAVELLE_WINDOWS
+#include "iconeditor/frame/startup.h"
+#endif
+
+namespace {
+
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return icon::cli::runCommandLine(args, std::cout, std::cerr);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    icon::cli::printUsage(std::cout);
+    return 0;
+  }
+  if (icon::cli::isCommandLineUse(args)) return icon::cli::runCommandLine(args, std::cout, std::cerr);
+#ifdef RAVELLE_WINDOWS
+  if (!hasDisplay()) {
+    std::cerr << "ravelle: no display to open a window on (DISPLAY is not set); "
+                 "--list and --extract work without one\n";
+    return 1;
+  }
+  return icon::frame::RunApplication(argc, argv);
+#else
+  (void)hasDisplay;
+  std::cerr << "ravelle: this build has no windows; --list and --extract work\n";
+  icon::cli::printUsage(std::cerr);
+  return 2;
+#endif
 }

@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 constexpr int kUsageError = 2;
 constexpr int kSlot = 0;
 
-void usage(std::ostream& err) {
-  err << "usage: ravelle --list FILE\n"
-         "       ravelle --extract FILE DIR\n"
-         "FILE: an ICO, RVL, ICA or NE file, or a directory or pattern of ICO files\n";
-}
-
 // Model paths are Windows-1252; a host directory ends in "/".
 std::string modelPath(const fs::path& p) { return base::utf8ToCp1252(p.string()); }
 std::string modelDirectory(const fs::path& p) {
@@ -127,6 +121,13 @@ bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) 
 
 }  // namespace
 
+void printUsage(std::ostream& out) {
+  out << "usage: ravelle [FILE]              the editor's windows; FILE an ICO, RVL, RVZ or ZIP file\n"
+         "       ravelle --list FILE         one line per icon: index, name, file offset\n"
+         "       ravelle --extract FILE DIR  each icon as an ICO file in DIR\n"
+         "FILE of --list and --extract: an ICO, RVL, ICA or NE file, or a directory or pattern of ICO files\n";
+}
+
 bool isCommandLineUse(const std::vector<std::string>& args) {
   return !args.empty() && (args[0] == "--list" || args[0] == "--extract");
 }
@@ -135,7 +136,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   bool listing = args.size() == 2 && args[0] == "--list";
   bool extracting = args.size() == 3 && args[0] == "--extract";
   if (!listing && !extracting) {
-    usage(err);
+    printUsage(err);
     return kUsageError;
   }
   ConsoleUi ui(err);

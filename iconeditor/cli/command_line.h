@@ -11,6 +11,9 @@
 
 namespace icon::cli {
 
+// What the program takes, for --help and usage errors.
+void printUsage(std::ostream& out);
+
 // True when the arguments ask for the command-line use.
 bool isCommandLineUse(const std::vector<std::string>& args);
 

@@ -1,0 +1,58 @@
+#pragma once
+// The editor's command numbers, as its menus, accelerators and windows send
+// them.
+namespace icon::frame {
+
+enum Command : int {
+  // Edit window "&File".
+  CmdNew = 100,
+  CmdOpen = 101,
+  CmdSave = 102,
+  CmdSaveAs = 103,
+  CmdRevert = 104,
+  CmdCapture = 108,
+  CmdInstall = 109,
+  // Preview window "&File".
+  CmdNewScratch = 110,
+  CmdPreviewOpen = 111,
+  CmdPreviewSaveAs = 112,
+  CmdRefresh = 113,
+  CmdExit = 199,
+  // Edit window "&Edit".
+  CmdUndo = 200,
+  CmdHorizFlip = 201,
+  CmdVertFlip = 202,
+  CmdClear = 203,
+  // Preview window "&Icon".
+  CmdRename = 204,
+  CmdCopyTo = 205,
+  CmdMoveTo = 206,
+  CmdDelete = 207,
+  CmdEditIcon = 208,
+  CmdPreviewInstall = 209,
+  // The Edit window's tool buttons, 300..310.
+  CmdFirstTool = 300,
+  CmdLastTool = 310,
+  // "&Bkgrnd": colour index (command - CmdFirstBackground) of the palette.
+  CmdFirstBackground = 500,
+  CmdLastBackground = 515,
+  // "&Help".
+  CmdHelp = 600,
+  CmdUsingHelp = 601,
+  CmdAbout = 602,
+  // "&Window".
+  CmdTile = 700,
+  CmdCascade = 701,
+  CmdNewPreview = 702,
+  CmdEditWindow = 703,
+  CmdFirstWindowItem = 704,  // slot (command - CmdFirstWindowItem)
+  CmdLastWindowItem = 707,
+  // From a Preview window to the Edit window: load its selected icon.
+  CmdLoadFromPreview = 9000,
+};
+
+// The parameter of the refresh the start-up code posts to a Preview window
+// it has given a file.
+inline constexpr long kStartupRefresh = 0x55AA;
+
+}  // namespace icon::frame

@@ -1,0 +1,104 @@
+#include "iconeditor/frame/startup.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+#include "base/cp1252.h"
+#include "iconeditor/edit/edit_window.h"
+#include "iconeditor/frame/commands.h"
+#include "iconeditor/frame/message_box.h"
+#include "iconeditor/frame/string_table.h"
+#include "iconeditor/frame/window_set.h"
+#include "iconeditor/model/file_kind.h"
+#include "iconeditor/model/host_path.h"
+#include "iconeditor/model/messages.h"
+#include "iconeditor/preview/preview_window.h"
+#include "platform/platform.h"
+#include "tools/common/command_line.h"
+
+namespace icon::frame {
+namespace {
+
+bool launchError(const std::string& shown) {
+  ShowMessageBox(nullptr, text::fillIn(LoadText(TextLaunchFormat, 0), {shown}), LoadText(TextLaunchCaption, 1),
+                 platform::MB_OK | platform::MB_ICONSTOP);
+  return false;
+}
+
+// The host path of the argument, absolute; DOS forms go through the DOS view.
+std::string resolve(const std::string& argument) {
+  std::string host = tools::hostPathArgument(argument).value_or(argument);
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(host, ec);
+  return ec ? host : absolute.lexically_normal().string();
+}
+
+// Directory (with its "/") and name, as model paths.
+std::pair<std::string, std::string> split(const std::string& hostPath) {
+  std::string path = base::utf8ToCp1252(hostPath);
+  size_t slash = path.rfind('/');
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+int kindOfArchive(const std::string& extension) {
+  if (extension == ".rvl") return KindLibrary;
+  if (extension == ".rvz") return KindRvz;
+  if (extension == ".zip") return KindZip;
+  return -1;
+}
+
+}  // namespace
+
+bool OpenCommandLineFile(const std::string& commandLine) {
+  if (commandLine.empty()) return OpenPreviewWindow(true);
+  std::string shown = base::utf8ToCp1252(commandLine);
+  std::string lowered = lowerAscii(commandLine);
+  size_t dot = lowered.find('.');
+  if (dot == std::string::npos) return launchError(shown);
+  std::string extension = lowered.substr(dot);
+
+  std::string path = resolve(commandLine);
+  int error = 0;
+  std::optional<IconFile> file = IconFile::open(path, IconFile::Mode::Read, &error);
+  if (!file) {
+    ShowMessageBox(nullptr, text::fillIn(LoadText(TextErrorOpening, 0), {std::to_string(error), base::utf8ToCp1252(path)}),
+                   "", platform::MB_OK | platform::MB_ICONSTOP);
+    return false;
+  }
+  auto [directory, name] = split(path);
+
+  if (extension == ".ico") {
+    if (!OpenEditWindow(true)) return false;
+    EditWindow* edit = Windows().edit;
+    WindowUi ui(edit);
+    if (CheckFileKind(ui, *file, true) != FileIco) return launchError(shown);
+    edit->openStartupIcon(directory, name, *file);
+    return true;
+  }
+  if (int kind = kindOfArchive(extension); kind >= 0) {
+    file.reset();
+    if (!OpenPreviewWindow(true)) return false;
+    PreviewWindow* preview = Windows().previews[0];
+    PreviewSlot& slot = preview->data();
+    slot.displayDirectory = slot.sourceDirectory = directory;
+    slot.displayFile = slot.sourceFile = name;
+    slot.kind = kind;
+    preview->postCommand(CmdRefresh, kStartupRefresh);
+    return true;
+  }
+  return launchError(shown);
+}
+
+int RunApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ravelle"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  bool started = OpenCommandLineFile(tools::joinArguments(1, argc, argv));
+  QGuiApplication::restoreOverrideCursor();
+  if (!started) return 1;
+  return QApplication::exec();
+}
+
+}  // namespace icon::frame

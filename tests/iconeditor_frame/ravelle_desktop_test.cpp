@@ -1,0 +1,134 @@
+// ravelle as a user starts it, under Xvfb with openbox: the first window for
+// each kind of file, the launch error, menus by Alt+letter and the F1 key.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/xvfb_desktop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tavix_test::XvfbDesktop;
+
+// The titles of the managed windows, as wmctrl lists them.
+std::vector<std::string> windowTitles() {
+  std::istringstream lines(XvfbDesktop::run("wmctrl -l 2>/dev/null"));
+  std::vector<std::string> titles;
+  for (std::string line; std::getline(lines, line);) {
+    // id, desktop, host, then the title
+    std::istringstream words(line);
+    std::string id, desk, host, title;
+    words >> id >> desk >> host;
+    std::getline(words >> std::ws, title);
+    titles.push_back(title);
+  }
+  return titles;
+}
+
+int countTitled(const std::string& title) {
+  int n = 0;
+  for (const std::string& t : windowTitles()) n += t == title;
+  return n;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class RavelleOnDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
+  }
+  // ravelle with the argument, on the test's display and settings.
+  void start(const std::vector<std::string>& args) {
+    tavix_test::RunOptions options;
+    options.env = {{"QT_QPA_PLATFORM", "xcb"},
+                   {"XDG_CONFIG_HOME", dir / "config"},
+                   {"TEMP", dir.dir("temp")},
+                   {"RAVELLE_HELP_VIEWER", dir / "no-viewer"}};
+    std::vector<std::string> argv{tavix_test::builtProgram("ravelle")};
+    argv.insert(argv.end(), args.begin(), args.end());
+    program.emplace(argv, options);
+  }
+  bool waitForTitle(const std::string& title, int count = 1) {
+    return tavix_test::waitUntil([&] { return countTitled(title) == count; }, 15000);
+  }
+  void key(const std::string& title, const std::string& keys) {
+    XvfbDesktop::run("xdotool search --name '^" + title + "$' windowactivate --sync >/dev/null 2>&1");
+    XvfbDesktop::run("xdotool key --delay 150 " + keys);
+  }
+
+  XvfbDesktop desktop;
+  tavix_test::ScratchDir dir;
+  std::optional<tavix_test::RunningProgram> program;
+};
+
+TEST_F(RavelleOnDesktop, NoFileShowsOneScratchWindowAndItsMenusWork) {
+  start({});
+  ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]")) << ::testing::PrintToString(windowTitles());
+  // Alt+W opens "&Window", N chooses "&New Preview".
+  key("Ravelle - [Scratch]", "alt+w n");
+  EXPECT_TRUE(waitForTitle("Ravelle - [Scratch]", 2)) << ::testing::PrintToString(windowTitles());
+  // F1 asks for help; without a viewer a box says so.
+  key("Ravelle - [Scratch]", "F1");
+  EXPECT_TRUE(waitForTitle("Help")) << ::testing::PrintToString(windowTitles());
+  key("Help", "Return");
+  EXPECT_TRUE(waitForTitle("Help", 0));
+  // Alt+F, X: Exit ends the program.
+  key("Ravelle - [Scratch]", "alt+f x");
+  EXPECT_TRUE(program->waitForExit(10s));
+  EXPECT_EQ(program->exitCode(), 0);
+}
+
+TEST_F(RavelleOnDesktop, AnIcoFileOpensTheEditWindow) {
+  using namespace icon::fixtures;
+  Bytes ico = icoFile({icoImage(sampleIcon(2), icon::DefaultColorTable)});
+  std::string path = dir.write("smile.ico", std::string(ico.begin(), ico.end()));
+  start({path});
+  ASSERT_TRUE(tavix_test::waitUntil(
+      [&] {
+        for (const std::string& t : windowTitles())
+          if (t.starts_with("Ravelle - ") && endsWith(t, "/smile.ico")) return true;
+        return false;
+      },
+      15000))
+      << ::testing::PrintToString(windowTitles());
+  EXPECT_EQ(windowTitles().size(), 1u) << "only the Edit window";
+}
+
+TEST_F(RavelleOnDesktop, ATextFileIsALaunchError) {
+  start({dir.write("notes.txt", "hello")});
+  ASSERT_TRUE(waitForTitle("Ravelle Launch Error")) << ::testing::PrintToString(windowTitles());
+  key("Ravelle Launch Error", "Return");
+  EXPECT_TRUE(program->waitForExit(10s));
+  EXPECT_EQ(program->exitCode(), 1);
+}
+
+TEST(RavelleWithoutDisplay, CommandLineUseAndHelpNeedNone) {
+  tavix_test::ScratchDir dir;
+  using namespace icon::fixtures;
+  Bytes ico = icoFile({icoImage(sampleIcon(2), icon::DefaultColorTable)});
+  std::string path = dir.write("smile.ico", std::string(ico.begin(), ico.end()));
+  tavix_test::RunOptions bare;
+  bare.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  auto listed = tavix_test::runBuilt("ravelle", {"--list", path}, bare);
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_EQ(listed.out, "0\tsmile.ico\t0\n");
+  auto help = tavix_test::runBuilt("ravelle", {"--help"}, bare);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--extract"), std::string::npos);
+  auto windows = tavix_test::runBuilt("ravelle", {}, bare);
+  EXPECT_EQ(windows.exitCode, 1);
+  EXPECT_NE(windows.err.find("no display"), std::string::npos) << windows.err;
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The file named on the command line decides the first window.
+#include <gtest/gtest.h>
+
+#include "iconeditor/edit/edit_window.h"
+#include "iconeditor/frame/startup.h"
+#include "iconeditor/frame/window_set.h"
+#include "iconeditor/preview/preview_window.h"
+#include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/iconeditor_frame/frame_test_support.h"
+
+namespace icon::frame_test {
+namespace {
+
+using namespace frame;
+using namespace fixtures;
+
+class RavelleStartupTest : public FrameTest {
+ protected:
+  int openWindows() const {
+    int n = Windows().edit ? 1 : 0;
+    for (PreviewWindow* p : Windows().previews) n += p ? 1 : 0;
+    return n;
+  }
+  std::string write(const std::string& name, const Bytes& bytes) {
+    return dir.write(name, std::string(bytes.begin(), bytes.end()));
+  }
+};
+
+TEST_F(RavelleStartupTest, NoFileOpensOneScratchPreview) {
+  ASSERT_TRUE(OpenCommandLineFile(""));
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_NE(Windows().previews[0], nullptr);
+  EXPECT_EQ(Windows().previews[0]->windowTitle(), "Ravelle - [Scratch]");
+  EXPECT_EQ(Windows().slotTable[0].kind, KindScratch);
+}
+
+TEST_F(RavelleStartupTest, AnIcoFileOpensOnlyTheEditWindowWithIt) {
+  RawIcon raw = sampleIcon(3);
+  std::string path = write("Icons/Smile.ICO", icoFile({icoImage(raw, DefaultColorTable)}));
+  ASSERT_TRUE(OpenCommandLineFile(path));
+  EXPECT_EQ(openWindows(), 1);
+  EditWindow* edit = Windows().edit;
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->windowTitle().endsWith("/Smile.ICO")) << edit->windowTitle().toStdString();
+  EXPECT_EQ(edit->directory(), dir / "Icons/");
+  EXPECT_EQ(edit->fileName(), "Smile.ICO");
+  EXPECT_EQ(edit->workingImage(), imageOf(raw, DefaultColorTable));
+}
+
+TEST_F(RavelleStartupTest, LibrariesAndArchivesOpenOnlyAPreviewWindow) {
+  struct Case {
+    const char* name;
+    int kind;
+  } cases[] = {{"lib.rvl", KindLibrary}, {"pack.RVZ", KindRvz}, {"icons.zip", KindZip}};
+  for (const Case& c : cases) {
+    std::string path = dir.write(c.name, "x");
+    ASSERT_TRUE(OpenCommandLineFile(path)) << c.name;
+    EXPECT_EQ(openWindows(), 1);
+    ASSERT_NE(Windows().previews[0], nullptr);
+    const PreviewSlot& s = Windows().slotTable[0];
+    EXPECT_EQ(s.kind, c.kind) << c.name;
+    EXPECT_EQ(s.displayDirectory, dir.path() + "/");
+    EXPECT_EQ(s.sourceDirectory, s.displayDirectory);
+    EXPECT_EQ(s.displayFile, c.name);
+    EXPECT_EQ(s.sourceFile, c.name);
+    Windows().previews[0]->destroyWindow();
+    settle();
+  }
+}
+
+TEST_F(RavelleStartupTest, LaunchErrors) {
+  std::string dotted = write("my.icons/a.ico", icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
+  std::string text = dir.write("notes.txt", "hello");
+  std::string fakeIco = dir.write("fake.ico", std::string(100, 'x'));
+  std::string noDot = dir.write("README", "x");
+  struct Case {
+    std::string argument;
+    std::vector<std::string> texts;  // the boxes, in order
+    std::string caption;             // of the last box
+  } cases[] = {
+      // Only the text from the first "." counts, so a dotted directory is refused.
+      {dotted, {"File not found or incorrect file format: " + dotted}, "Ravelle Launch Error"},
+      {text, {"File not found or incorrect file format: " + text}, "Ravelle Launch Error"},
+      {noDot, {"File not found or incorrect file format: " + noDot}, "Ravelle Launch Error"},
+      {fakeIco, {"Illegal file type!", "File not found or incorrect file format: " + fakeIco}, "Ravelle Launch Error"},
+      {dir / "missing.ico", {"Error 2 opening " + dir / "missing.ico"}, ""},
+  };
+  answerBoxes();
+  for (const Case& c : cases) {
+    boxes.clear();
+    EXPECT_FALSE(OpenCommandLineFile(c.argument)) << c.argument;
+    ASSERT_EQ(boxes.size(), c.texts.size()) << c.argument;
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].text, c.texts[i]);
+    EXPECT_EQ(boxes.back().caption, c.caption) << c.argument;
+    if (Windows().edit) Windows().edit->destroyWindow();
+    settle();
+  }
+}
+
+}  // namespace
+}  // namespace icon::frame_test

@@ -1,0 +1,170 @@
+// The window set on the offscreen platform: slots, the "&Window" menu,
+// colours, settings on close, cascade, closing everything, help.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+
+#include "iconeditor/edit/edit_window.h"
+#include "iconeditor/frame/commands.h"
+#include "iconeditor/frame/window_set.h"
+#include "iconeditor/preview/preview_window.h"
+#include "tests/iconeditor_frame/frame_test_support.h"
+#include "tests/support/wait_until.h"
+
+namespace icon::frame_test {
+namespace {
+
+using namespace frame;
+
+void openMenu(TopWindow& w, int popup) { w.menu().popup(popup)->aboutToShow(); }
+
+class RavelleWindowSetTest : public FrameTest {};
+
+TEST_F(RavelleWindowSetTest, FourPreviewWindowsAtMostAndTheWindowList) {
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(OpenPreviewWindow(true)) << i;
+  EXPECT_FALSE(OpenPreviewWindow(true)) << "a fifth has no slot";
+  PreviewWindow* second = Windows().previews[1];
+  EXPECT_EQ(second->windowTitle(), "Ravelle - [Scratch]");
+  EXPECT_EQ(Windows().slotTable[1].displayFile, "'Scratch.2'");
+
+  Windows().slotTable[2].displayDirectory = "/icons/";
+  Windows().slotTable[2].displayFile = "a.rvl";
+  openMenu(*second, kWindowPopup);
+  EXPECT_FALSE(second->menuItem(CmdNewPreview)->isEnabled()) << "grayed while all four slots are used";
+  EXPECT_EQ(second->menuItem(CmdFirstWindowItem + 0)->text(), "&1: [Scratch]");
+  EXPECT_EQ(second->menuItem(CmdFirstWindowItem + 2)->text(), "&3: /icons/a.rvl");
+  EXPECT_FALSE(second->menuItem(CmdFirstWindowItem + 1)->isEnabled()) << "its own line is grayed";
+  EXPECT_TRUE(second->menuItem(CmdFirstWindowItem + 3)->isEnabled());
+
+  second->requestClose();
+  settle();
+  EXPECT_EQ(Windows().previews[1], nullptr);
+  openMenu(*Windows().previews[0], kWindowPopup);
+  EXPECT_TRUE(Windows().previews[0]->menuItem(CmdNewPreview)->isEnabled());
+  EXPECT_EQ(Windows().previews[0]->menuItem(CmdFirstWindowItem + 1), nullptr) << "the list is rebuilt";
+  Windows().previews[0]->command(CmdNewPreview);
+  ASSERT_NE(Windows().previews[1], nullptr) << "the freed slot is used again";
+}
+
+TEST_F(RavelleWindowSetTest, BackgroundItemsCheckTheChosenColour) {
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  PreviewWindow* w = Windows().previews[0];
+  EXPECT_EQ(w->backgroundIndex(), 15);
+  EXPECT_TRUE(w->menuItem(CmdFirstBackground + 15)->isChecked());
+  w->menuItem(CmdFirstBackground + 4)->trigger();
+  EXPECT_EQ(w->backgroundIndex(), 4);
+  EXPECT_EQ(w->backgroundColor(), QColor(255, 0, 0));
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(w->menuItem(CmdFirstBackground + i)->isChecked(), i == 4) << i;
+  w->menuItem(CmdFirstBackground + 4)->trigger();
+  EXPECT_TRUE(w->menuItem(CmdFirstBackground + 4)->isChecked()) << "choosing it again keeps the mark";
+}
+
+TEST_F(RavelleWindowSetTest, SettingsAreWrittenOnlyWhenSomethingChanged) {
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  Windows().previews[0]->destroyWindow();
+  EXPECT_FALSE(settingsExist()) << "an untouched window leaves the file alone";
+
+  PreviewWindow* w = Windows().previews[1];
+  w->move(333, 222);
+  w->command(CmdFirstBackground + 9);
+  w->destroyWindow();
+  EXPECT_EQ(settingsText(), "[RAVELLE]\nXP1=333\nYP1=222\nBG1=9\n");
+
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  EXPECT_EQ(Windows().previews[1]->pos(), QPoint(333, 222)) << "read back when the slot opens again";
+  EXPECT_EQ(Windows().previews[1]->backgroundIndex(), 9);
+  Windows().previews[1]->destroyWindow();
+  EXPECT_EQ(settingsText(), "[RAVELLE]\nXP1=333\nYP1=222\nBG1=9\n");
+}
+
+TEST_F(RavelleWindowSetTest, CascadeLeavesTheWindowItCameFromLast) {
+  ASSERT_TRUE(OpenEditWindow(true));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(OpenPreviewWindow(true));
+  Windows().previews[1]->command(CmdCascade);
+  ScreenMetrics m = CurrentScreenMetrics();
+  int a = m.captionHeight + m.frameHeight;
+  int e = static_cast<int>(m.height * 0.1);
+  EXPECT_EQ(WindowAt(kEditWindow)->pos(), QPoint(e, e));
+  EXPECT_EQ(WindowAt(kEditWindow)->size(), QSize(350, 395));
+  EXPECT_EQ(WindowAt(0)->pos(), QPoint(e + a, e + a));
+  EXPECT_EQ(WindowAt(2)->pos(), QPoint(e + 2 * a, e + 2 * a));
+  EXPECT_EQ(WindowAt(1)->pos(), QPoint(e + 3 * a, e + 3 * a));
+
+  Windows().previews[1]->command(CmdTile);
+  Place p = PreviewDefaultPlace(2, CurrentScreenMetrics());
+  EXPECT_EQ(WindowAt(2)->pos(), QPoint(p.x, p.y));
+  EXPECT_EQ(WindowAt(2)->size(), QSize(p.width, p.height));
+}
+
+TEST_F(RavelleWindowSetTest, LastWindowAndClosingEverything) {
+  ASSERT_TRUE(OpenEditWindow(true));
+  EXPECT_TRUE(IsLastWindow(Windows().edit));
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  EXPECT_FALSE(IsLastWindow(Windows().edit));
+  EXPECT_FALSE(IsLastWindow(Windows().previews[0]));
+
+  Windows().edit->requestClose();  // not the last: only it goes
+  settle();
+  EXPECT_EQ(Windows().edit, nullptr);
+  EXPECT_EQ(quitCalls, 0);
+  EXPECT_TRUE(IsLastWindow(Windows().previews[0]));
+  Windows().previews[0]->command(CmdEditWindow);
+  ASSERT_NE(Windows().edit, nullptr) << "Edit Window makes it again";
+
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  Windows().previews[1]->command(CmdExit);
+  settle();
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_EQ(Windows().edit, nullptr);
+  for (PreviewWindow* p : Windows().previews) EXPECT_EQ(p, nullptr);
+}
+
+TEST_F(RavelleWindowSetTest, ClosingTheLastWindowEndsTheProgram) {
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  Windows().previews[0]->close();
+  settle();
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_EQ(Windows().previews[0], nullptr);
+}
+
+TEST_F(RavelleWindowSetTest, HelpWithoutAViewerSaysSo) {
+  env.set("RAVELLE_HELP_VIEWER", dir / "no-such-viewer");
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  int slotDuringBox = -2;
+  answerBoxes();
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget()) slotDuringBox = CurrentSlot();
+  });
+  probe.start(2);
+  Windows().previews[1]->command(CmdHelp);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Help");
+  EXPECT_NE(boxes[0].text.find("winhelp"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(slotDuringBox, 1) << "the slot of the window whose command runs";
+  EXPECT_EQ(CurrentSlot(), -1);
+}
+
+TEST_F(RavelleWindowSetTest, HelpStartsTheViewerAndEndsItWithTheWindow) {
+  std::string log = dir / "viewer.log";
+  std::string viewer = dir.write("viewer", "#!/bin/sh\necho \"$@\" >> " + log + "\nexec sleep 30\n", 0755);
+  env.set("RAVELLE_HELP_VIEWER", viewer);
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  Windows().previews[0]->command(CmdHelp);
+  Windows().previews[0]->command(CmdUsingHelp);
+  std::string expected = (QCoreApplication::applicationDirPath() + "/ravelle.hlp\nwinhelp.hlp\n").toStdString();
+  EXPECT_TRUE(tavix_test::waitUntil([&] { return dir.read("viewer.log") == expected; }));
+  QList<QProcess*> running = qApp->findChildren<QProcess*>();
+  ASSERT_EQ(running.size(), 2);
+  Windows().previews[0]->destroyWindow();
+  for (QProcess* p : running) EXPECT_TRUE(p->waitForFinished(5000)) << "the window's help ends with it";
+}
+
+}  // namespace
+}  // namespace icon::frame_test
