@@ -108,7 +108,7 @@ std::string_view LoadText(int id, int buffer) {
   std::string_view text = TextOf(id);
   auto& out = buffers[static_cast<size_t>(buffer)];
   size_t n = std::min(text.size(), kBufferSize - 1);
-  std::memcpy(out.data(), text.data(), n);
+  if (n > 0) std::memcpy(out.data(), text.data(), n);
   out[n] = '\0';
   return std::string_view(out.data(), n);
 }
