@@ -158,8 +158,13 @@ TEST_F(RavelleWindowSetTest, HelpStartsTheViewerAndEndsItWithTheWindow) {
   ASSERT_TRUE(OpenPreviewWindow(true));
   Windows().previews[0]->command(CmdHelp);
   Windows().previews[0]->command(CmdUsingHelp);
-  std::string expected = (QCoreApplication::applicationDirPath() + "/ravelle.hlp\nwinhelp.hlp\n").toStdString();
-  EXPECT_TRUE(tavix_test::waitUntil([&] { return dir.read("viewer.log") == expected; }));
+  // The two viewers run at once, so their lines come in either order.
+  std::string index = (QCoreApplication::applicationDirPath() + "/ravelle.hlp\n").toStdString();
+  auto logged = [&] {
+    std::string log = dir.read("viewer.log");
+    return log == index + "winhelp.hlp\n" || log == "winhelp.hlp\n" + index;
+  };
+  EXPECT_TRUE(tavix_test::waitUntil(logged, 15000)) << dir.read("viewer.log");
   QList<QProcess*> running = qApp->findChildren<QProcess*>();
   ASSERT_EQ(running.size(), 2);
   Windows().previews[0]->destroyWindow();
