@@ -1,0 +1,214 @@
+#include "iconeditor/edit/edit_files.h"
+
+#include <sys/stat.h>
+
+#include "iconeditor/edit/edit_texts.h"
+#include "iconeditor/model/file_kind.h"
+#include "iconeditor/model/host_path.h"
+#include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/icon_loading.h"
+#include "iconeditor/model/messages.h"
+#include "iconeditor/model/source_kind.h"
+
+namespace icon::edit {
+
+namespace {
+bool fileExists(const std::string& path) {
+  const std::string host = hostPath(path);
+  struct stat st {};
+  return !host.empty() && ::stat(host.c_str(), &st) == 0;
+}
+
+std::string withoutExtension(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+}  // namespace
+
+EditFiles::EditFiles(EditController& editor, IconWorkspace& workspace, EditFileHost& host)
+    : editor_(editor), workspace_(workspace), host_(host) {}
+
+// Library records and executable icons are written back into their container.
+bool EditFiles::writesIntoContainer() const { return isLibraryLike(sourceKind_) || sourceKind_ == KindExecutable; }
+
+void EditFiles::showTitle() { host_.setTitle(directory_, fileName_); }
+
+void EditFiles::makeUntitled() {
+  previewLink_.reset();
+  sourceKind_ = KindIco;
+  directory_.clear();
+  fileName_.clear();
+  showTitle();
+  editor_.document().disableUndo();
+  editor_.document().setDirty(false);
+}
+
+void EditFiles::newIcon() {
+  if (!askSaveChanges()) return;
+  makeUntitled();
+  editor_.document().load(IconImage());
+  editor_.imageChanged();
+}
+
+void EditFiles::open() {
+  if (!askSaveChanges()) return;
+  const auto chosen = host_.chooseIconToOpen(directory_);
+  if (chosen) openFile(chosen->directory, chosen->name);
+}
+
+bool EditFiles::openFile(const std::string& directory, const std::string& name) {
+  int error = 0;
+  auto file = IconFile::open(hostPath(directory + name), IconFile::Mode::Read, &error);
+  if (!file) {
+    workspace_.ui.message(icon::text::fillIn(icon::text::kErrorOpening, {std::to_string(error), directory + name}), "",
+                          BoxIcon::Stop);
+    return false;
+  }
+  return openFile(directory, name, *file);
+}
+
+bool EditFiles::openFile(const std::string& directory, const std::string& name, IconFile& file) {
+  Ui& ui = workspace_.ui;
+  const int kind = CheckFileKind(ui, file, true);
+  if (kind == FileExecutable) ui.message(text::kUsePreviewWindow, text::kCaptionOpen, BoxIcon::Information);
+  if (kind != FileIco) return false;
+  IconImage image;
+  if (!ReadIconImage(workspace_, file, image, true, KindIco)) return false;
+  // The file becomes current only once it has been read: a Save after a
+  // failed open must not write over the file that could not be read.
+  // Host names keep their case: on Linux a lower-cased name may be another file.
+  directory_ = directory;
+  fileName_ = name;
+  // An icon of several images is edited as untitled.
+  if (workspace_.multiFormFlag) {
+    directory_.clear();
+    fileName_.clear();
+  }
+  previewLink_.reset();
+  sourceKind_ = KindIco;
+  libraryFile_.clear();
+  recordPosition_ = 0;
+  recordIndex_ = 0;
+  editor_.document().load(image);
+  editor_.imageChanged();
+  showTitle();
+  return true;
+}
+
+bool EditFiles::saveToOrigin() {
+  const std::string& file = writesIntoContainer() ? libraryFile_ : fileName_;
+  if (!WriteIconImage(workspace_, editor_.document().work(), directory_, file, sourceKind_, fileName_,
+                      &recordPosition_)) {
+    return false;
+  }
+  editor_.document().commit();
+  if (previewLink_) host_.refreshPreview(previewLink_->slot);
+  return true;
+}
+
+bool EditFiles::save() {
+  if (directory_.empty()) return saveAs();
+  if (!editor_.document().dirty()) return true;
+  if (!saveToOrigin()) return false;
+  editor_.document().setDirty(false);
+  return true;
+}
+
+bool EditFiles::saveAs() {
+  Ui& ui = workspace_.ui;
+  const auto chosen = host_.chooseIconToSave(directory_, fileName_);
+  if (!chosen) return false;
+  if (fileExists(chosen->directory + chosen->name) &&
+      ui.ask(icon::text::fillIn(text::kAlreadyExists, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
+             Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
+    return false;
+  }
+  if (!WriteIconImage(workspace_, editor_.document().work(), chosen->directory, chosen->name, KindIco, "", nullptr)) {
+    return false;
+  }
+  directory_ = chosen->directory;
+  fileName_ = chosen->name;
+  sourceKind_ = KindIco;
+  libraryFile_.clear();
+  recordPosition_ = 0;
+  recordIndex_ = 0;
+  showTitle();
+  EditDocument& document = editor_.document();
+  document.commit();
+  document.setDirty(false);
+  previewLink_.reset();
+  document.disableUndo();
+  return true;
+}
+
+bool EditFiles::askSaveChanges() {
+  if (!editor_.document().dirty()) return true;
+  const std::string name = fileName_.empty() ? std::string(text::kUntitled) : fileName_;
+  const Answer answer = workspace_.ui.ask(icon::text::fillIn(text::kSaveChanges, {name}), text::kAppName,
+                                          Buttons::YesNoCancel, Answer::Yes);
+  if (answer == Answer::Cancel) return false;
+  if (answer != Answer::Yes) return true;
+  if (directory_.empty() || fileName_.empty()) return saveAs();
+  if (!saveToOrigin()) return false;
+  editor_.document().setDirty(false);
+  return true;
+}
+
+void EditFiles::install() {
+  if (installAllowed() && !editor_.document().dirty()) {
+    if (writesIntoContainer()) host_.install(directory_ + libraryFile_, recordIndex_);
+    else host_.install(directory_ + fileName_, 0);
+    return;
+  }
+  workspace_.ui.message(text::kNotSavedForInstall, text::kCaptionInstall, BoxIcon::Warning);
+}
+
+void EditFiles::loadFromPreview(SlotTable& slots, int slot) {
+  if (slot < 0 || slot >= kSlotCount || !askSaveChanges()) return;
+  PreviewSlot& source = slots[slot];
+  if (source.selected < 0 || source.selected >= source.count()) return;
+  previewLink_.reset();
+  sourceKind_ = source.kind;
+  host_.setBusy(true);
+  editor_.document().disableUndo();
+  const int index = source.selected;
+  const bool loaded = EnsureIconLoaded(workspace_, slots, slot, index);
+  host_.setBusy(false);
+  if (!loaded) {
+    workspace_.ui.message(icon::text::kNotValidIconFile, "", BoxIcon::Warning);
+    return;
+  }
+  const IconEntry& entry = source.entries[static_cast<size_t>(index)];
+  editor_.document().load(*entry.image);
+  if (entry.multiFormFlag) workspace_.ui.message(text::kMultiStyle, text::kCaptionEditSelected, BoxIcon::Information);
+
+  std::string titleDirectory, titleName;
+  if (entry.deleted() || entry.multiFormFlag) {
+    editor_.document().setDirty(true);
+    directory_.clear();
+    fileName_.clear();
+  } else {
+    previewLink_ = PreviewLink{slot, index};
+    editor_.document().setDirty(false);
+    directory_ = source.displayDirectory;
+    fileName_ = entry.name;
+    libraryFile_ = source.displayFile;
+    titleDirectory = directory_;
+    titleName = fileName_;
+    if (writesIntoContainer()) {
+      recordPosition_ = entry.offset;
+      recordIndex_ = index;
+      titleName = icon::text::fillIn(text::kOriginName, {libraryFile_, fileName_});
+    } else if (sourceKind_ == KindZip) {
+      titleDirectory = source.sourceDirectory;
+      titleName = icon::text::fillIn(text::kOriginName, {source.sourceFile, withoutExtension(fileName_)});
+    } else {
+      recordIndex_ = 0;
+    }
+  }
+  host_.showNormal();
+  host_.setTitle(titleDirectory, titleName);
+  editor_.imageChanged();
+}
+
+}  // namespace icon::edit

@@ -1,0 +1,14 @@
+#pragma once
+// Between the raster engine's bitmaps and Qt images; both store 0xFFrrggbb.
+#include <QImage>
+
+#include "gdi/bitmap.h"
+
+namespace icon::edit {
+
+// A copy of the bitmap.
+QImage toQImage(const gdi::Bitmap& bitmap);
+// The image's pixels, without alpha.
+gdi::Bitmap fromQImage(const QImage& image);
+
+}  // namespace icon::edit

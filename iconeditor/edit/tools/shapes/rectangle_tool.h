@@ -1,0 +1,19 @@
+#pragma once
+// Rectangles between two grid lines, as an outline or filled.
+#include "iconeditor/edit/tools/shapes/shape_tool.h"
+
+namespace icon::edit {
+
+class RectangleTool : public ShapeTool {
+ public:
+  explicit RectangleTool(bool filled) : filled_(filled) {}
+
+ protected:
+  void outline(gdi::DeviceContext& dc, gdi::Point a, gdi::Point b) const override { dc.rectangle(a.x, a.y, b.x, b.y); }
+  bool filled() const override { return filled_; }
+
+ private:
+  bool filled_;
+};
+
+}  // namespace icon::edit
