@@ -178,14 +178,21 @@ void EditCanvas::captureMouse(bool on) {
 }
 
 gdi::Bitmap EditCanvas::grabScreen(gdi::Point topLeft) {
-  const QPoint global = mapToGlobal(QPoint(topLeft.x, topLeft.y));
-  QScreen* screen = QGuiApplication::screenAt(global + QPoint(15, 15));
+  const QRect wanted(mapToGlobal(QPoint(topLeft.x, topLeft.y)), QSize(32, 32));
+  gdi::Bitmap area(32, 32, gdi::rgb(0, 0, 0));
+  QScreen* screen = QGuiApplication::screenAt(wanted.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
+  if (!screen) return area;
+  // Beyond the screen's edge the area stays black.
+  const QRect part = wanted.intersected(screen->geometry());
+  if (part.isEmpty()) return area;
   const QPoint origin = screen->geometry().topLeft();
-  gdi::Bitmap area = fromQImage(screen->grabWindow(0, global.x() - origin.x(), global.y() - origin.y(), 32, 32).toImage());
-  if (area.width() == 32 && area.height() == 32) return area;
-  return gdi::Bitmap(32, 32, gdi::rgb(0, 0, 0));
+  const gdi::Bitmap grabbed = fromQImage(
+      screen->grabWindow(0, part.x() - origin.x(), part.y() - origin.y(), part.width(), part.height()).toImage());
+  gdi::DeviceContext dc(area);
+  dc.bitBlt(part.x() - wanted.x(), part.y() - wanted.y(), grabbed.width(), grabbed.height(), grabbed, 0, 0,
+            gdi::SRCCOPY);
+  return area;
 }
 
 void EditCanvas::setCaptureButtonDown(bool down) { buttons_.back()->setShownDown(down); }
