@@ -17,6 +17,8 @@ struct ControlTemplate {
     ListBox,
     DefaultButton,
     Button,
+    RadioButton,  // the radio buttons of one dialog exclude each other
+    GroupBox,     // a frame with a title, made before the controls inside it
   };
   Kind kind;
   int id;

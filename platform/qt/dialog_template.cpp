@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <string_view>
 
 namespace platform::qt {
 namespace {
@@ -48,6 +52,10 @@ QWidget* makeControl(const ControlTemplate& c, QWidget* parent) {
       button->setAutoDefault(true);
       return button;
     }
+    case Kind::RadioButton:
+      return new QRadioButton(QString::fromUtf8(c.text), parent);
+    case Kind::GroupBox:
+      return new QGroupBox(QString::fromUtf8(c.text), parent);
   }
   return nullptr;
 }
@@ -72,9 +80,15 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
 
 TemplateControls::TemplateControls(std::span<const ControlTemplate> controls, const DialogUnits& units,
                                    QWidget* parent) {
+  QLabel* mnemonicLabel = nullptr;
   for (const ControlTemplate& c : controls) {
     QWidget* w = makeControl(c, parent);
     w->setGeometry(units.toPixels(c.x, c.y, c.width, c.height));
+    // A label's '&' key moves to the control after it, as in a Windows dialog.
+    if (mnemonicLabel) mnemonicLabel->setBuddy(w);
+    mnemonicLabel = c.kind == Kind::Label && std::string_view(c.text).find('&') != std::string_view::npos
+                        ? static_cast<QLabel*>(w)
+                        : nullptr;
     if (c.id == kNoControlId) continue;
     w->setObjectName(QStringLiteral("control%1").arg(c.id));
     byId_[c.id] = w;

@@ -1,0 +1,76 @@
+#include "iconeditor/dialogs/file_list_dialog.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QSignalBlocker>
+
+#include "iconeditor/dialogs/dialog_paths.h"
+#include "iconeditor/frame/message_box.h"
+#include "platform/qt/text.h"
+
+namespace icon {
+
+using platform::qt::fromQt;
+using platform::qt::toQt;
+
+FileListDialog::FileListDialog(const platform::DialogTemplate& layout, FileDialogBlock& block, QWidget* owner)
+    : TemplateDialog(layout, toQt(block.caption), owner,
+                     qobject_cast<QMainWindow*>(owner) ? qobject_cast<QMainWindow*>(owner)->centralWidget() : owner),
+      block_(block) {
+  connect(edit(), &QLineEdit::textChanged, this, [this] { updateOk(); });
+  connect(files(), &QListWidget::currentTextChanged, this, [this](const QString& t) {
+    if (!t.isEmpty()) onFileSelected(fromQt(t));
+  });
+  connect(files(), &QListWidget::itemDoubleClicked, this, [this] { onFileActivated(); });
+  connect(directories(), &QListWidget::currentTextChanged, this, [this](const QString& t) {
+    if (!t.isEmpty()) onDirectorySelected(fromQt(t));
+  });
+  connect(directories(), &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { onDirectoryActivated(fromQt(item->text())); });
+  for (int type = KindIco; type <= KindZip; ++type)
+    if (QRadioButton* b = typeButton(type))
+      connect(b, &QRadioButton::clicked, this, [this, type] { onTypeChosen(type); });
+  connect(okButton(), &QPushButton::clicked, this, [this] { onOk(); });
+  connect(control<QPushButton>(ControlCancel), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QRadioButton* FileListDialog::typeButton(int type) const { return control<QRadioButton>(typeControl(type)); }
+
+bool FileListDialog::enterDirectory(const std::string& directory) {
+  std::optional<std::vector<std::string>> entries = ListDirectories(directory);
+  if (!entries) return false;
+  path_ = ResolveDirectory(directory, "");
+  control<QLabel>(ControlPath)->setText(toQt(path_));
+  QSignalBlocker quiet(directories());
+  directories()->clear();
+  for (const std::string& e : *entries) directories()->addItem(toQt(e));
+  return true;
+}
+
+void FileListDialog::listFiles(const std::string& pattern) {
+  QSignalBlocker quiet(files());
+  files()->clear();
+  for (const std::string& name : ListFiles(path_, pattern)) files()->addItem(toQt(name));
+}
+
+std::string FileListDialog::editText() const { return fromQt(edit()->text()); }
+
+void FileListDialog::setEditText(const std::string& text) {
+  edit()->setText(toQt(text));
+  edit()->selectAll();
+}
+
+void FileListDialog::updateOk() { okButton()->setEnabled(!SplitEditText(editText()).file.empty()); }
+
+void FileListDialog::checkType(int type) {
+  type_ = type;
+  if (QRadioButton* b = typeButton(type)) b->setChecked(true);
+}
+
+std::string FileListDialog::typePattern() const { return std::string(kindPattern(type_)); }
+
+void FileListDialog::say(std::string_view text, std::string_view caption, uint32_t style) {
+  frame::ShowMessageBox(this, text, caption, style);
+}
+
+}  // namespace icon

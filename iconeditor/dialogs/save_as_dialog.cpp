@@ -1,0 +1,129 @@
+#include "iconeditor/dialogs/save_as_dialog.h"
+
+#include "iconeditor/dialogs/create_dir_dialog.h"
+#include "iconeditor/dialogs/dialog_paths.h"
+#include "iconeditor/dialogs/file_list_dialog.h"
+#include "iconeditor/frame/string_table.h"
+#include "iconeditor/model/host_path.h"
+#include "platform/platform.h"
+#include "platform/qt/text.h"
+
+namespace icon {
+namespace {
+
+constexpr int kSaveTypes[] = {KindIco, KindLibrary, KindRvz, KindZip};
+
+bool savable(int type) {
+  for (int t : kSaveTypes)
+    if (t == type) return true;
+  return false;
+}
+
+class SaveAsDialog : public FileListDialog {
+ public:
+  SaveAsDialog(FileDialogBlock& block, QWidget* owner) : FileListDialog(kSaveAsTemplate, block, owner) {
+    int type = block.type;
+    if (!savable(type) || (block.flags & DialogIcoOnly)) {
+      if (!savable(type)) block.name.clear();
+      type = KindIco;
+    }
+    if (block.flags & DialogIcoOnly)
+      for (int t : {KindLibrary, KindRvz, KindZip}) typeButton(t)->setEnabled(false);
+    checkType(type);
+    baseName_ = block.name.substr(0, block.name.find('.'));
+    setEditText(block.name.empty() ? typePattern() : block.name);
+    if (!enterDirectory(block.path)) enterDirectory("/");
+    listFiles(typePattern());
+    updateFileList();
+    adjustExtension();
+    connect(control<QPushButton>(ControlCreateDir), &QPushButton::clicked, this, [this] { createDirectory(); });
+  }
+
+ protected:
+  void onFileActivated() override {
+    if (!multipleIco()) onOk();
+  }
+
+  void onDirectorySelected(const std::string& entry) override {
+    std::string file = SplitEditText(editText()).file;
+    edit()->setText(platform::qt::toQt(DirectoryOfEntry(entry) + file));
+    if (file.find('*') != std::string::npos) edit()->selectAll();
+  }
+
+  void onDirectoryActivated(const std::string& entry) override {
+    std::string file = SplitEditText(editText()).file;
+    if (!enterDirectory(ResolveDirectory(path_, DirectoryOfEntry(entry)))) return;
+    listFiles(typePattern());
+    edit()->setText(platform::qt::toQt(file));
+    edit()->setFocus();
+  }
+
+  void onTypeChosen(int type) override {
+    type_ = type;
+    listFiles(typePattern());
+    updateFileList();
+    adjustExtension();
+  }
+
+  void onOk() override {
+    EditParts parts = SplitEditText(editText());
+    std::string directory = ResolveDirectory(path_, parts.directory);
+    std::string name = WithDefaultExtension(parts.file, kindExtension(type_));
+    if (type_ != KindIco && HasWildcard(name)) {
+      say(frame::LoadText(frame::TextWildcards, 0), "", platform::MB_OK | platform::MB_ICONINFORMATION);
+      return;
+    }
+    if (multipleIco() && !name.starts_with('*')) {
+      say(frame::LoadText(frame::TextMultipleIcoName, 0), "", platform::MB_OK | platform::MB_ICONINFORMATION);
+      return;
+    }
+    // A new name is stored in lower case; an existing file keeps its own.
+    if (!HasWildcard(name)) name = ExistingName(directory, name).value_or(lowerAscii(name));
+    else name = lowerAscii(name);
+    block_.path = directory;
+    block_.name = name;
+    block_.extension = ExtensionOf(name);
+    block_.type = type_;
+    done(1);
+  }
+
+ private:
+  bool multipleIco() const { return (block_.flags & DialogMultipleIco) && type_ == KindIco; }
+
+  void updateFileList() { files()->setEnabled(!multipleIco()); }
+
+  // The name part kept, the extension of the type put on it.
+  void adjustExtension() {
+    std::string file = SplitEditText(editText()).file;
+    std::string stem = file.substr(0, file.rfind('.'));
+    if (HasWildcard(stem)) stem = baseName_;
+    if (type_ == KindIco && !(block_.flags & DialogIcoOnly)) stem = "*";
+    std::string proposal = stem.empty() ? stem : stem + "." + std::string(kindExtension(type_));
+    setEditText(proposal);
+    QList<QListWidgetItem*> same = files()->findItems(platform::qt::toQt(proposal), Qt::MatchFixedString);
+    if (!same.isEmpty()) {
+      QSignalBlocker quiet(files());
+      files()->setCurrentItem(same.front());
+    }
+    okButton()->setEnabled(!proposal.empty());
+    edit()->setFocus();
+  }
+
+  void createDirectory() {
+    block_.path = path_;
+    if (RunCreateDirDialog(this, block_) != 1) return;
+    if (enterDirectory(block_.path)) listFiles(typePattern());
+    edit()->setFocus();
+  }
+
+  std::string baseName_;
+};
+
+}  // namespace
+
+int RunSaveAsDialog(QWidget* owner, FileDialogBlock& block) {
+  SaveAsDialog dialog(block, owner);
+  return dialog.exec() == 1 ? 1 : 2;
+}
+
+}  // namespace icon
