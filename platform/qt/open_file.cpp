@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 
 #include "platform/qt/dialogs.h"
 
@@ -36,17 +38,28 @@ std::optional<QString> runOpenFile(QWidget* owner, const FileRequest& request) {
   }
   dialog.setDirectory(directory);
 
+  // The filter pairs, the first one chosen; with none the dialog offers no
+  // filter at all and lists every file.
   QStringList filters;
   for (const auto& [description, patterns] : request.filters) filters << qtNameFilter(description, patterns);
-  // A pattern typed into the name field filters the list, as in Windows.
-  const bool namePattern = isPattern(name);
-  if (namePattern) filters.prepend(qtNameFilter(name, name));
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    const int index = namePattern ? 0 : request.filterIndex - 1;
+    const int index = request.filterIndex - 1;
     dialog.selectNameFilter(filters.value(index >= 0 && index < filters.size() ? index : 0));
+  } else {
+    dialog.setNameFilter(QStringLiteral("*"));
+    for (const char* name : {"fileTypeCombo", "fileTypeLabel"})
+      if (QWidget* w = dialog.findChild<QWidget*>(QLatin1String(name))) w->hide();
   }
-  if (!namePattern && !name.isEmpty()) dialog.selectFile(name);
+  // The initial file stands in the name field; a pattern there also filters
+  // the list, as in Windows, without becoming a filter of the list box.
+  if (isPattern(name)) {
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+      model->setNameFilters(name.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+  } else if (!name.isEmpty()) {
+    dialog.selectFile(name);
+  }
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();

@@ -243,16 +243,58 @@ TEST_F(OpenFileTest, FiltersMatchWithoutCaseAndTheChosenPathComesBack) {
   EXPECT_EQ(names, (QStringList{"Demo.TVX", "notes.txt"}));
 }
 
-TEST_F(OpenFileTest, APatternAsInitialFileFiltersAndCancelGivesNothing) {
-  request.initialFile = "*.bmp";
+// What the dialog shows when it opens: the name field, the filters offered
+// and the one chosen, and the files listed.
+struct OpenFileLooks {
+  QString name;
+  QStringList filters;
+  QString chosenFilter;
+  bool filterShown = false;
   QStringList names;
+};
+
+TEST_F(OpenFileTest, TheInitialFileStandsInTheNameFieldAndTheFirstPairIsChosen) {
+  struct Case {
+    const char* initialFile;
+    const char* nameField;
+    QStringList names;
+  } cases[] = {
+      {"notes.txt", "notes.txt", {"Demo.TVX", "notes.txt"}},
+      // A pattern filters the list as well, but is no filter of its own.
+      {"*.bmp", "*.bmp", {"pic.BMP"}},
+  };
+  for (const Case& c : cases) {
+    request.initialFile = c.initialFile;
+    OpenFileLooks looks;
+    whenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      looks.name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+      looks.filters = dialog->nameFilters();
+      looks.chosenFilter = dialog->selectedNameFilter();
+      looks.names = listedNames(dialog);
+      dialog->reject();
+    });
+    EXPECT_EQ(platform->openFile(request), std::nullopt) << "cancelled";
+    EXPECT_EQ(looks.name, c.nameField) << c.initialFile;
+    EXPECT_EQ(looks.filters.size(), 2) << c.initialFile;
+    EXPECT_TRUE(looks.chosenFilter.startsWith("Script Files(*.TVX;*.TXT)")) << c.initialFile;
+    EXPECT_EQ(looks.names, c.names) << c.initialFile;
+  }
+}
+
+TEST_F(OpenFileTest, AnEmptyFilterOffersNoFilterAndListsEveryFile) {
+  request.filters.clear();
+  OpenFileLooks looks;
   whenModal([&](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
-    names = listedNames(dialog);
+    auto* combo = dialog->findChild<QWidget*>("fileTypeCombo");
+    looks.filterShown = combo && combo->isVisible();
+    looks.names = listedNames(dialog);
     dialog->reject();
   });
-  EXPECT_EQ(platform->openFile(request), std::nullopt);
-  EXPECT_EQ(names, (QStringList{"pic.BMP"}));
+  platform->openFile(request);
+  EXPECT_FALSE(looks.filterShown) << "no \"All Files\" or any other filter";
+  EXPECT_EQ(looks.names, (QStringList{"Demo.TVX", "notes.txt", "pic.BMP"}));
 }
 
 TEST_F(OpenFileTest, SecondFilterCanBeTheFirstShown) {
