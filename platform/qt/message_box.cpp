@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +84,19 @@ class WindowsMessageBox : public QMessageBox {
   }
 };
 
+// Windows widened a message box to show its whole caption; a window manager
+// elides a title that does not fit. Room for the title in a bold face and
+// for the title bar's buttons.
+constexpr int kTitleBarButtons = 120;
+void makeRoomForCaption(QMessageBox& box, const QString& caption) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const int wanted = QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 QString normalizeLineBreaks(QString text) {
@@ -96,6 +112,7 @@ int runMessageBox(QWidget* owner, const QString& text, const QString& caption, u
   box.setTextFormat(Qt::PlainText);
   box.setText(normalizeLineBreaks(text));
   box.setIcon(iconFor(style));
+  makeRoomForCaption(box, caption);
   std::vector<std::pair<QAbstractButton*, int>> answers;
   for (const ButtonSpec& b : set.buttons) {
     QPushButton* button = box.addButton(b.button);

@@ -2,6 +2,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 
 #include "platform/qt/dialogs.h"
@@ -10,6 +12,22 @@ namespace platform::qt {
 namespace {
 
 bool isPattern(const QString& name) { return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')); }
+
+// Whole names, sizes and dates: room for the details, and each column as
+// wide as what it holds once the directory has been read.
+void showWholeColumns(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;
+  view->header()->setStretchLastSection(false);
+  auto fit = [view] {
+    for (int column = 0; column < view->header()->count(); ++column) view->resizeColumnToContents(column);
+  };
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, view, fit);
+  if (auto* model = dialog.findChild<QFileSystemModel*>())
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fit);
+}
 
 }  // namespace
 
@@ -60,6 +78,8 @@ std::optional<QString> runOpenFile(QWidget* owner, const FileRequest& request) {
   } else if (!name.isEmpty()) {
     dialog.selectFile(name);
   }
+
+  showWholeColumns(dialog);
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();

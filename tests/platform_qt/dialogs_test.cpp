@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest/QTest>
 
 #include "platform/qt/dialog_template.h"
@@ -107,6 +109,19 @@ TEST_F(DialogsTest, MessageBoxShowsPlainTextWithWindowsLineBreaksAndItsIcon) {
   EXPECT_EQ(text, QString::fromUtf8("one\ntwo\nthree\nfour <b>\xc3\xa9</b>"));
   EXPECT_EQ(title, QString::fromUtf8("Tavix - \xc3\xa9"));
   EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST_F(DialogsTest, MessageBoxIsAtLeastAsWideAsItsCaption) {
+  const QString caption = "TVX_make 2.5 Runtime Creation";
+  int width = 0;
+  whenModal([&](QWidget* w) {
+    width = w->width();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  platform->messageBox("Done.", caption.toStdString(), MB_OK, false);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(caption) + 60) << "room for the title and its buttons";
 }
 
 TEST_F(DialogsTest, TextBoxIsLaidOutFromItsTemplateAndReturnsTheText) {
@@ -295,6 +310,35 @@ TEST_F(OpenFileTest, AnEmptyFilterOffersNoFilterAndListsEveryFile) {
   platform->openFile(request);
   EXPECT_FALSE(looks.filterShown) << "no \"All Files\" or any other filter";
   EXPECT_EQ(looks.names, (QStringList{"Demo.TVX", "notes.txt", "pic.BMP"}));
+}
+
+TEST_F(OpenFileTest, NamesSizesAndDatesAreShownWhole) {
+  QFile long_(dir.filePath("a rather long file name for a script.tvx"));
+  ASSERT_TRUE(long_.open(QIODevice::WriteOnly));
+  long_.write(QByteArray(123456, 'x'));
+  long_.close();
+  std::vector<std::pair<int, int>> columns;  // width shown, width needed
+  whenModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    listedNames(dialog);
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(50);
+    // The widest text of each column (names after their icon) must fit it.
+    const QModelIndex root = view->rootIndex();
+    for (int column : {0, 1, 3}) {
+      int needed = 0;
+      for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QString text = view->model()->index(row, column, root).data().toString();
+        needed = std::max(needed, view->fontMetrics().horizontalAdvance(text) + (column == 0 ? view->iconSize().width() : 0));
+      }
+      columns.emplace_back(view->columnWidth(column), needed);
+    }
+    dialog->reject();
+  });
+  platform->openFile(request);
+  ASSERT_EQ(columns.size(), 3u);
+  for (const auto& [shown, needed] : columns) EXPECT_GE(shown, needed);
 }
 
 TEST_F(OpenFileTest, SecondFilterCanBeTheFirstShown) {
