@@ -214,6 +214,7 @@ FrameExtents DesktopWindows::move(xcb_window_t window, int x, int y, int width, 
   free(g);
   const int clientW = std::max(1, width - static_cast<int>(e.left + e.right) - 2 * border);
   const int clientH = std::max(1, height - static_cast<int>(e.top + e.bottom) - 2 * border);
+  keepFixedSizeAt(window, clientW, clientH);
   if (managed) {
     // NorthWest gravity: x, y place the outer frame's corner, the size is the client's.
     const auto flags = static_cast<xcb_ewmh_moveresize_window_opt_flags_t>(
@@ -232,6 +233,24 @@ FrameExtents DesktopWindows::move(xcb_window_t window, int x, int y, int width, 
   }
   flush();
   return e;
+}
+
+// MoveWindow sized any window, a fixed frame too; a window manager keeps a
+// window whose size hints say minimum = maximum at that size. Such a window
+// gets hints for the new size first: it is sized, and stays fixed there for
+// the user's mouse. (The kit's own windows take the new size as theirs.)
+void DesktopWindows::keepFixedSizeAt(xcb_window_t window, int clientWidth, int clientHeight) {
+  constexpr uint32_t kMinSize = 16, kMaxSize = 32;  // PMinSize, PMaxSize
+  constexpr size_t kMin = 5, kMax = 7;               // their fields in WM_NORMAL_HINTS
+  std::optional<xconn::Property> p = x_->property(window, XCB_ATOM_WM_NORMAL_HINTS);
+  if (!p || p->format != 32) return;
+  std::vector<uint32_t> hints = p->items32();
+  if (hints.size() < kMax + 2 || (hints[0] & (kMinSize | kMaxSize)) != (kMinSize | kMaxSize)) return;
+  if (hints[kMin] != hints[kMax] || hints[kMin + 1] != hints[kMax + 1]) return;  // a sizing frame: nothing to do
+  hints[kMin] = hints[kMax] = static_cast<uint32_t>(clientWidth);
+  hints[kMin + 1] = hints[kMax + 1] = static_cast<uint32_t>(clientHeight);
+  xcb_change_property(x_->raw(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                      static_cast<uint32_t>(hints.size()), hints.data());
 }
 
 void DesktopWindows::setCaption(xcb_window_t window, const std::string& caption) {

@@ -80,6 +80,7 @@ class DesktopWindows {
                    uint32_t data1 = 0);
   void iconify(xcb_window_t window);
   void setMaximized(xcb_window_t window, bool on);
+  void keepFixedSizeAt(xcb_window_t window, int clientWidth, int clientHeight);
   void flush();
 
   std::unique_ptr<xconn::XConnection> x_;

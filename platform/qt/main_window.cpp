@@ -167,6 +167,20 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   fitOuterFrame();
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A fixed frame sized from outside (WINLOCATE, ours or another program's)
+  // keeps that size as its own, fixed there for the user's mouse.
+  if (resizable_ || filled_ || isMaximized() || isMinimized() || !clientSize_.isValid() || size() == clientSize_ ||
+      !windowHandle())
+    return;
+  clientSize_ = size();
+  const QMargins margins = windowHandle()->frameMargins();
+  outerSize_ = QSize(clientSize_.width() + margins.left() + margins.right(),
+                     clientSize_.height() + margins.top() + margins.bottom());
+  setFixedSize(clientSize_);
+}
+
 void MainWindow::setMenus(const MenuBar& bar) {
   // QMainWindow hands the old bar's corner widgets to the new bar, in place
   // of the new bar's own: take them off first, they go with the old bar.

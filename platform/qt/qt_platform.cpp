@@ -95,11 +95,29 @@ bool QtPlatform::createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surfa
 }
 
 void QtPlatform::setTitle(const std::string& title) {
-  if (window_) window_->setWindowTitle(toQt(title));
+  if (!window_) return;
+  window_->setWindowTitle(toQt(title));
+  QGuiApplication::sync();  // the next statement may look for the window by it
 }
 
 void QtPlatform::showMainWindow(int showCommand) {
-  if (window_) window_->show(showCommand);
+  if (!window_) return;
+  window_->show(showCommand);
+  QGuiApplication::sync();
+  // ShowWindow returned with the window on the screen: the next statement
+  // (a WINLOCATE of our own caption, WINGETACTIVE) must find it there,
+  // managed, framed and, when shown normally, active.
+  qt::DesktopWindows* d = desktop();
+  if (!d || !d->hasWindowManager() || showCommand == SW_HIDE) return;
+  const auto self = static_cast<xcb_window_t>(window_->winId());
+  const bool minimized =
+      showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE;
+  auto hold = input_.hold();
+  waitForWindowManager([&] {
+    if (!d->isManaged(self)) return false;
+    if (minimized) return true;
+    return d->isViewable(self) && d->frameExtents(self) != qt::FrameExtents{} && d->activeWindow() == self;
+  });
 }
 
 void QtPlatform::destroyMainWindow() {

@@ -71,11 +71,11 @@ Add: Str(N, N$) | Set Report$ = Report$ + N$ | Return
 )");
   const pid_t automator = runs_.startScript("automator.tvx");
   ASSERT_TRUE(shows("Automator: moved"));
-  // The two points were the outer corners: position and size of the frame
-  // (a tavix window keeps its size, as its frame is not a sizing one).
+  // The two points were the outer corners: position and size of the frame,
+  // another tavix's fixed frame too.
   auto moved = outerFrame("Renamed target");
   ASSERT_TRUE(moved);
-  EXPECT_EQ(std::make_pair(moved->x, moved->y), std::make_pair(100, 120));
+  EXPECT_EQ(std::make_tuple(moved->x, moved->y, moved->width, moved->height), std::make_tuple(100, 120, 400, 300));
   auto sized = outerFrame("Resizable");
   ASSERT_TRUE(sized);
   EXPECT_EQ(std::make_tuple(sized->x, sized->y, sized->width, sized->height), std::make_tuple(300, 200, 400, 300));

@@ -1,0 +1,61 @@
+// The script's own window on a real X desktop: there when the first
+// statement runs, and sized by WINLOCATE although its frame is fixed.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <tuple>
+
+#include "tests/interpreter_automation/desktop_looks.h"
+#include "tests/interpreter_automation/script_runs.h"
+#include "tests/platform_qt/desktop_test_support.h"
+#include "tests/support/xvfb_desktop.h"
+
+namespace tavix_test {
+namespace {
+
+class OwnWindowDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!sharedDesktop()) GTEST_SKIP() << "no test desktop";
+    unsetenv("QT_QPA_PLATFORM");
+  }
+  static bool shows(const std::string& title, int timeoutMs = 15000) {
+    return waitUntil([&] { return listed(title); }, timeoutMs);
+  }
+  ScriptRuns runs_;
+};
+
+TEST_F(OwnWindowDesktop, TheFirstStatementsFindTheWindowAndWinLocateSizesItFixedFrameAndAll) {
+  runs_.write("first.tvx", R"(UseCaption("First")
+UseCoordinates(PIXEL)
+WinExist("First", E)
+WinGetActive(A$)
+WinLocate("First", 1,1, 1020,700, R)
+WinTitle("First", "Titled")
+WinExist("Titled", T)
+Str(E, E$) | Str(R, R$) | Str(T, T$)
+Set C$ = "Report " + E$ | Set C$ = C$ + R$ | Set C$ = C$ + T$ | Set C$ = C$ + " " | Set C$ = C$ + A$
+UseCaption(C$)
+WaitInput()
+)");
+  runs_.startScript("first.tvx");
+  ASSERT_TRUE(shows("Report 111 First"));
+  auto frame = outerFrame("Report 111 First");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(std::make_tuple(frame->x, frame->y, frame->width, frame->height), std::make_tuple(1, 1, 1019, 699));
+  // Still a fixed frame, now at that size: the user's mouse cannot size it.
+  auto window = windowTitled("Report 111 First");
+  ASSERT_TRUE(window);
+  const std::string hints = XvfbDesktop::run("xprop -id " + std::to_string(*window) + " WM_NORMAL_HINTS");
+  const auto sizeAfter = [&](const std::string& label) {
+    const size_t at = hints.find(label);
+    return at == std::string::npos ? std::string("none") : hints.substr(at + label.size(), hints.find('\n', at) - at - label.size());
+  };
+  EXPECT_EQ(sizeAfter("program specified minimum size: "), sizeAfter("program specified maximum size: ")) << hints;
+  EXPECT_NE(sizeAfter("program specified minimum size: "), "none") << hints;
+  XvfbDesktop::run("import -window root " + runs_.path("located.png"));
+}
+
+}  // namespace
+}  // namespace tavix_test
