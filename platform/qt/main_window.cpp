@@ -1,6 +1,7 @@
 #include "platform/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QPainter>
@@ -196,6 +197,9 @@ bool MainWindow::addButton(unsigned id, const QString& text, const QRect& geomet
   auto* button = new QPushButton(text, client_);
   button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the window
   button->setAutoDefault(false);
+  // The "&" letter is underlined, but Alt with it is the menu bar's: the
+  // main window has no dialog manager to give it to a button.
+  button->setShortcut(QKeySequence());
   button->setGeometry(geometry);
   connect(button, &QPushButton::clicked, this,
           [this, id] { input_.post({Input::Kind::Command, static_cast<int>(id)}); });

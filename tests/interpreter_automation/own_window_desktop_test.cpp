@@ -1,5 +1,6 @@
 // The script's own window on a real X desktop: there when the first
-// statement runs, and sized by WINLOCATE although its frame is fixed.
+// statement runs, sized by WINLOCATE although its frame is fixed, and its
+// buttons' mnemonics leave Alt with a letter to the menu bar.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -55,6 +56,27 @@ WaitInput()
   EXPECT_EQ(sizeAfter("program specified minimum size: "), sizeAfter("program specified maximum size: ")) << hints;
   EXPECT_NE(sizeAfter("program specified minimum size: "), "none") << hints;
   XvfbDesktop::run("import -window root " + runs_.path("located.png"));
+}
+
+TEST_F(OwnWindowDesktop, AltWithALetterIsTheMenuBarsEveryTimeNotTheButtons) {
+  runs_.write("keys.tvx", R"(UseCoordinates(PIXEL)
+UseCaption("Keys")
+Button(10,10, 90,40, "&One", One)
+SetMenu("&Options", IGNORE, "&Item", Item, ENDPOPUP)
+Set N = 0
+Wait: WaitInput()
+One: UseCaption("Button pressed") | Goto Wait
+Item: Set N = N + 1 | Str(N, N$) | Set C$ = "Item " + N$ | UseCaption(C$) | Goto Wait
+)");
+  runs_.startScript("keys.tvx");
+  ASSERT_TRUE(shows("Keys"));
+  std::string title = "Keys";
+  for (int i = 1; i <= 3; ++i) {
+    XvfbDesktop::run("xdotool search --name '^" + title + "$' windowactivate --sync key --delay 100 alt+o i");
+    title = "Item " + std::to_string(i);
+    ASSERT_TRUE(shows(title, 5000)) << "Alt+O opened the menu bar's Options, I chose Item, time " << i;
+  }
+  EXPECT_FALSE(listed("Button pressed"));
 }
 
 }  // namespace
