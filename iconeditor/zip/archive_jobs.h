@@ -1,0 +1,94 @@
+#pragma once
+// ZIP archives of ICO files (KindZip) and ZIP archives holding one RVL
+// library (KindRvz), read and written by running the outside archivers.
+// One job runs at a time; while it runs `ZipBusy` is set and the Preview
+// windows only beep. The window that started it polls once a second with a
+// timer whose identifier says what the job was; the end of the archiver's
+// process is the completion signal.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "iconeditor/model/icon_workspace.h"
+#include "iconeditor/model/slot_table.h"
+
+namespace icon::zip {
+
+// Poll timer identifiers: the archive kind in the low byte for an
+// extraction, and these bits.
+inline constexpr int kPollWrite = 0x100;           // an archive written
+inline constexpr int kPollExtractShown = 0x200;    // an extraction the window shows
+inline constexpr int kPollExtractHidden = 0x600;   // an extraction nobody reads afterwards
+inline constexpr int kPollDelete = 0x800;          // a member deleted from the archive
+inline constexpr int kPollRereadAfterWrite = 0x1000;  // reread, rather than unpack again, after a write
+inline constexpr int kFirstPollTimer = 101;        // smaller identifiers are the installer's
+inline constexpr int kPollPeriodMs = 1000;
+inline constexpr int kPollLimit = 100;
+
+// The Preview commands the jobs send, with the refresh parameter that
+// unpacks an archive again.
+inline constexpr int kRefreshCommand = 113;
+inline constexpr long kRefreshFromArchive = 0x55AA;
+
+// A Preview window, as the jobs see it.
+class ArchiveWindow {
+ public:
+  virtual ~ArchiveWindow() = default;
+  virtual int slotIndex() const = 0;
+  virtual IconWorkspace& workspace() = 0;
+  virtual SlotTable& slotTable() = 0;
+  // Model path of the editor's temporary directory, ending in "/".
+  virtual std::string temporaryDirectory() const = 0;
+
+  // A timer calling PollArchiver(*this, id) every kPollPeriodMs.
+  virtual void startPollTimer(int id) = 0;
+  virtual void stopPollTimer(int id) = 0;
+  virtual void postCommand(int id, long param) = 0;
+  virtual void setBusyCursor(bool busy) = 0;
+  // Fills the client area with the background and nothing else.
+  virtual void clearClient() = 0;
+  // The slot's contents were read again: scroll bar, repaint.
+  virtual void contentsRead() = 0;
+  // The title from the slot's source names.
+  virtual void titleFromSource() = 0;
+  // The check before an archive other than the window's own is written:
+  // none on Cancel or when it cannot be written, else whether to add to
+  // the archive there (true) or replace it (false).
+  virtual std::optional<bool> checkArchiveTarget(std::string_view path) = 0;
+};
+
+// Set while an archiver runs: it counts the polls, from 1.
+int ZipBusy();
+
+// Dispatches events until something happens; WaitForArchiver calls it while
+// a job runs. The GUI dispatches its event loop; tests poll.
+void SetEventWaiter(std::function<void()> waiter);
+// The window of the running job and its timer identifier; null when none.
+ArchiveWindow* RunningJobWindow(int* timerId = nullptr);
+
+// Unpacks the archive directory + file: ICO files (KindZip) into the slot's
+// folder, the library of the archive's own base name (KindRvz) likewise.
+// With `show` the window shows it once the archiver has ended.
+bool ExtractArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, int kind, bool show);
+
+// Deletes one member (by its name in the archive) from a ZIP window's archive.
+bool DeleteFromArchive(ArchiveWindow& window, std::string_view member);
+
+// Writes the slot's icons as the archive directory + file of `kind`. The new
+// archive is put together beside the old one and replaces it only once the
+// archiver has succeeded, so a failure leaves the old archive whole.
+bool WriteArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, int kind);
+
+// The poll timer's handler.
+void PollArchiver(ArchiveWindow& window, int id);
+
+// Dispatches events until no job runs.
+void WaitForArchiver();
+
+// Ends a running job at once (the program is closing): the archiver is
+// stopped and whatever it was building is thrown away.
+void AbandonArchiver();
+
+}  // namespace icon::zip

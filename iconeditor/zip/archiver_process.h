@@ -1,0 +1,45 @@
+#pragma once
+// One run of an outside archiver: started as a process of its own with its
+// arguments as they are (no shell sees them), then asked now and then
+// whether it has ended. No Qt: the poll timer of the window does the asking.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace icon::zip {
+
+// What starting a program gives, as WinExec reported it.
+inline constexpr int kStartNoMemory = 0;
+inline constexpr int kStartNotFound = 2;
+inline constexpr int kStarted = 33;
+
+class ArchiverProcess {
+ public:
+  ArchiverProcess() = default;
+  ~ArchiverProcess();  // ends a run still going
+  ArchiverProcess(const ArchiverProcess&) = delete;
+  ArchiverProcess& operator=(const ArchiverProcess&) = delete;
+
+  // Starts `program` (looked up on PATH when it has no "/") with `args`,
+  // standard input and output on /dev/null and no controlling terminal, so
+  // it can never stop to ask anything. Returns kStarted, kStartNotFound,
+  // kStartNoMemory or another small number for other failures.
+  int start(const std::string& program, const std::vector<std::string>& args);
+
+  // True while the run goes on; once it has ended, exitCode() tells how.
+  bool running();
+  // The exit status of the ended run; -1 when it was killed by a signal or
+  // never ran.
+  int exitCode() const { return exitCode_; }
+  bool succeeded() const { return exitCode_ == 0; }
+
+  // Ends the run (SIGTERM, then SIGKILL) and waits for it.
+  void stop();
+
+ private:
+  pid_t pid_ = -1;
+  int exitCode_ = -1;
+};
+
+}  // namespace icon::zip

@@ -1,0 +1,309 @@
+// ZIP and RVZ archives through the real Info-ZIP programs: the three jobs,
+// the poll that ends them, and what a failing or hostile archive cannot do.
+#include "iconeditor/zip/archive_jobs.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "iconeditor/model/ico_directory.h"
+#include "iconeditor/model/library.h"
+#include "iconeditor/zip/slot_temp_dir.h"
+#include "iconeditor/zip/zip_messages.h"
+#include "tests/iconeditor/slot_test_support.h"
+#include "tests/iconeditor_preview/zip_fixture.h"
+#include "tests/support/env_guard.h"
+
+namespace icon::zip {
+namespace {
+
+using namespace fixtures;
+namespace fs = std::filesystem;
+
+// A Preview window as the jobs see it: timers and posted commands are
+// recorded; the test plays the window's part in a refresh.
+class FakeWindow : public ArchiveWindow {
+ public:
+  FakeWindow(IconWorkspace& ws, SlotTable& table, std::string temp) : ws_(ws), table_(table), temp_(std::move(temp)) {}
+  int slotIndex() const override { return 0; }
+  IconWorkspace& workspace() override { return ws_; }
+  SlotTable& slotTable() override { return table_; }
+  std::string temporaryDirectory() const override { return temp_; }
+  void startPollTimer(int id) override { timers.push_back(id); }
+  void stopPollTimer(int) override {}
+  void postCommand(int id, long param) override { posted.emplace_back(id, param); }
+  void setBusyCursor(bool) override {}
+  void clearClient() override {}
+  void contentsRead() override {}
+  void titleFromSource() override { ++titles; }
+  std::optional<bool> checkArchiveTarget(std::string_view) override { return appendAnswer; }
+
+  std::vector<int> timers;
+  std::vector<std::pair<int, long>> posted;
+  int titles = 0;
+  std::optional<bool> appendAnswer = false;
+
+ private:
+  IconWorkspace& ws_;
+  SlotTable& table_;
+  std::string temp_;
+};
+
+class ZipJobsTest : public SlotTest {
+ protected:
+  ZipJobsTest() {
+    SetEventWaiter([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      int id = 0;
+      if (ArchiveWindow* w = RunningJobWindow(&id)) PollArchiver(*w, id);
+    });
+  }
+  ~ZipJobsTest() override {
+    AbandonArchiver();
+    SetEventWaiter(nullptr);
+  }
+
+  // Writes n ICO files into a folder of the scratch directory and shows them.
+  void showIcoFolder(int n, const std::string& folder = "icons") {
+    fs::create_directories(dir.file(folder));
+    for (int i = 0; i < n; ++i)
+      writeFile(dir.file(folder + "/i" + std::to_string(i) + ".ico"), icoFile({icoImage(sampleIcon(i), DefaultColorTable)}));
+    slot() = PreviewSlot();
+    slot().kind = KindIco;
+    slot().displayDirectory = slot().sourceDirectory = dir.file(folder) + "/";
+    slot().displayFile = slot().sourceFile = "*.ico";
+    ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
+  }
+
+  // What the Preview window does with the refresh a write posts.
+  void refreshAsPosted() {
+    ASSERT_EQ(window.posted.size(), 1u);
+    auto [id, param] = window.posted.back();
+    window.posted.clear();
+    ASSERT_EQ(id, kRefreshCommand);
+    if (param == kRefreshFromArchive) {
+      open(slot().sourceFile, slot().kind);
+    } else if (slot().kind == KindZip) {
+      ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
+    } else {
+      ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+    }
+  }
+
+  void open(const std::string& archive, int kind) {
+    slot().sourceDirectory = dir.path();
+    slot().sourceFile = archive;
+    ASSERT_TRUE(ExtractArchive(window, dir.path(), archive, kind, true));
+    EXPECT_EQ(window.timers.back(), kind + kPollExtractShown);
+    EXPECT_NE(ZipBusy(), 0);
+    WaitForArchiver();
+    EXPECT_EQ(ZipBusy(), 0);
+  }
+
+  void save(const std::string& archive, int kind) {
+    ASSERT_TRUE(WriteArchive(window, dir.path(), archive, kind));
+    slot().sourceDirectory = dir.path();
+    slot().sourceFile = archive;
+    WaitForArchiver();
+  }
+
+  std::string slotFolder() { return SlotTempDir(temp.path(), 0); }
+
+  TempDir temp;
+  FakeWindow window{ws, table, temp.path()};
+  tavix_test::EnvGuard env;
+};
+
+TEST_F(ZipJobsTest, ZipRoundTripOpenDeleteSaveBackReopen) {
+  showIcoFolder(3);
+  save("set.zip", KindZip);
+  EXPECT_EQ(slot().kind, KindZip);
+  EXPECT_EQ(window.posted.back().second, 0) << "a new archive: the folder it was made from is read again";
+  refreshAsPosted();
+
+  EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i1.ico", "i2.ico"}));
+  EXPECT_EQ(slot().kind, KindZip);
+  EXPECT_EQ(slot().displayDirectory, slotFolder());
+
+  // Delete as the window does: the member from the archive, the unpacked copy.
+  ASSERT_TRUE(DeleteFromArchive(window, "i1.ico"));
+  WaitForArchiver();
+  fs::remove(slotFolder() + "i1.ico");
+  save("set.zip", KindZip);  // its own archive: rebuilt from the folder
+  refreshAsPosted();
+  EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i2.ico"}));
+
+  slot() = PreviewSlot();
+  open("set.zip", KindZip);
+  EXPECT_EQ(window.titles, 1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i2.ico"}));
+  EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(2), DefaultColorTable));
+  EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+}
+
+TEST_F(ZipJobsTest, RvzHoldsOneLibraryOfItsBaseName) {
+  writeFile(dir.file("lib.rvl"), rvlFile({{"one", 0, sampleIcon(1)}, {"two", 0, sampleIcon(2)}}));
+  show("lib.rvl", KindLibrary);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  IconImage one = *slot().entries[0].image;
+  slot().entries[1].name = "~DELETED";
+  save("Pack.v2.rvz", KindRvz);
+  EXPECT_EQ(slot().displayFile, "pack.rvl");
+  refreshAsPosted();
+  EXPECT_EQ(names(), std::vector<std::string>{"one"});
+
+  // The archive holds the library and nothing else.
+  std::string list = dir.file("list.txt");
+  ASSERT_EQ(std::system(("unzip -Z1 '" + dir.file("Pack.v2.rvz") + "' > '" + list + "'").c_str()), 0);
+  EXPECT_EQ(tavix_test::readFile(list), "pack.rvl\n");
+
+  slot() = PreviewSlot();
+  open("Pack.v2.rvz", KindRvz);
+  EXPECT_EQ(slot().kind, KindRvz);
+  EXPECT_EQ(names(), std::vector<std::string>{"one"});
+  EXPECT_EQ(*slot().entries[0].image, one);
+}
+
+TEST_F(ZipJobsTest, AppendingAddsToTheArchiveThere) {
+  showIcoFolder(1, "a");
+  save("both.zip", KindZip);
+  refreshAsPosted();
+  showIcoFolder(3, "b");
+  for (auto& e : slot().entries) e.name = "b" + e.name;  // other names than the archive's
+  fs::rename(dir.file("b/i0.ico"), dir.file("b/bi0.ico"));
+  fs::rename(dir.file("b/i1.ico"), dir.file("b/bi1.ico"));
+  fs::rename(dir.file("b/i2.ico"), dir.file("b/bi2.ico"));
+  for (auto& e : slot().entries) e.hostPath.clear();
+  window.appendAnswer = true;
+  save("both.zip", KindZip);
+  ASSERT_EQ(window.posted.back().second, kRefreshFromArchive) << "an archive added to is unpacked again";
+  refreshAsPosted();
+  EXPECT_EQ(names(), (std::vector<std::string>{"bi0.ico", "bi1.ico", "bi2.ico", "i0.ico"}));
+}
+
+TEST_F(ZipJobsTest, NamesReachTheArchiverAsTheyAre) {
+  // A shell would run the $(...), take ";" as a new command and "-" as an option.
+  std::string folder = "a b;$(touch pwned)";
+  fs::create_directories(dir.file(folder));
+  showIcoFolder(2);
+  ASSERT_TRUE(WriteArchive(window, dir.file(folder) + "/", "-o x.zip", KindZip));
+  WaitForArchiver();
+  EXPECT_TRUE(fs::exists(dir.file(folder + "/-o x.zip")));
+  EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists(dir.file(folder + "/pwned")));
+  slot().sourceDirectory = dir.file(folder) + "/";
+  slot().sourceFile = "-o x.zip";
+  ASSERT_TRUE(ExtractArchive(window, slot().sourceDirectory, slot().sourceFile, KindZip, true));
+  WaitForArchiver();
+  EXPECT_EQ(slot().count(), 2);
+  ASSERT_TRUE(DeleteFromArchive(window, "*.ico"));  // a name, not a pattern: deletes nothing
+  WaitForArchiver();
+  ASSERT_TRUE(ExtractArchive(window, slot().sourceDirectory, slot().sourceFile, KindZip, true));
+  WaitForArchiver();
+  EXPECT_EQ(slot().count(), 2);
+}
+
+TEST_F(ZipJobsTest, MembersLandOnlyInTheExtractionFolder) {
+  std::string ico;
+  for (uint8_t b : icoFile({icoImage(sampleIcon(4), DefaultColorTable)})) ico += static_cast<char>(b);
+  std::string outside = dir.file("victim.ico");
+  writeFile(outside, {'k', 'e', 'e', 'p'});
+  tavix_test::writeFile(dir.file("hostile.zip"),
+                        zipArchive({{"../../climb.ico", ico},
+                                    {"/tmp/absolute-" + std::to_string(::getpid()) + ".ico", ico},
+                                    {"sub/dir/deep.ico", ico},
+                                    {"link.ico", outside, true},
+                                    {"plain.ico", ico}}));
+  open("hostile.zip", KindZip);
+  EXPECT_EQ(names(), (std::vector<std::string>{"absolute-" + std::to_string(::getpid()) + ".ico", "climb.ico",
+                                               "deep.ico", "plain.ico"}));
+  EXPECT_FALSE(fs::exists(dir.file("climb.ico")));
+  EXPECT_FALSE(fs::exists(fs::path(dir.path()).parent_path().parent_path() / "climb.ico"));
+  EXPECT_FALSE(fs::exists("/tmp/absolute-" + std::to_string(::getpid()) + ".ico"));
+  EXPECT_FALSE(fs::is_symlink(slotFolder() + "link.ico"));
+  for (const auto& e : fs::directory_iterator(slotFolder())) EXPECT_TRUE(e.is_regular_file()) << e.path();
+  EXPECT_EQ(tavix_test::readFile(outside), "keep");
+}
+
+// A stand-in archiver: a script named zip or unzip first on PATH.
+std::string fakeArchiver(const TempDir& at, const std::string& name, const std::string& body) {
+  std::string bin = at.file("bin");
+  fs::create_directories(bin);
+  tavix_test::writeFile(bin + "/" + name, "#!/bin/sh\n" + body + "\n");
+  fs::permissions(bin + "/" + name, fs::perms::owner_all);
+  return bin;
+}
+
+TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
+  showIcoFolder(2);
+  save("set.zip", KindZip);
+  refreshAsPosted();
+  std::string before = tavix_test::readFile(dir.file("set.zip"));
+  fs::remove(slotFolder() + "i0.ico");
+  slot().contentsChanged = false;
+
+  // This zip spoils the archive it is given ($6, after -q -j -D -nw -u), then fails.
+  env.set("PATH", fakeArchiver(temp, "zip", "echo junk > \"$6\"; exit 15") +
+                      ":/usr/bin:/bin");
+  ASSERT_TRUE(WriteArchive(window, dir.path(), "set.zip", KindZip));
+  WaitForArchiver();
+  EXPECT_EQ(ui.texts().back(), text::kZipFailed);
+  EXPECT_EQ(tavix_test::readFile(dir.file("set.zip")), before);
+  EXPECT_TRUE(window.posted.empty()) << "no refresh from an archive that was not written";
+  EXPECT_TRUE(slot().contentsChanged) << "still to be saved";
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".ravelle-zip")) << "work folder left behind";
+}
+
+TEST_F(ZipJobsTest, StartFailuresAndTheWaitLimit) {
+  TempDir emptyPath;
+  env.set("PATH", emptyPath.path());
+  showIcoFolder(1);
+  EXPECT_FALSE(ExtractArchive(window, dir.path(), "none.zip", KindZip, true));
+  EXPECT_FALSE(WriteArchive(window, dir.path(), "new.zip", KindZip));
+  slot().kind = KindZip;
+  slot().sourceDirectory = dir.path();
+  slot().sourceFile = "new.zip";
+  EXPECT_FALSE(DeleteFromArchive(window, "i0.ico"));
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(text::kUnzipNotFound), std::string(text::kZipNotFound),
+                                                  std::string(text::kZipNotFound)}));
+  for (const auto& s : ui.shown) EXPECT_EQ(s.caption, text::kCaptionZip);
+  EXPECT_EQ(ZipBusy(), 0);
+  EXPECT_FALSE(fs::exists(dir.file("new.zip")));
+
+  ui.shown.clear();
+  env.set("PATH", fakeArchiver(temp, "unzip", "exec sleep 60"));
+  ASSERT_TRUE(ExtractArchive(window, dir.path(), "none.zip", KindZip, true));
+  int id = window.timers.back();
+  for (int i = 0; i < kPollLimit && ZipBusy(); ++i) PollArchiver(window, id);
+  EXPECT_TRUE(ui.shown.empty()) << "still waiting after 100 polls";
+  EXPECT_EQ(ui.statuses.back(), std::string(text::kWaitingForZip) + "101");
+  PollArchiver(window, id);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(text::kZipMayHaveFailed)});
+  EXPECT_EQ(ZipBusy(), 0);
+  EXPECT_EQ(RunningJobWindow(), nullptr);
+}
+
+TEST(SlotTempDirTest, AFolderOfSomeoneElseOrALinkIsNeverUsed) {
+  TempDir temp;
+  std::string folder = SlotTempDir(temp.path(), 2);
+  EXPECT_EQ(folder, temp.path() + "rvtemp3/");
+  ASSERT_TRUE(PrepareSlotTempDir(folder));
+  tavix_test::writeFile(folder + "old.ico", "x");
+  ASSERT_TRUE(PrepareSlotTempDir(folder));
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  fs::remove(folder);
+  TempDir elsewhere;
+  fs::create_directory_symlink(elsewhere.path(), temp.path() + "rvtemp3");
+  tavix_test::writeFile(elsewhere.file("keep.ico"), "x");
+  EXPECT_FALSE(PrepareSlotTempDir(folder));
+  RemoveSlotTempDir(folder);
+  EXPECT_TRUE(fs::exists(elsewhere.file("keep.ico")));
+}
+
+}  // namespace
+}  // namespace icon::zip
