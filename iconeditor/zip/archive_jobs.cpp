@@ -13,7 +13,7 @@
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/zip/archive_commands.h"
-#include "iconeditor/zip/archiver_process.h"
+#include "iconeditor/zip/child_process.h"
 #include "iconeditor/zip/slot_temp_dir.h"
 #include "iconeditor/zip/zip_messages.h"
 
@@ -30,7 +30,7 @@ struct WriteFiles {
 struct Job {
   ArchiveWindow* window = nullptr;
   int timerId = 0;
-  ArchiverProcess process;
+  ChildProcess process;
   WriteFiles files;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// One run of an outside archiver: started as a process of its own with its
-// arguments as they are (no shell sees them), then asked now and then
-// whether it has ended. No Qt: the poll timer of the window does the asking.
+// One run of an outside program (the archivers, the desktop's cache tools):
+// started as a process of its own with its arguments as they are (no shell
+// sees them), then asked now and then whether it has ended. No Qt: the poll
+// timer of the window does the asking.
 #include <sys/types.h>
 
 #include <string>
@@ -14,12 +15,12 @@ inline constexpr int kStartNoMemory = 0;
 inline constexpr int kStartNotFound = 2;
 inline constexpr int kStarted = 33;
 
-class ArchiverProcess {
+class ChildProcess {
  public:
-  ArchiverProcess() = default;
-  ~ArchiverProcess();  // ends a run still going
-  ArchiverProcess(const ArchiverProcess&) = delete;
-  ArchiverProcess& operator=(const ArchiverProcess&) = delete;
+  ChildProcess() = default;
+  ~ChildProcess();  // ends a run still going
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
 
   // Starts `program` (looked up on PATH when it has no "/") with `args`,
   // standard input and output on /dev/null and no controlling terminal, so
@@ -36,6 +37,8 @@ class ArchiverProcess {
 
   // Ends the run (SIGTERM, then SIGKILL) and waits for it.
   void stop();
+  // Waits up to `ms` milliseconds for the run to end; false when it still runs.
+  bool waitFor(int ms);
 
  private:
   pid_t pid_ = -1;

@@ -1,4 +1,4 @@
-#include "iconeditor/zip/archiver_process.h"
+#include "iconeditor/zip/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -44,9 +44,9 @@ int startResult(int error) {
 
 }  // namespace
 
-ArchiverProcess::~ArchiverProcess() { stop(); }
+ChildProcess::~ChildProcess() { stop(); }
 
-int ArchiverProcess::start(const std::string& program, const std::vector<std::string>& args) {
+int ChildProcess::start(const std::string& program, const std::vector<std::string>& args) {
   stop();
   exitCode_ = -1;
   std::vector<char*> argv;
@@ -74,7 +74,7 @@ int ArchiverProcess::start(const std::string& program, const std::vector<std::st
   return startResult(error);
 }
 
-bool ArchiverProcess::running() {
+bool ChildProcess::running() {
   if (pid_ < 0) return false;
   int status = 0;
   pid_t r = waitpid(pid_, &status, WNOHANG);
@@ -84,7 +84,15 @@ bool ArchiverProcess::running() {
   return false;
 }
 
-void ArchiverProcess::stop() {
+bool ChildProcess::waitFor(int ms) {
+  for (int waited = 0; running(); waited += 5) {
+    if (waited >= ms) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+void ChildProcess::stop() {
   if (pid_ < 0) return;
   kill(pid_, SIGTERM);
   for (int i = 0; i < 50 && running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
