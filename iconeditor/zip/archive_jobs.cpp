@@ -53,9 +53,7 @@ void stop(ArchiveWindow& w, std::string_view text) { w.workspace().ui.message(te
 
 // The failure to start an archiver: its message, and no job.
 bool startFailed(ArchiveWindow& w, int result, bool unzip, bool extractOrWrite) {
-  if (result == kStartNoMemory) stop(w, unzip ? text::kNoMemoryToUnzip : text::kNoMemoryToZip);
-  else if (result == kStartNotFound) stop(w, unzip ? text::kUnzipNotFound : text::kZipNotFound);
-  else stop(w, extractOrWrite ? text::kUnzipFailed : text::kZipFailed);
+  // The windows take input again before the message asks for it.
   state().zipBusy = 0;
   if (state().job && !state().job->files.workFolder.empty()) {
     std::error_code ec;
@@ -63,6 +61,9 @@ bool startFailed(ArchiveWindow& w, int result, bool unzip, bool extractOrWrite) 
   }
   state().job.reset();
   w.setBusyCursor(false);
+  if (result == kStartNoMemory) stop(w, unzip ? text::kNoMemoryToUnzip : text::kNoMemoryToZip);
+  else if (result == kStartNotFound) stop(w, unzip ? text::kUnzipNotFound : text::kZipNotFound);
+  else stop(w, extractOrWrite ? text::kUnzipFailed : text::kZipFailed);
   return false;
 }
 

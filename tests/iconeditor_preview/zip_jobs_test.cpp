@@ -274,7 +274,7 @@ TEST_F(ZipJobsTest, StartFailuresAndTheWaitLimit) {
   EXPECT_FALSE(fs::exists(dir.file("new.zip")));
 
   ui.shown.clear();
-  env.set("PATH", fakeArchiver(temp, "unzip", "exec sleep 60"));
+  env.set("PATH", fakeArchiver(temp, "unzip", "exec /bin/sleep 60"));
   ASSERT_TRUE(ExtractArchive(window, dir.path(), "none.zip", KindZip, true));
   int id = window.timers.back();
   for (int i = 0; i < kPollLimit && ZipBusy(); ++i) PollArchiver(window, id);
