@@ -1,6 +1,7 @@
 #include "iconeditor/frame/startup.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <filesystem>
 
@@ -94,6 +95,11 @@ int RunApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ravelle"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop session ending asks the Edit window's save question first.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager& session) {
+    EditWindow* edit = Windows().edit;
+    if (edit && session.allowsInteraction() && !edit->prepareClose()) session.cancel();
+  });
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   bool started = OpenCommandLineFile(tools::joinArguments(1, argc, argv));
   QGuiApplication::restoreOverrideCursor();

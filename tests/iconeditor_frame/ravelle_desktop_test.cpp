@@ -87,6 +87,32 @@ TEST_F(RavelleOnDesktop, NoFileShowsOneScratchWindowAndItsMenusWork) {
   key("Ravelle - [Scratch]", "alt+f x");
   EXPECT_TRUE(program->waitForExit(10s));
   EXPECT_EQ(program->exitCode(), 0);
+  EXPECT_FALSE(tavix_test::fileExists(dir / "config/ravelle/RAVELLE.INI"))
+      << "windows nobody moved leave the settings alone: " << dir.read("config/ravelle/RAVELLE.INI");
+}
+
+TEST_F(RavelleOnDesktop, AMovedWindowIsWhereItWasNextTime) {
+  start({});
+  ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]"));
+  XvfbDesktop::run("wmctrl -r 'Ravelle - [Scratch]' -e 0,200,150,500,300");
+  ASSERT_TRUE(tavix_test::waitUntil([] {
+    return XvfbDesktop::run("xdotool search --name '^Ravelle - \\[Scratch\\]$' getwindowgeometry").find("500x300") !=
+           std::string::npos;
+  }, 5000)) << XvfbDesktop::run("xdotool search --name '^Ravelle - \\[Scratch\\]$' getwindowgeometry");
+  key("Ravelle - [Scratch]", "alt+f x");
+  ASSERT_TRUE(program->waitForExit(10s));
+  std::string ini = dir.read("config/ravelle/RAVELLE.INI");
+  EXPECT_NE(ini.find("XP0=200\nYP0=150\n"), std::string::npos) << "where the frame is: " << ini;
+  EXPECT_NE(ini.find("WP0=500"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("HP0=300"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("BG0"), std::string::npos) << "the colour did not change: " << ini;
+
+  // Started again, the window comes back there and nothing more is written.
+  start({});
+  ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]"));
+  key("Ravelle - [Scratch]", "alt+f x");
+  ASSERT_TRUE(program->waitForExit(10s));
+  EXPECT_EQ(dir.read("config/ravelle/RAVELLE.INI"), ini);
 }
 
 TEST_F(RavelleOnDesktop, AnIcoFileOpensTheEditWindow) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QProcess>
 
@@ -11,6 +13,7 @@
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/preview_window.h"
 #include "tests/iconeditor_frame/frame_test_support.h"
+#include "tests/platform_qt/qt_test_support.h"
 #include "tests/support/wait_until.h"
 
 namespace icon::frame_test {
@@ -169,6 +172,28 @@ TEST_F(RavelleWindowSetTest, HelpStartsTheViewerAndEndsItWithTheWindow) {
   ASSERT_EQ(running.size(), 2);
   Windows().previews[0]->destroyWindow();
   for (QProcess* p : running) EXPECT_TRUE(p->waitForFinished(5000)) << "the window's help ends with it";
+}
+
+}  // namespace
+}  // namespace icon::frame_test
+
+namespace icon::frame_test {
+namespace {
+
+TEST_F(RavelleWindowSetTest, AboutBox) {
+  ASSERT_TRUE(OpenPreviewWindow(true));
+  QStringList shown;
+  QString title;
+  tavix_test::whenModal([&](QWidget* box) {
+    title = box->windowTitle();
+    for (QLabel* l : box->findChildren<QLabel*>())
+      if (!l->text().isEmpty()) shown << l->text();
+    for (QPushButton* b : box->findChildren<QPushButton*>())
+      if (b->text() == "OK") b->click();
+  });
+  Windows().previews[0]->command(frame::CmdAbout);
+  EXPECT_EQ(title, "About Ravelle");
+  EXPECT_EQ(shown, (QStringList{"RAVELLE", "Version 1.2D"}));
 }
 
 }  // namespace
