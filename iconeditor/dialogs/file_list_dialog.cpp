@@ -4,6 +4,10 @@
 #include <QMainWindow>
 #include <QSignalBlocker>
 
+#include <filesystem>
+
+#include "base/cp1252.h"
+
 #include "iconeditor/dialogs/dialog_paths.h"
 #include "iconeditor/frame/message_box.h"
 #include "platform/qt/text.h"
@@ -47,6 +51,13 @@ bool FileListDialog::enterDirectory(const std::string& directory) {
   return true;
 }
 
+void FileListDialog::enterStartDirectory() {
+  if (!block_.path.empty() && enterDirectory(block_.path)) return;
+  std::error_code ec;
+  std::string current = base::utf8ToCp1252(std::filesystem::current_path(ec).string());
+  if (ec || !enterDirectory(current)) enterDirectory("/");
+}
+
 void FileListDialog::listFiles(const std::string& pattern) {
   QSignalBlocker quiet(files());
   files()->clear();
@@ -63,8 +74,8 @@ void FileListDialog::setEditText(const std::string& text) {
 void FileListDialog::updateOk() { okButton()->setEnabled(!SplitEditText(editText()).file.empty()); }
 
 void FileListDialog::checkType(int type) {
-  type_ = type;
-  if (QRadioButton* b = typeButton(type)) b->setChecked(true);
+  type_ = type >= KindIco && type <= KindZip ? type : KindIco;
+  if (QRadioButton* b = typeButton(type_)) b->setChecked(true);
 }
 
 std::string FileListDialog::typePattern() const { return std::string(kindPattern(type_)); }

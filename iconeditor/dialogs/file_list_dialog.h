@@ -29,6 +29,8 @@ class FileListDialog : public platform::qt::TemplateDialog {
   // Goes into the folder: path shown, its directory list; false (nothing
   // changed) when it cannot be read.
   bool enterDirectory(const std::string& directory);
+  // The block's folder, else (none given, or gone) the current one.
+  void enterStartDirectory();
   // The files of the folder that match the pattern.
   void listFiles(const std::string& pattern);
 

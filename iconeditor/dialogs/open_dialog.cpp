@@ -22,7 +22,7 @@ class OpenDialog : public FileListDialog {
       for (int type = KindLibrary; type <= KindZip; ++type) typeButton(type)->setEnabled(false);
     std::string name = block.name.empty() ? typePattern() : block.name;
     setEditText(name);
-    if (!enterDirectory(block.path)) enterDirectory("/");
+    enterStartDirectory();
     listFiles(name);
     updateOk();
     edit()->setFocus();

@@ -32,7 +32,7 @@ class SaveAsDialog : public FileListDialog {
     checkType(type);
     baseName_ = block.name.substr(0, block.name.find('.'));
     setEditText(block.name.empty() ? typePattern() : block.name);
-    if (!enterDirectory(block.path)) enterDirectory("/");
+    enterStartDirectory();
     listFiles(typePattern());
     updateFileList();
     adjustExtension();

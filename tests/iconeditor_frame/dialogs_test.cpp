@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <functional>
 
 #include "iconeditor/dialogs/create_dir_dialog.h"
@@ -132,6 +133,20 @@ TEST_F(RavelleDialogsTest, OpenListsChoicesAndRefusesAMissingFile) {
   EXPECT_EQ(result, 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Error 2 opening " + dir / "icons/sub/nope.ico");
+}
+
+TEST_F(RavelleDialogsTest, NoFolderGivenStartsInTheCurrentOne) {
+  block.path.clear();
+  block.type = KindScratch;  // not a dialog type: ICO
+  std::string current = std::filesystem::current_path().string();
+  if (current != "/") current += "/";
+  int result = run([&] { return RunOpenDialog(nullptr, block); }, [&](const Controls& c) {
+    EXPECT_EQ(c.path(), current);
+    EXPECT_TRUE(c.type(KindIco)->isChecked());
+    EXPECT_EQ(c.edit()->text(), "*.ICO");
+    c.cancel();
+  });
+  EXPECT_EQ(result, 0);
 }
 
 TEST_F(RavelleDialogsTest, SaveAsProposesNamesByType) {
