@@ -131,7 +131,10 @@ void TopWindow::rebuildWindowList() {
 }
 
 WindowPlace TopWindow::currentPlace() const {
-  return {pos().x(), pos().y(), width(), height(), background_};
+  // A maximized or minimized window keeps the place it will come back to.
+  QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  QPoint frame = pos() - geometry().topLeft();
+  return {normal.x() + frame.x(), normal.y() + frame.y(), normal.width(), normal.height(), background_};
 }
 
 void TopWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 // The file named on the command line decides the first window.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/startup.h"
 #include "iconeditor/frame/window_set.h"
@@ -45,6 +47,15 @@ TEST_F(RavelleStartupTest, AnIcoFileOpensOnlyTheEditWindowWithIt) {
   EXPECT_EQ(edit->directory(), dir / "Icons/");
   EXPECT_EQ(edit->fileName(), "Smile.ICO");
   EXPECT_EQ(edit->workingImage(), imageOf(raw, DefaultColorTable));
+}
+
+TEST_F(RavelleStartupTest, ADosFormPathIsFoundWithoutRegardToCase) {
+  std::string path = write("Icons/Smile.ico", icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
+  std::string dos = "C:" + path;
+  for (char& ch : dos) ch = ch == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  ASSERT_TRUE(OpenCommandLineFile(dos)) << dos;
+  ASSERT_NE(Windows().edit, nullptr);
+  EXPECT_EQ(Windows().edit->directory() + Windows().edit->fileName(), path);
 }
 
 TEST_F(RavelleStartupTest, LibrariesAndArchivesOpenOnlyAPreviewWindow) {

@@ -67,8 +67,10 @@ TEST_F(RavelleWindowSetTest, BackgroundItemsCheckTheChosenColour) {
 TEST_F(RavelleWindowSetTest, SettingsAreWrittenOnlyWhenSomethingChanged) {
   ASSERT_TRUE(OpenPreviewWindow(true));
   ASSERT_TRUE(OpenPreviewWindow(true));
+  Windows().previews[0]->showMaximized();
+  QCoreApplication::processEvents();
   Windows().previews[0]->destroyWindow();
-  EXPECT_FALSE(settingsExist()) << "an untouched window leaves the file alone";
+  EXPECT_FALSE(settingsExist()) << "an untouched window leaves the file alone, maximized or not";
 
   PreviewWindow* w = Windows().previews[1];
   w->move(333, 222);
