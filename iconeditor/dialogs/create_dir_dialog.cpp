@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "iconeditor/dialogs/dialog_templates.h"
+#include "iconeditor/dialogs/file_list_dialog.h"
 #include "iconeditor/frame/message_box.h"
 #include "iconeditor/frame/string_table.h"
 #include "iconeditor/model/host_path.h"
@@ -22,7 +23,7 @@ int RunCreateDirDialog(QWidget* owner, FileDialogBlock& block) {
   using platform::qt::toQt;
   platform::qt::TemplateDialog dialog(kCreateDirTemplate, toQt(frame::LoadText(frame::TextCreateDirCaption, 0)),
                                       owner, owner);
-  dialog.control<QLabel>(ControlCurrentDirectory)->setText(toQt(block.path));
+  ShowPath(dialog.control<QLabel>(ControlCurrentDirectory), block.path);
   auto* name = dialog.control<QLineEdit>(ControlNewDirectory);
   name->setMaxLength(kMaxNewName);
   QObject::connect(dialog.control<QPushButton>(ControlOk), &QPushButton::clicked, &dialog, [&] {

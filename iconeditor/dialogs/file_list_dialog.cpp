@@ -17,6 +17,12 @@ namespace icon {
 using platform::qt::fromQt;
 using platform::qt::toQt;
 
+void ShowPath(QLabel* label, const std::string& path) {
+  QString full = toQt(path);
+  label->setText(label->fontMetrics().elidedText(full, Qt::ElideLeft, label->width()));
+  label->setToolTip(full);
+}
+
 FileListDialog::FileListDialog(const platform::DialogTemplate& layout, FileDialogBlock& block, QWidget* owner)
     : TemplateDialog(layout, toQt(block.caption), owner,
                      qobject_cast<QMainWindow*>(owner) ? qobject_cast<QMainWindow*>(owner)->centralWidget() : owner),
@@ -44,7 +50,7 @@ bool FileListDialog::enterDirectory(const std::string& directory) {
   std::optional<std::vector<std::string>> entries = ListDirectories(directory);
   if (!entries) return false;
   path_ = ResolveDirectory(directory, "");
-  control<QLabel>(ControlPath)->setText(toQt(path_));
+  ShowPath(control<QLabel>(ControlPath), path_);
   QSignalBlocker quiet(directories());
   directories()->clear();
   for (const std::string& e : *entries) directories()->addItem(toQt(e));

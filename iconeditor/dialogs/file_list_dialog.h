@@ -15,6 +15,10 @@
 
 namespace icon {
 
+// A folder in a label of the dialog: its end kept when it is too long, the
+// whole path as the label's tip.
+void ShowPath(QLabel* label, const std::string& path);
+
 class FileListDialog : public platform::qt::TemplateDialog {
  public:
   FileListDialog(const platform::DialogTemplate& layout, FileDialogBlock& block, QWidget* owner);

@@ -36,7 +36,7 @@ struct Controls {
   QListWidget* directories() const { return at<QListWidget>(ControlDirectories); }
   QPushButton* ok() const { return at<QPushButton>(ControlOk); }
   QRadioButton* type(int t) const { return at<QRadioButton>(typeControl(t)); }
-  std::string path() const { return at<QLabel>(ControlPath)->text().toStdString(); }
+  std::string path() const { return at<QLabel>(ControlPath)->toolTip().toStdString(); }
   void type(const QString& text) const { edit()->setText(text); }
   void choose(QListWidget* list, const QString& text) const {
     list->setCurrentItem(list->findItems(text, Qt::MatchExactly).value(0));
@@ -149,6 +149,17 @@ TEST_F(RavelleDialogsTest, NoFolderGivenStartsInTheCurrentOne) {
   EXPECT_EQ(result, 0);
 }
 
+TEST_F(RavelleDialogsTest, ALongPathShowsItsEnd) {
+  block.path = dir.dir(std::string(20, 'a') + "/" + std::string(40, 'b') + "/" + std::string(30, 'c') + "/last") + "/";
+  run([&] { return RunOpenDialog(nullptr, block); }, [&](const Controls& c) {
+    auto* label = c.at<QLabel>(ControlPath);
+    EXPECT_TRUE(label->text().startsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().endsWith("/last/"));
+    EXPECT_EQ(label->toolTip().toStdString(), block.path);
+    c.cancel();
+  });
+}
+
 TEST_F(RavelleDialogsTest, SaveAsProposesNamesByType) {
   block.name = "mylib.rvl";
   block.type = KindIco;
@@ -203,7 +214,7 @@ TEST_F(RavelleDialogsTest, SaveAsForTheEditWindowKeepsTheNameAndAnExistingFilesC
 
 TEST_F(RavelleDialogsTest, CreateDirectoryTakesThirteenCharacters) {
   int result = run([&] { return RunCreateDirDialog(nullptr, block); }, [&](const Controls& c) {
-    EXPECT_EQ(c.at<QLabel>(ControlCurrentDirectory)->text().toStdString(), dir / "icons/");
+    EXPECT_EQ(c.at<QLabel>(ControlCurrentDirectory)->toolTip().toStdString(), dir / "icons/");
     c.at<QLineEdit>(ControlNewDirectory)->setText("abcdefghijklmnop");
     c.ok()->click();
   });
