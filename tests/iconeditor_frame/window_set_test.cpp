@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QProcess>
+#include <QTest>
 
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/commands.h"
@@ -196,6 +197,42 @@ TEST_F(RavelleWindowSetTest, AboutBox) {
   Windows().previews[0]->command(frame::CmdAbout);
   EXPECT_EQ(title, "About Ravelle");
   EXPECT_EQ(shown, (QStringList{"RAVELLE", "Version 1.2D"}));
+}
+
+}  // namespace
+}  // namespace icon::frame_test
+
+namespace icon::frame_test {
+namespace {
+
+// A window of the frame that writes down the commands it is left with.
+class RecordingWindow : public frame::TopWindow {
+ public:
+  RecordingWindow()
+      : TopWindow(frame::WindowKind::Edit, -1, frame::MenuE(), frame::SettingKeys::edit(), {10, 10, 300, 300, 15}) {}
+  std::vector<int> commands;
+
+ protected:
+  void onCommand(int id, long) override { commands.push_back(id); }
+};
+
+TEST_F(RavelleWindowSetTest, AcceleratorsFollowTheirMenuItems) {
+  env.set("RAVELLE_HELP_VIEWER", dir / "no-such-viewer");
+  RecordingWindow w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_TRUE(w.commands.empty()) << "Undo is grayed, so its key does nothing";
+  w.setMenuItemEnabled(frame::CmdUndo, true);
+  QTest::keyClick(&w, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(w.commands, std::vector<int>{frame::CmdUndo});
+  answerBoxes();
+  QTest::keyClick(&w, Qt::Key_F1);
+  ASSERT_EQ(boxes.size(), 1u) << "F1 is Help";
+  EXPECT_EQ(boxes[0].caption, "Help");
+  w.menuItem(frame::CmdClear)->trigger();
+  EXPECT_EQ(w.commands, (std::vector<int>{frame::CmdUndo, frame::CmdClear})) << "other commands go to the window";
 }
 
 }  // namespace
