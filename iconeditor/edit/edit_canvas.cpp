@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "iconeditor/edit/pointer_buttons.h"
 #include "iconeditor/edit/qt_bitmap.h"
 #include "iconeditor/edit/resources/edit_cursors.h"
 
@@ -39,10 +40,10 @@ EditCanvas::EditCanvas(QWidget* parent) : QWidget(parent), editor_(*this) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int i = 0; i < kToolButtonCount; ++i) {
-    auto* button = new ToolButton(kFirstToolCommand + i, this);
+    auto* button = new ToolButton(frame::CmdFirstTool + i, this);
     buttons_[static_cast<size_t>(i)] = button;
     connect(button, &QAbstractButton::pressed, this, [this, button] {
-      if (button->command() == kCaptureCommand) button->setShownDown(true);
+      if (button->command() == frame::CmdLastTool) button->setShownDown(true);
     });
     connect(button, &QAbstractButton::clicked, this, [this, button] {
       if (onCommand) onCommand(button->command());
@@ -56,7 +57,7 @@ EditCanvas::~EditCanvas() {
 }
 
 ToolButton* EditCanvas::toolButton(int command) const {
-  const int i = command - kFirstToolCommand;
+  const int i = command - frame::CmdFirstTool;
   return i >= 0 && i < kToolButtonCount ? buttons_[static_cast<size_t>(i)] : nullptr;
 }
 
@@ -82,7 +83,6 @@ void EditCanvas::placeButtons() {
 }
 
 void EditCanvas::mousePressEvent(QMouseEvent* event) {
-  if (!window()->isActiveWindow() && !editor_.capturing()) editor_.activatedByClick();
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
     editor_.buttonDown(buttonOf(event->button()), confined(pointOf(event->position())));
   }
@@ -104,6 +104,15 @@ void EditCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EditCanvas::leaveEvent(QEvent*) { editor_.mouseLeft(); }
+
+// A click that activates the window only activates it: the button is still
+// down when the activation arrives, before the click's own event.
+bool EditCanvas::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !editor_.capturing() && mouseButtonHeldNow()) {
+    editor_.activatedByClick();
+  }
+  return QWidget::event(event);
+}
 
 void EditCanvas::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
@@ -199,7 +208,7 @@ void EditCanvas::setCaptureButtonDown(bool down) { buttons_.back()->setShownDown
 
 void EditCanvas::toolChanged() {
   for (int i = 0; i + 1 < kToolButtonCount; ++i) {
-    buttons_[static_cast<size_t>(i)]->setShownDown(kFirstToolCommand + i == editor_.currentTool());
+    buttons_[static_cast<size_t>(i)]->setShownDown(frame::CmdFirstTool + i == editor_.currentTool());
   }
 }
 

@@ -23,7 +23,7 @@ void EditController::resize(int clientWidth, int clientHeight) {
 void EditController::selectTool(int command) {
   if (!ToolBox::isTool(command)) return;
   currentTool_ = command;
-  penRadius_ = command <= kFirstToolCommand + 2 ? command - kFirstToolCommand : penRadius_;
+  penRadius_ = command <= frame::CmdFirstTool + 2 ? command - frame::CmdFirstTool : penRadius_;
   shapeTool_ = tools_.tool(command).isShape();
   host_.toolChanged();
 }
@@ -40,16 +40,16 @@ void EditController::setBackgroundIndex(int index) {
 
 bool EditController::runEditCommand(int command) {
   switch (command) {
-    case CmdUndo:
+    case frame::CmdUndo:
       document_.undo();
       break;
-    case CmdHorizFlip:
+    case frame::CmdHorizFlip:
       document_.flipHorizontal();
       break;
-    case CmdVertFlip:
+    case frame::CmdVertFlip:
       document_.flipVertical();
       break;
-    case CmdClear:
+    case frame::CmdClear:
       document_.clear();
       break;
     default:

@@ -17,9 +17,6 @@ namespace icon::edit {
 enum class MouseButton { Left, Right };
 enum class EditKey { Left, Right, Up, Down, Enter, Space, Escape, Delete, Other };
 
-// The commands of the Edit menu the editor carries out itself.
-enum EditCommand : int { CmdUndo = 200, CmdHorizFlip = 201, CmdVertFlip = 202, CmdClear = 203 };
-
 class EditController : private ToolContext {
  public:
   explicit EditController(EditHost& host);
@@ -43,7 +40,7 @@ class EditController : private ToolContext {
   int backgroundIndex() const { return backgroundIndex_; }
   void setBackgroundIndex(int index);
 
-  // Edit commands 200..203; false for any other command.
+  // Undo, the flips and Clear (200..203); false for any other command.
   bool runEditCommand(int command);
   void revert();
   // The working image changed from outside (loaded, saved): show it again.
@@ -105,7 +102,7 @@ class EditController : private ToolContext {
   std::unique_ptr<gdi::DeviceContext> surfaceDc_;
   gdi::Bitmap colorStrip_, halo_;
 
-  int currentTool_ = kFirstToolCommand;
+  int currentTool_ = frame::CmdFirstTool;
   int penRadius_ = 0;
   bool shapeTool_ = false;
   bool strokeActive_ = false;

@@ -206,7 +206,7 @@ void EditFiles::loadFromPreview(SlotTable& slots, int slot) {
       recordIndex_ = 0;
     }
   }
-  host_.showNormal();
+  host_.showWindowNormal();
   host_.setTitle(titleDirectory, titleName);
   editor_.imageChanged();
 }

@@ -38,7 +38,7 @@ class EditFileHost {
   virtual void refreshPreview(int slot) = 0;
   // Installs the saved icon (its file, and its index in a library).
   virtual void install(const std::string& path, int recordIndex) = 0;
-  virtual void showNormal() {}
+  virtual void showWindowNormal() {}
   virtual void setBusy(bool /*busy*/) {}
 };
 

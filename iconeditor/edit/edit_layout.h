@@ -5,11 +5,10 @@
 #include <array>
 
 #include "gdi/types.h"
+#include "iconeditor/frame/commands.h"
 
 namespace icon::edit {
 
-inline constexpr int kFirstToolCommand = 300;  // pen 1 x 1
-inline constexpr int kCaptureCommand = 310;
 inline constexpr int kToolButtonCount = 11;  // ten tools and the capture button
 
 struct EditLayout {

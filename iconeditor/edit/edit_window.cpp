@@ -1,64 +1,101 @@
 #include "iconeditor/edit/edit_window.h"
 
-#include <QPainter>
-#include <QWidget>
+#include <QApplication>
+#include <QEvent>
 
+#include "iconeditor/edit/edit_dialogs.h"
 #include "iconeditor/frame/app_icons.h"
+#include "iconeditor/frame/commands.h"
 #include "iconeditor/frame/window_set.h"
-#include "iconeditor/model/icon_io.h"
 
 namespace icon {
-namespace {
 
-// The client area: button face, with the icon at true size over the chosen
-// background.
-class EditClient : public QWidget {
- public:
-  explicit EditClient(EditWindow* window) : QWidget(window), window_(window) {
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
-  }
+using namespace frame;
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QRect box(8, 8, kIconSize + 8, kIconSize + 8);
-    p.fillRect(box, window_->backgroundColor());
-    const IconImage& icon = window_->workingImage();
-    QColor under = window_->backgroundColor();
-    for (int y = 0; y < kIconSize; ++y)
-      for (int x = 0; x < kIconSize; ++x) {
-        // AND the mask onto the background, then XOR the colour over it.
-        gdi::ColorRef m = icon.mask(x, y), c = icon.color(x, y);
-        QRgb shown = qRgb((under.red() & gdi::redOf(m)) ^ gdi::redOf(c), (under.green() & gdi::greenOf(m)) ^ gdi::greenOf(c),
-                          (under.blue() & gdi::blueOf(m)) ^ gdi::blueOf(c));
-        p.setPen(QColor(shown));
-        p.drawPoint(box.x() + 4 + x, box.y() + 4 + y);
-      }
-  }
-
- private:
-  EditWindow* window_;
-};
-
-}  // namespace
-
-EditWindow::EditWindow(const frame::WindowPlace& defaults)
-    : TopWindow(frame::WindowKind::Edit, -1, frame::MenuE(), frame::SettingKeys::edit(), defaults),
+EditWindow::EditWindow(const WindowPlace& defaults)
+    : TopWindow(WindowKind::Edit, -1, MenuE(), SettingKeys::edit(), defaults),
       ui_(this),
-      workspace_(ui_) {
-  setWindowIcon(frame::EditWindowIcon());
-  setCentralWidget(new EditClient(this));
+      workspace_(ui_),
+      canvas_(new edit::EditCanvas),
+      files_(canvas_->editor(), workspace_, *this) {
+  setWindowIcon(EditWindowIcon());
+  setCentralWidget(canvas_);
+  canvas_->setFocus();
+  canvas_->saveQuestion = [this] { return files_.askSaveChanges(); };
+  canvas_->untitledMaker = [this] { files_.makeUntitled(); };
+  canvas_->onCommand = [this](int id) { command(id); };
+  canvas_->onStateChanged = [this] { showUndoState(); };
+  canvas_->editor().setBackgroundIndex(backgroundIndex());
+  files_.makeUntitled();
 }
 
+EditWindow::~EditWindow() = default;
+
 bool EditWindow::openStartupIcon(const std::string& directory, const std::string& name, IconFile& file) {
-  directory_ = directory;
-  fileName_ = name;
-  if (!ReadIconImage(workspace_, file, working_, true, KindIco)) return false;
-  if (workspace_.multiFormFlag) directory_.clear(), fileName_.clear();
-  frame::SetWindowTitle(*this, directory_, fileName_);
-  centralWidget()->update();
-  return true;
+  const bool read = files_.openFile(directory, name, file);
+  showUndoState();
+  return read;
+}
+
+void EditWindow::onCommand(int id, long param) {
+  edit::EditController& editor = canvas_->editor();
+  switch (id) {
+    case CmdNew: files_.newIcon(); break;
+    case CmdOpen: files_.open(); break;
+    case CmdSave: files_.save(); break;
+    case CmdSaveAs: files_.saveAs(); break;
+    case CmdRevert: editor.revert(); break;
+    case CmdCapture:
+    case CmdLastTool: editor.startCapture(); break;
+    case CmdInstall: files_.install(); break;
+    // Undo belongs to the window that has the keyboard.
+    case CmdUndo:
+      if (isActiveWindow()) editor.runEditCommand(id);
+      break;
+    case CmdHorizFlip:
+    case CmdVertFlip:
+    case CmdClear: editor.runEditCommand(id); break;
+    case CmdLoadFromPreview: files_.loadFromPreview(Windows().slotTable, static_cast<int>(param)); break;
+    default:
+      if (id >= CmdFirstTool && id < CmdLastTool) editor.selectTool(id);
+      break;
+  }
+  showUndoState();
+}
+
+void EditWindow::onInitMenu() {
+  setMenuItemEnabled(CmdInstall, files_.installAllowed());
+  setMenuItemEnabled(CmdSave, files_.saveAllowed());
+  setMenuItemEnabled(CmdRevert, files_.saveAllowed());
+  showUndoState();
+}
+
+void EditWindow::showUndoState() { setMenuItemEnabled(CmdUndo, canvas_->editor().document().undoEnabled()); }
+
+void EditWindow::onBackgroundChanged() { canvas_->editor().setBackgroundIndex(backgroundIndex()); }
+
+std::optional<edit::ChosenFile> EditWindow::chooseIconToOpen(std::string_view directory) {
+  return edit::ChooseIconToOpen(this, directory);
+}
+
+std::optional<edit::ChosenFile> EditWindow::chooseIconToSave(std::string_view directory, std::string_view name) {
+  return edit::ChooseIconToSave(this, directory, name);
+}
+
+void EditWindow::setTitle(std::string_view directory, std::string_view name) { SetWindowTitle(*this, directory, name); }
+
+void EditWindow::refreshPreview(int slot) {
+  TopWindow* preview = WindowAt(slot);
+  if (!preview) return;
+  preview->command(CmdRefresh);
+  Windows().slotTable[slot].contentsChanged = true;
+}
+
+void EditWindow::install(const std::string& path, int recordIndex) { edit::InstallIcon(this, path, recordIndex); }
+
+void EditWindow::setBusy(bool busy) {
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
 }
 
 }  // namespace icon

@@ -16,6 +16,7 @@ void EditController::startCapture() {
     host_.setCaptureButtonDown(false);
     return;
   }
+  host_.setCaptureButtonDown(true);
   host_.makeUntitled();
   host_.setCursorShape(EditCursor::Outline);
   editMode_ = false;

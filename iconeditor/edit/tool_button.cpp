@@ -10,7 +10,7 @@
 namespace icon::edit {
 
 ToolButton::ToolButton(int command, QWidget* parent) : QAbstractButton(parent), command_(command) {
-  const int number = command - kFirstToolCommand + 1;
+  const int number = command - frame::CmdFirstTool + 1;
   raised_ = toQImage(loadEditPicture("b" + std::to_string(number) + "BMP"));
   pressed_ = toQImage(loadEditPicture("bdwn" + std::to_string(number) + "BMP"));
   setFixedSize(raised_.size());

@@ -17,6 +17,6 @@ ToolBox::ToolBox()
              std::make_unique<EllipseTool>(false),   std::make_unique<EllipseTool>(true),
              std::make_unique<FloodFillTool>(),      std::make_unique<ReplaceTool>()} {}
 
-Tool& ToolBox::tool(int command) { return *tools_[isTool(command) ? command - kFirstToolCommand : 0]; }
+Tool& ToolBox::tool(int command) { return *tools_[isTool(command) ? command - frame::CmdFirstTool : 0]; }
 
 }  // namespace icon::edit

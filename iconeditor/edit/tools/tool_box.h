@@ -12,7 +12,7 @@ inline constexpr int kToolCount = 10;
 class ToolBox {
  public:
   ToolBox();
-  static bool isTool(int command) { return command >= kFirstToolCommand && command < kFirstToolCommand + kToolCount; }
+  static bool isTool(int command) { return command >= frame::CmdFirstTool && command < frame::CmdFirstTool + kToolCount; }
   // The tool of a command; the 1-pixel pen for anything that is no tool.
   Tool& tool(int command);
 

@@ -1,0 +1,24 @@
+#include "iconeditor/edit/pointer_buttons.h"
+
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace icon::edit {
+
+bool mouseButtonHeldNow() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return false;
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (!screen) return false;
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+  if (!reply) return false;
+  const bool held = reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
+  std::free(reply);
+  return held;
+}
+
+}  // namespace icon::edit
