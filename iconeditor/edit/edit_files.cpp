@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "iconeditor/edit/edit_texts.h"
+#include "iconeditor/model/confirm_replace.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
@@ -118,6 +119,8 @@ bool EditFiles::saveAs() {
   Ui& ui = workspace_.ui;
   const auto chosen = host_.chooseIconToSave(directory_, fileName_);
   if (!chosen) return false;
+  // One icon is one file: a pattern is no name to write to.
+  if (!ConfirmReplace(ui, chosen->directory + chosen->name, false)) return false;
   if (fileExists(chosen->directory + chosen->name) &&
       ui.ask(icon::text::fillIn(text::kAlreadyExists, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
              Buttons::OkCancel, Answer::Ok) != Answer::Ok) {

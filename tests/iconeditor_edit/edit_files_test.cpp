@@ -112,6 +112,10 @@ TEST_F(EditFilesTest, SaveAsOverAnExistingFileAsksFirst) {
   EXPECT_EQ(fx::readFile(dir.file("old.ico")), before);
   EXPECT_TRUE(document().dirty());
   EXPECT_TRUE(files.directory().empty());
+
+  window.chosen = ChosenFile{dir.path(), "*.ico"};
+  EXPECT_FALSE(files.saveAs());
+  EXPECT_EQ(ui.shown.back().text, "Wildcards not allowed!");
 }
 
 TEST_F(EditFilesTest, OpenRefusalsKeepTheImageAndTheCurrentFile) {
