@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "platform/qt/dialogs.h"
@@ -39,6 +40,7 @@ void runAboutBox(QWidget* owner, const QIcon& icon, const QString& caption, cons
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   buttons->setCenterButtons(true);
   layout->addWidget(buttons);
+  layout->addSpacerItem(new QSpacerItem(widthForCaption(caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   dialog.exec();
 }

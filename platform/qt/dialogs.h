@@ -17,6 +17,9 @@ namespace platform::qt {
 // MessageBox: the MB_ buttons, icon and default button of the style; the
 // ID code of the answer.
 int runMessageBox(QWidget* owner, const QString& text, const QString& caption, uint32_t style);
+// Windows widened a box to show its whole caption; a window manager elides a
+// title that does not fit. The width a box needs for its caption.
+int widthForCaption(const QString& caption);
 // Windows line breaks ("\r\n", "\r") become "\n".
 QString normalizeLineBreaks(QString text);
 

@@ -84,20 +84,22 @@ class WindowsMessageBox : public QMessageBox {
   }
 };
 
-// Windows widened a message box to show its whole caption; a window manager
-// elides a title that does not fit. Room for the title in a bold face and
-// for the title bar's buttons.
-constexpr int kTitleBarButtons = 120;
 void makeRoomForCaption(QMessageBox& box, const QString& caption) {
-  QFont bold = QApplication::font();
-  bold.setBold(true);
-  const int wanted = QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarButtons;
+  const int wanted = widthForCaption(caption);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
 
 }  // namespace
+
+// Room for the title in a bold face and for the title bar's buttons.
+constexpr int kTitleBarButtons = 120;
+int widthForCaption(const QString& caption) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarButtons;
+}
 
 QString normalizeLineBreaks(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -83,6 +83,11 @@ TEST_F(RavelleOnDesktop, NoFileShowsOneScratchWindowAndItsMenusWork) {
   EXPECT_TRUE(waitForTitle("Help")) << ::testing::PrintToString(windowTitles());
   key("Help", "Return");
   EXPECT_TRUE(waitForTitle("Help", 0));
+  // Alt+H reaches the "&Help" menu at the right end of the bar.
+  key("Ravelle - [Scratch]", "alt+h a");
+  EXPECT_TRUE(waitForTitle("About Ravelle")) << ::testing::PrintToString(windowTitles());
+  key("About Ravelle", "Return");
+  EXPECT_TRUE(waitForTitle("About Ravelle", 0));
   // Alt+F, X: Exit ends the program.
   key("Ravelle - [Scratch]", "alt+f x");
   EXPECT_TRUE(program->waitForExit(10s));
