@@ -16,10 +16,12 @@ struct DefaultProgram {
 };
 
 // In the order a user of each desktop would expect to find them.
+// Notepad and Write both edited scripts, which are plain text.
+constexpr std::array<const char*, 10> kTextEditors = {"gedit", "gnome-text-editor", "kate",       "kwrite",  "mousepad",
+                                                      "pluma", "xed",               "featherpad", "leafpad", "geany"};
 constexpr DefaultProgram kDefaults[] = {
-    {"notepad", {"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "leafpad",
-                 "geany"}},
-    {"write", {"libreoffice --writer", "lowriter", "abiword", "calligrawords"}},
+    {"notepad", kTextEditors},
+    {"write", kTextEditors},
     {"pbrush", {"kolourpaint", "pinta", "mtpaint", "gimp"}},
     {"psp", {"gimp", "krita", "pinta", "kolourpaint"}},
     {"winfile", {"nautilus", "dolphin", "thunar", "pcmanfm", "pcmanfm-qt", "nemo", "caja"}},

@@ -154,6 +154,7 @@ bool HeadlessPlatform::createMainWindow(const MainWindowSpec& spec, gdi::Bitmap*
   proc_ = proc;
   surface_ = surface;
   windowExists_ = true;
+  for (const std::string& caption : input_.openAtStart) desktop_.appear(caption);
   desktop_.addMainWindow(spec.title, spec.x, spec.y, spec.width, spec.height);
   transcript_.line("window created title=" + quote(spec.title) + " style=" + hex8(spec.style) +
                    " x=" + std::to_string(spec.x) + " y=" + std::to_string(spec.y) +

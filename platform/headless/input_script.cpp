@@ -144,7 +144,10 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
     else if (verb == "menu" && want(2) && q[1]) { e.kind = K::Menu; e.text = w[1]; }
     else if (verb == "focus" && want(2) && (w[1] == "out" || w[1] == "in")) e.kind = w[1] == "out" ? K::FocusOut : K::FocusIn;
     else if (verb == "snapshot" && want(2)) { e.kind = K::Snapshot; e.text = w[1]; }
-    else if (verb == "window" && want(3) && q[1] && (w[2] == "appears" || w[2] == "goes" || w[2] == "activate")) {
+    else if (verb == "window" && want(3) && q[1] && w[2] == "open") {
+      out.openAtStart.push_back(w[1]);
+      continue;
+    } else if (verb == "window" && want(3) && q[1] && (w[2] == "appears" || w[2] == "goes" || w[2] == "activate")) {
       e.kind = w[2] == "appears" ? K::WindowAppears : w[2] == "goes" ? K::WindowGoes : K::WindowActivate;
       e.text = w[1];
     } else {

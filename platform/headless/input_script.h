@@ -30,6 +30,9 @@ enum class AnswerKind { MessageBox, FileGet, TextBox, ListBox, Count };
 
 struct InputScript {
   std::deque<InputEvent> events;
+  // Other programs' windows already open when the script starts ("window
+  // "caption" open"), bottom first.
+  std::vector<std::string> openAtStart;
   std::deque<Answer> answers[static_cast<int>(AnswerKind::Count)];
 
   std::deque<Answer>& queue(AnswerKind k) { return answers[static_cast<int>(k)]; }
