@@ -141,10 +141,15 @@ TEST_F(ProgramFinderTest, TheProgramMapFirstFromTavixIniThenItsDefaults) {
 }
 
 TEST_F(ProgramFinderTest, AMappedNameIsLookedForNowhereElse) {
-  // PATH has a "write" of its own (the terminal message tool), no word processor.
+  // PATH has a "write" of its own (the terminal message tool), no editor:
+  // write.exe is the text editor, and without one it is not found at all.
   ProgramSearch noOpener = search_;
   noOpener.pathList = host("bare") + ":" + host("bin");
+  auto write = findProgram("write.exe", noOpener);
+  ASSERT_TRUE(write);
+  EXPECT_EQ(write->program, host("bin/mousepad"));
   std::remove(host("bin/xdg-open").c_str());
+  std::remove(host("bin/mousepad").c_str());
   EXPECT_FALSE(findProgram("write.exe", noOpener));
   // Nor is a configured program that is not installed replaced by a default.
   noOpener.settings.parse("[Programs]\nnotepad.exe=no-such-editor\n");
