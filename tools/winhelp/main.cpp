@@ -1,0 +1,82 @@
+// winhelp: the kit's help viewer.
+//   winhelp FILE.hlp
+// Shows the help document that belongs to FILE.hlp in a window titled as
+// that help is known (scripts find it by the title). A second request for
+// a help that is already open brings its window forward. It ends when its
+// window is closed, by winclose with its title, or on SIGTERM.
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/cp1252.h"
+#include "platform/qt/desktop_windows.h"
+#include "platform/qt/text.h"
+#include "tools/common/command_line.h"
+#include "tools/winhelp/help_files.h"
+#include "tools/winhelp/help_window.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: winhelp FILE.hlp\n";
+
+// The help's window when one is already open on this display.
+bool raiseOpenWindow(const std::string& title) {
+  std::unique_ptr<platform::qt::DesktopWindows> desktop = platform::qt::DesktopWindows::open();
+  if (!desktop) return false;
+  std::optional<xcb_window_t> window = desktop->find(title);
+  if (!window) return false;
+  desktop->activate(*window);
+  return true;
+}
+
+std::optional<QString> findDocument(const tools::winhelp::HelpFile& file, const std::string& helpPath) {
+  std::string helpDir;
+  if (std::optional<std::string> host = tools::hostPathArgument(helpPath))
+    helpDir = QFileInfo(QString::fromStdString(*host)).absolutePath().toStdString();
+  const std::string viewerDir = QCoreApplication::applicationDirPath().toStdString();
+  for (const std::string& place : tools::winhelp::documentPlaces(helpDir, viewerDir)) {
+    QFileInfo candidate(QString::fromStdString(place + "/" + std::string(file.document)));
+    if (candidate.isFile()) return candidate.absoluteFilePath();
+  }
+  return std::nullopt;
+}
+
+int refuse(const QString& text) {
+  QMessageBox::warning(nullptr, QStringLiteral("Help"), text);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    return 1;
+  }
+  const std::string helpPath = tools::joinArguments(1, argc, argv);
+  const std::optional<tools::winhelp::HelpFile> file = tools::winhelp::findHelpFile(base::utf8ToCp1252(helpPath));
+  const std::string title = file ? std::string(file->title) : std::string();
+  if (file && raiseOpenWindow(title)) return 0;
+
+  QApplication app(argc, argv);
+  const QString shown = QString::fromStdString(helpPath);
+  if (!file) return refuse(QStringLiteral("There is no help for %1.").arg(shown));
+  std::optional<QString> document = findDocument(*file, helpPath);
+  if (!document)
+    return refuse(QStringLiteral("The help for %1 (%2) is not installed.")
+                      .arg(shown, QString::fromLatin1(file->document.data(), int(file->document.size()))));
+  tools::winhelp::HelpWindow window(platform::qt::toQt(title), *document,
+                                    file->format == tools::winhelp::Format::Markdown);
+  window.show();
+  return app.exec();
+}
