@@ -10,12 +10,12 @@
 
 #include "base/ini_file.h"
 #include "base/user_dirs.h"
-#include "platform/clipboard/x_connection.h"
 #include "platform/qt/desktop_clipboard.h"
 #include "platform/qt/desktop_windows.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/program_starter.h"
+#include "platform/qt/qt_start.h"
 #include "platform/qt/session_logout.h"
 #include "platform/qt/text.h"
 
@@ -383,10 +383,7 @@ bool QtPlatform::exitWindows() {
 
 std::unique_ptr<Platform> createQtPlatform(int& argc, char** argv) {
   if (!QApplication::instance()) {
-    // Qt aborts when its platform cannot start; find out first.
-    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
-    const bool otherPlatform = !requested.isEmpty() && !requested.startsWith("xcb");
-    if (!otherPlatform && !xconn::XConnection::open()) return nullptr;
+    if (!qt::qtCanStart()) return nullptr;
     return std::make_unique<QtPlatform>(std::make_unique<QApplication>(argc, argv));
   }
   return std::make_unique<QtPlatform>(nullptr);

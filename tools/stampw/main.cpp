@@ -14,6 +14,7 @@
 
 #include "base/cp1252.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/qt/qt_start.h"
 #include "tools/common/command_line.h"
 #include "tools/stampw/stamp_dialog.h"
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs("usage: stampw\n(the installation directory is read from the clipboard)\n", stdout);
     return 0;
+  }
+  if (!platform::qt::qtCanStart()) {
+    std::fputs("stampw: no display to open a window on\n", stderr);
+    return 1;
   }
   QApplication app(argc, argv);
   const QString installDir = installationDirectory();

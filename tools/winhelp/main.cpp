@@ -16,6 +16,7 @@
 
 #include "base/cp1252.h"
 #include "platform/qt/desktop_windows.h"
+#include "platform/qt/qt_start.h"
 #include "platform/qt/text.h"
 #include "tools/common/command_line.h"
 #include "tools/winhelp/help_files.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
   const std::string title = file ? std::string(file->title) : std::string();
   if (file && raiseOpenWindow(title)) return 0;
 
+  if (!platform::qt::qtCanStart()) {
+    std::fputs("winhelp: no display to open a window on\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   const QString shown = QString::fromStdString(helpPath);
   if (!file) return refuse(QStringLiteral("There is no help for %1.").arg(shown));
