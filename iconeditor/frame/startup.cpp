@@ -16,6 +16,7 @@
 #include "iconeditor/model/messages.h"
 #include "iconeditor/preview/preview_window.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_start.h"
 #include "tools/common/command_line.h"
 
 namespace icon::frame {
@@ -92,6 +93,7 @@ bool OpenCommandLineFile(const std::string& commandLine) {
 }
 
 int RunApplication(int argc, char** argv) {
+  platform::qt::provideRuntimeDir();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ravelle"));
   QApplication::setQuitOnLastWindowClosed(false);

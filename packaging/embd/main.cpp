@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/cp1252.h"
 #include "packaging/embd/embd_run.h"
 #include "platform/clipboard/clipboard.h"
@@ -19,6 +20,7 @@
 
 #include "platform/clipboard/x_connection.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/qt_start.h"
 #include "platform/qt/text.h"
 #endif
 
@@ -42,7 +44,10 @@ class DesktopReporter : public ConsoleReporter {
  public:
   DesktopReporter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
   void messageBox(const std::string& text, const std::string& caption, uint32_t style) override {
-    if (!app_) app_ = std::make_unique<QApplication>(argc_, argv_);
+    if (!app_) {
+      platform::qt::provideRuntimeDir();
+      app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     platform::qt::runMessageBox(nullptr, platform::qt::toQt(text), platform::qt::toQt(caption), style);
   }
 
@@ -63,7 +68,23 @@ bool desktopBoxesWanted() {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: TVX_embd FILE ICON NAME STYLE   stamp a runtime image\n"
+    "       TVX_embd FILE CHECK              is FILE a runtime image?\n"
+    "       TVX_embd V                       the version\n"
+    "  FILE   a runtime image made by TVX_make\n"
+    "  ICON   an .ico file with a 32 x 32 sixteen-colour image: the program's icon\n"
+    "  NAME   the program's name, five characters\n"
+    "  STYLE  the window style as a number of style bits, 11001010 for a captioned\n"
+    "         window with system menu and minimize box (docs/runtime-images.md)\n"
+    "The outcome is left on the clipboard; messages are boxes on a display, lines\n"
+    "on standard error without one. \"?\" or \"HELP\" shows the usage as a message.\n";
+
 int main(int argc, char** argv) {
+  if (base::asksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(base::utf8ToCp1252(argv[i]));
 #ifdef TAVIX_EMBD_DESKTOP_BOXES

@@ -5,10 +5,29 @@
 
 #include <cstdio>
 
+#include "base/command_line.h"
 #include "packaging/maker/command_line_make.h"
 #include "packaging/maker/maker_window.h"
+#include "platform/qt/qt_start.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: TVX_make                  the three step dialogs (needs a display)\n"
+    "       TVX_make --template TAVIX --script SCRIPT --output PROGRAM\n"
+    "Turns a Tavix script into a program of its own: a copy of the interpreter\n"
+    "TAVIX (build/default/bin/tavix, or an installed tavix) that carries SCRIPT.\n"
+    "The command-line form needs no display; it reports on standard error and\n"
+    "ends with status 0 when PROGRAM was made, 1 otherwise. Paths in DOS or host\n"
+    "form. docs/runtime-images.md tells more.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (base::asksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   packaging::maker::MakeRequest request;
   switch (packaging::maker::readCommandLine(argc, argv, request)) {
     case packaging::maker::CommandLineForm::Make:
@@ -19,6 +38,12 @@ int main(int argc, char** argv) {
     case packaging::maker::CommandLineForm::Window:
       break;
   }
+  if (!platform::qt::qtCanStart()) {
+    std::fputs("TVX_make: no display for its windows; without one, use\n"
+               "  TVX_make --template TAVIX --script SCRIPT --output PROGRAM\n", stderr);
+    return 1;
+  }
+  platform::qt::provideRuntimeDir();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the end is the main window's WM_DESTROY
   packaging::maker::MakerWindow window;

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
+#include "base/command_line.h"
 #include "platform/clipboard/selection_owner.h"
 #include "platform/clipboard/x_connection.h"
 
@@ -37,7 +39,16 @@ void detachStdio() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (base::asksForHelp(argc, argv)) {
+    std::fputs(
+        "usage: tvx-clipholder < TEXT\n"
+        "Keeps TEXT (UTF-8) on the X clipboard after the program that left it has\n"
+        "ended, until another program takes the clipboard; writes 1 once it holds\n"
+        "it. The kit's programs start it themselves.\n",
+        stdout);
+    return 0;
+  }
   const std::string text = readAll(0);
   // Into the background: the starter waits for this first process only.
   const pid_t child = fork();

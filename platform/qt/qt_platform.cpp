@@ -384,6 +384,7 @@ bool QtPlatform::exitWindows() {
 std::unique_ptr<Platform> createQtPlatform(int& argc, char** argv) {
   if (!QApplication::instance()) {
     if (!qt::qtCanStart()) return nullptr;
+    qt::provideRuntimeDir();
     return std::make_unique<QtPlatform>(std::make_unique<QApplication>(argc, argv));
   }
   return std::make_unique<QtPlatform>(nullptr);

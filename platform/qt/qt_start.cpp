@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/user_dirs.h"
 #include "platform/clipboard/x_connection.h"
 
 namespace platform::qt {
@@ -11,6 +12,11 @@ bool qtCanStart() {
   const char* requested = std::getenv("QT_QPA_PLATFORM");
   if (requested && *requested && !std::string_view(requested).starts_with("xcb")) return true;
   return xconn::XConnection::open() != nullptr;
+}
+
+void provideRuntimeDir() {
+  const char* set = std::getenv("XDG_RUNTIME_DIR");
+  if (!set || !*set) setenv("XDG_RUNTIME_DIR", base::runtimeDir().c_str(), 1);
 }
 
 }  // namespace platform::qt

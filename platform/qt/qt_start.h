@@ -6,5 +6,9 @@
 namespace platform::qt {
 
 bool qtCanStart();
+// Qt warns on standard error when XDG_RUNTIME_DIR is unset; the kit's own
+// runtime directory stands in for it (the one the clipboard file lives in,
+// so every kit program still finds the same one). Call before QApplication.
+void provideRuntimeDir();
 
 }  // namespace platform::qt

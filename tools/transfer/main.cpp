@@ -6,12 +6,23 @@
 // 2 for a command line it does not understand.
 #include <cstdio>
 
+#include "base/command_line.h"
 #include "tools/common/command_line.h"
 #include "tools/transfer/command.h"
 #include "tools/transfer/transfer.h"
 
 int main(int argc, char** argv) {
   using namespace tools::transfer;
+  if (base::asksForHelp(argc, argv)) {
+    std::fputs(
+        "usage: transfer PATH R|W\n"
+        "  R  the text file's contents onto the clipboard\n"
+        "  W  the clipboard's text into the file\n"
+        "PATH in DOS or host form. Exit status 0 when done, 1 when refused (with a\n"
+        "line on standard error), 2 for a command line it does not understand.\n",
+        stdout);
+    return 0;
+  }
   const std::optional<Command> command = parseCommand(tools::joinArguments(1, argc, argv));
   if (!command) {
     std::fputs("usage: transfer PATH R|W\n", stderr);

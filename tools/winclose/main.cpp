@@ -11,12 +11,22 @@
 #include <optional>
 #include <string>
 
+#include "base/command_line.h"
 #include "base/cp1252.h"
 #include "platform/qt/desktop_windows.h"
 #include "tools/common/command_line.h"
 #include "tools/winclose/window_search.h"
 
 int main(int argc, char** argv) {
+  if (base::asksForHelp(argc, argv)) {
+    std::fputs(
+        "usage: winclose TITLE\n"
+        "Asks the top-level window with that caption (any case) to close, as its\n"
+        "close button would. The rest of the command line is the title. Exit\n"
+        "status 0 when such a window was found, 1 otherwise.\n",
+        stdout);
+    return 0;
+  }
   if (argc < 2) {
     std::fputs("usage: winclose TITLE\n", stderr);
     return 1;

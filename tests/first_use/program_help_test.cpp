@@ -1,0 +1,84 @@
+// Every program answers --help with its usage on standard output and exit
+// status 0, with a display and without one; TVX_make's command-line form
+// never needs a display; a desktop run says nothing about XDG_RUNTIME_DIR.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/xvfb_desktop.h"
+
+namespace tavix_test {
+namespace {
+
+const char* const kPrograms[] = {"tavix", "TVX_make", "TVX_embd", "ravelle",
+                                 "dimension", "transfer", "winclose", "tvx-clipholder"};
+
+void expectHelp(const RunOptions& options, const char* where) {
+  for (const char* program : kPrograms) {
+    const RunResult r = runBuilt(program, {"--help"}, options);
+    EXPECT_EQ(r.exitCode, 0) << program << " " << where << ": " << r.err;
+    EXPECT_EQ(r.out.rfind("usage: ", 0), 0u) << program << " " << where << ": " << r.out;
+    EXPECT_EQ(r.err, "") << program << " " << where;
+  }
+}
+
+RunOptions withoutDisplay() {
+  RunOptions o;
+  o.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  o.timeout = std::chrono::seconds(20);
+  return o;
+}
+
+TEST(ProgramHelp, EveryProgramAnswersHelpWithoutADisplay) { expectHelp(withoutDisplay(), "without a display"); }
+
+TEST(ProgramHelp, EveryProgramAnswersHelpOnADesktop) {
+  XvfbDesktop desktop;
+  if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
+  RunOptions o;
+  o.unset = {"QT_QPA_PLATFORM"};
+  o.timeout = std::chrono::seconds(20);
+  expectHelp(o, "on a desktop");
+}
+
+TEST(MakerWithoutADisplay, TheCommandLineFormMakesTheProgramAndTheWindowFormSaysWhy) {
+  ScratchDir dir;
+  dir.write("hello.tvx", "End\n");
+  RunOptions o = withoutDisplay();
+  o.workingDirectory = dir.path();
+  const RunResult made =
+      runBuilt("TVX_make", {"--template", builtProgram("tavix"), "--script", "hello.tvx", "--output", "hello"}, o);
+  EXPECT_EQ(made.exitCode, 0) << made.err;
+  struct stat st{};
+  EXPECT_EQ(stat(dir.path("hello").c_str(), &st), 0);
+  const RunResult window = runBuilt("TVX_make", {}, o);
+  EXPECT_EQ(window.exitCode, 1) << "no abort in Qt's platform plugin";
+  EXPECT_NE(window.err.find("TVX_make: no display"), std::string::npos) << window.err;
+}
+
+TEST(DesktopRun, NothingIsSaidAboutTheRuntimeDirectory) {
+  XvfbDesktop desktop;
+  if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
+  ScratchDir dir;
+  dir.write("wait.tvx", "WaitInput(300)\nClipboardPut(\"x\", R)\n");
+  RunOptions o;
+  o.unset = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
+  o.workingDirectory = dir.path();
+  o.timeout = std::chrono::seconds(20);
+  const RunResult r = runBuilt("tavix", {"wait.tvx"}, o);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  // The windows of the other programs, for a moment.
+  for (const char* program : {"TVX_make", "ravelle"}) {
+    RunOptions quick = o;
+    quick.timeout = std::chrono::milliseconds(2500);
+    const RunResult shown = runBuilt(program, {}, quick);
+    EXPECT_TRUE(shown.timedOut) << program << " kept its window open";
+    EXPECT_EQ(shown.err.find("XDG_RUNTIME_DIR"), std::string::npos) << program << ": " << shown.err;
+  }
+}
+
+}  // namespace
+}  // namespace tavix_test
