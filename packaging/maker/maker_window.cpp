@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "packaging/icon_pixels.h"
@@ -35,6 +36,7 @@ QIcon aboutIcon() {
 }  // namespace
 
 MakerWindow::MakerWindow() {
+  QApplication::setWindowIcon(aboutIcon());  // the kit's icon on every window, not Qt's
   setObjectName(QStringLiteral("TVX_make"));
   setWindowTitle(QStringLiteral("TVX_make 2.5 Runtime Creation"));
   resize(500, 300);
@@ -68,7 +70,17 @@ void MakerWindow::showAbout() {
 }
 
 void MakerWindow::focusStep() {
-  if (hDlgModeless) hDlgModeless->setFocus();
+  // SetFocus(hDlgModeless): the step dialog is a window of its own, which
+  // the window manager does not give the focus back to when a box owned by
+  // the main window closes; its field takes it again, all selected, as a
+  // dialog gives the focus to an edit control.
+  if (!hDlgModeless) return;
+  hDlgModeless->activateWindow();
+  hDlgModeless->raise();
+  QWidget* field = hDlgModeless->focusWidget() ? hDlgModeless->focusWidget() : hDlgModeless->control(kIdName);
+  if (!field) return;
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 void MakerWindow::openStep(int number) {
