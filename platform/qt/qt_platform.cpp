@@ -308,15 +308,15 @@ void QtPlatform::placeWindow(qt::DesktopWindows& d, xcb_window_t window, int x, 
     waitForWindowManager(at(x, y));
   }
   // A window taken on a moment ago may get its title bar only now, after
-  // its size was reckoned from the bare frame: reckon it again.
-  if (d.frameExtents(window) != reckoned) {
+  // its size was reckoned from the bare frame, or set its own fixed size
+  // again just after it was asked for another: ask once more.
+  auto placed = [&] {
+    std::optional<qt::FrameGeometry> g = d.frameGeometry(window);
+    return !g || (g->x == x && g->y == y && g->width == width && g->height == height);
+  };
+  if (d.frameExtents(window) != reckoned || !waitForWindowManager(placed, kFirstMoveBound)) {
     d.move(window, x, y, width, height);
-    waitForWindowManager(
-        [&] {
-          std::optional<qt::FrameGeometry> g = d.frameGeometry(window);
-          return !g || (g->x == x && g->y == y && g->width == width && g->height == height);
-        },
-        kFirstMoveBound);
+    waitForWindowManager(placed, kFirstMoveBound);
   }
 }
 
