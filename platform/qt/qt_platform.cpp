@@ -74,8 +74,21 @@ ScreenCaps QtPlatform::screenCaps() const {
   if (!screen) return caps;
   caps.horzRes = clamp16(screen->size().width());
   caps.vertRes = clamp16(screen->size().height());
-  caps.horzSize = clamp16(screen->physicalSize().width());
-  caps.vertSize = clamp16(screen->physicalSize().height());
+  // HORZSIZE and VERTSIZE: the millimetres the X server reports for its
+  // screen (what xdpyinfo shows; Qt's own figure may assume 96 dpi), unless
+  // tavix.ini [Screen] says otherwise for a display that reports nonsense.
+  QSizeF mm = screen->physicalSize();
+  if (qt::DesktopWindows* d = desktop()) {
+    const xcb_screen_t* x = d->connection().screen();
+    if (x && x->width_in_millimeters > 0 && x->height_in_millimeters > 0)
+      mm = QSizeF(x->width_in_millimeters, x->height_in_millimeters);
+  }
+  base::IniFile settings;
+  settings.load(base::tavixIniPath());
+  caps.horzSize = clamp16(settings.getInt("Screen", "WidthMM", static_cast<long>(mm.width())));
+  caps.vertSize = clamp16(settings.getInt("Screen", "HeightMM", static_cast<long>(mm.height())));
+  if (caps.horzSize == 0) caps.horzSize = 1;  // METRIC coordinates divide by them
+  if (caps.vertSize == 0) caps.vertSize = 1;
   caps.bitsPixel = clamp16(screen->depth());
   caps.planes = 1;
   caps.numColors = screen->depth() > 8 ? -1 : 1 << screen->depth();

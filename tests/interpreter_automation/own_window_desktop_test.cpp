@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <string>
 #include <tuple>
 
@@ -77,6 +78,27 @@ Item: Set N = N + 1 | Str(N, N$) | Set C$ = "Item " + N$ | UseCaption(C$) | Goto
     ASSERT_TRUE(shows(title, 5000)) << "Alt+O opened the menu bar's Options, I chose Item, time " << i;
   }
   EXPECT_FALSE(listed("Button pressed"));
+}
+
+TEST_F(OwnWindowDesktop, ScreenSizeInMillimetresIsTheServersOrTheSettingsFiles) {
+  // What the X server says, as xdpyinfo shows it: "1280x1024 pixels (325x260 millimeters)".
+  const std::string info = XvfbDesktop::run("xdpyinfo | grep dimensions");
+  int mmW = 0, mmH = 0;
+  const size_t open = info.find('(');
+  ASSERT_NE(open, std::string::npos) << info;
+  ASSERT_EQ(std::sscanf(info.c_str() + open, "(%dx%d", &mmW, &mmH), 2) << info;
+  runs_.write("caps.tvx", R"(GetScreenCaps(HORZSIZE, W) | GetScreenCaps(VERTSIZE, H)
+Str(W, W$) | Str(H, H$) | Set T$ = W$ + "x" | Set T$ = T$ + H$
+ClipboardPut(T$, R)
+)");
+  runs_.write("none.ini", "");
+  ASSERT_TRUE(runs_.endedWell(runs_.start({builtProgram("tavix"), "caps.tvx"}, {{"TAVIX_INI", runs_.path("none.ini")}}),
+                              15000));
+  EXPECT_EQ(xclipOut(), std::to_string(mmW) + "x" + std::to_string(mmH));
+  runs_.write("screen.ini", "[Screen]\nWidthMM=400\nHeightMM=300\n");
+  ASSERT_TRUE(runs_.endedWell(
+      runs_.start({builtProgram("tavix"), "caps.tvx"}, {{"TAVIX_INI", runs_.path("screen.ini")}}), 15000));
+  EXPECT_EQ(xclipOut(), "400x300");
 }
 
 }  // namespace
