@@ -14,7 +14,7 @@ namespace tavix_test {
 namespace {
 
 const char* const kPrograms[] = {"tavix", "TVX_make", "TVX_embd", "ravelle",
-                                 "dimension", "transfer", "winclose", "tvx-clipholder"};
+                                 "dimension", "transfer", "winclose", "tvx-clipholder", "stampw", "winhelp"};
 
 void expectHelp(const RunOptions& options, const char* where) {
   for (const char* program : kPrograms) {
