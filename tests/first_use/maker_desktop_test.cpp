@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/program_run.h"
@@ -27,6 +28,12 @@ std::string windowId(const std::string& title) {
   std::string id = XvfbDesktop::run("xdotool search --name '^" + title + "$' 2>/dev/null | head -1");
   while (!id.empty() && id.back() == '\n') id.pop_back();
   return id;
+}
+
+// How many windows the window manager lists: a box that opened is one more.
+int windowCount() {
+  const std::string list = XvfbDesktop::run("wmctrl -l");
+  return static_cast<int>(std::count(list.begin(), list.end(), '\n'));
 }
 
 // Opens Help on the main window's menu bar with the mouse, and an item by its letter.
@@ -60,7 +67,10 @@ TEST(MakerDesktop, TypingAfterTheHelpBoxesGoesToTheStepDialogAndTheWindowsCarryT
   // Step 2 after the About box.
   XvfbDesktop::run("sleep 0.8");
   chooseHelpItem('a');
-  XvfbDesktop::run("sleep 0.8; xdotool key Return; sleep 0.5; xdotool type --delay 20 hello.tvx; sleep 0.3; xdotool key Return");
+  ASSERT_TRUE(waitUntil([] { return windowCount() == 2; }, 5000)) << "the About box";
+  XvfbDesktop::run("xdotool key Return");
+  ASSERT_TRUE(waitUntil([] { return windowCount() == 1; }, 5000));
+  XvfbDesktop::run("sleep 0.3; xdotool type --delay 20 hello.tvx; sleep 0.3; xdotool key Return");
   // Step 3 proposes hello.exe; then no second pass.
   XvfbDesktop::run("sleep 0.8; xdotool key Return");
   struct stat st{};
