@@ -160,7 +160,7 @@ bool EditFiles::askSaveChanges() {
 void EditFiles::install() {
   if (installAllowed() && !editor_.document().dirty()) {
     if (writesIntoContainer()) host_.install(directory_ + libraryFile_, recordIndex_);
-    else host_.install(directory_ + fileName_, 0);
+    else host_.install(directory_ + fileName_, -1);
     return;
   }
   workspace_.ui.message(text::kNotSavedForInstall, text::kCaptionInstall, BoxIcon::Warning);

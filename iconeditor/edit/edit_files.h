@@ -36,7 +36,8 @@ class EditFileHost {
   virtual void setTitle(std::string_view directory, std::string_view name) = 0;
   // A Preview window shows a file the editor wrote into: read it again.
   virtual void refreshPreview(int slot) = 0;
-  // Installs the saved icon (its file, and its index in a library).
+  // Installs the saved icon: its ICO file with index -1, or its container
+  // and its index there.
   virtual void install(const std::string& path, int recordIndex) = 0;
   virtual void showWindowNormal() {}
   virtual void setBusy(bool /*busy*/) {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "iconeditor/edit/edit_files.h"
+#include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/palettes.h"
@@ -216,7 +217,7 @@ TEST_F(EditFilesTest, InstallNeedsASavedIcon) {
   ASSERT_TRUE(files.saveAs());
   EXPECT_TRUE(files.installAllowed());
   files.install();
-  EXPECT_EQ(window.installed, std::vector<std::string>{dir.path() + "inst.ico#0"});
+  EXPECT_EQ(window.installed, std::vector<std::string>{dir.path() + "inst.ico#-1"});
 }
 
 TEST_F(EditFilesTest, AnIconFromALibrarySavesBackIntoItsRecord) {
@@ -247,6 +248,34 @@ TEST_F(EditFilesTest, AnIconFromALibrarySavesBackIntoItsRecord) {
   EXPECT_EQ(*again[0].entries[1].image, document().work());
   files.install();
   EXPECT_EQ(window.installed, std::vector<std::string>{dir.path() + "Lib.RVL#1"});
+}
+
+TEST_F(EditFilesTest, AnIcoFileFromAPreviewSavesAsItselfAndAZipMemberIsTitledByItsArchive) {
+  writeIco("face.ico", 3);
+  SlotTable slots;
+  PreviewSlot& slot = slots[2];
+  slot.kind = KindIco;
+  slot.displayDirectory = dir.path();
+  slot.displayFile = "*.ico";
+  ASSERT_TRUE(ReadIcoDirectory(workspace, slots, 2));
+  slot.selected = 0;
+  files.loadFromPreview(slots, 2);
+  EXPECT_EQ(window.title, dir.path() + "|face.ico");
+  drawSomething();
+  ASSERT_TRUE(files.save());
+  EXPECT_EQ(window.refreshed, std::vector<int>{2});
+  ASSERT_TRUE(files.openFile(dir.path(), "face.ico"));
+  EXPECT_EQ(document().work().drawIndexAt(3, 3), 4);
+  files.install();
+  EXPECT_EQ(window.installed, std::vector<std::string>{dir.path() + "face.ico#-1"});
+
+  // The members of an archive live unpacked in a folder of their own.
+  slot.kind = KindZip;
+  slot.sourceDirectory = "/archives/";
+  slot.sourceFile = "set.zip";
+  files.loadFromPreview(slots, 2);
+  EXPECT_EQ(window.title, "/archives/|set.zip:face");
+  EXPECT_EQ(files.directory(), dir.path()) << "Save writes the unpacked member";
 }
 
 TEST_F(EditFilesTest, ADeletedIconFromAPreviewIsAnUntitledChangedIcon) {
