@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "iconeditor/edit/edit_texts.h"
 #include "iconeditor/model/messages.h"
 
 namespace icon::frame {
@@ -83,6 +84,17 @@ constexpr Entry kTable[] = {
     {TextCaptionSaveAsLibrary, text::kCaptionSaveAsLibrary},
     {TextCaptionOpenExe, text::kCaptionOpenExe},
     {TextCaptionPreview, text::kCaptionPreview},
+
+    {TextEditUntitledName, edit::text::kUntitled},
+    {TextEditSaveChanges, edit::text::kSaveChanges},
+    {TextEditUsePreviewWindow, edit::text::kUsePreviewWindow},
+    {TextEditAlreadyExists, edit::text::kAlreadyExists},
+    {TextEditNotSavedForInstall, edit::text::kNotSavedForInstall},
+    {TextEditMultiStyle, edit::text::kMultiStyle},
+    {TextEditOriginName, edit::text::kOriginName},
+    {TextEditNoShell, edit::text::kNoShellToInstallInto},
+    {TextEditInstallCaption, edit::text::kCaptionInstall},
+    {TextEditSelectedCaption, edit::text::kCaptionEditSelected},
 };
 
 constexpr bool strictlyOrdered() {

@@ -80,6 +80,18 @@ enum TextId : int {
   TextCaptionSaveAsLibrary,
   TextCaptionOpenExe,
   TextCaptionPreview,
+
+  // The Edit window's texts (edit/edit_texts.h).
+  TextEditUntitledName = 200,  // "[Untitled]"
+  TextEditSaveChanges,
+  TextEditUsePreviewWindow,
+  TextEditAlreadyExists,
+  TextEditNotSavedForInstall,
+  TextEditMultiStyle,
+  TextEditOriginName,
+  TextEditNoShell,
+  TextEditInstallCaption,
+  TextEditSelectedCaption,
 };
 
 // The text of entry `id`, copied into rotating buffer `buffer` (0, 1 or 2)
