@@ -28,7 +28,7 @@ void EditController::selectTool(int command) {
   host_.toolChanged();
 }
 
-bool EditController::shapeDrag() const { return const_cast<ToolBox&>(tools_).tool(currentTool_).dragging(); }
+bool EditController::shapeDrag() const { return tools_.tool(currentTool_).dragging(); }
 
 void EditController::setBackgroundIndex(int index) {
   if (index < 0 || index > 15) return;

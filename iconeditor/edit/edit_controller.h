@@ -3,6 +3,7 @@
 // tools, mouse and keyboard drawing, the edit commands, screen capture and
 // the window picture they all show on. The window feeds it input in client
 // coordinates and shows its surface.
+#include <memory>
 #include <optional>
 
 #include "gdi/bitmap.h"
@@ -108,8 +109,7 @@ class EditController : private ToolContext {
   bool strokeActive_ = false;
   int leftColor_ = 8;
   int rightColor_ = 0;
-  bool editMode_ = true;
-  bool captureMode_ = false;
+  bool captureMode_ = false;  // screen capture; editing otherwise
   bool ignoreNextClick_ = false;
   int backgroundIndex_ = 15;
   // The palette cell marked while a button is held over the strip.

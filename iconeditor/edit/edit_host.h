@@ -21,8 +21,6 @@ class EditHost {
   // Keeps the mouse inside the area (client coordinates); null frees it.
   virtual void confineCursor(const gdi::Rect* area) = 0;
   virtual void setBusy(bool busy) = 0;
-  // Mouse events already queued are dropped (after a long action).
-  virtual void dropQueuedMouse() {}
   // All mouse input goes to the window until released (screen capture).
   virtual void captureMouse(bool on) = 0;
   // The 32 x 32 area of the screen whose top-left is at this client point.

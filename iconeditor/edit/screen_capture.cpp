@@ -19,7 +19,6 @@ void EditController::startCapture() {
   host_.setCaptureButtonDown(true);
   host_.makeUntitled();
   host_.setCursorShape(EditCursor::Outline);
-  editMode_ = false;
   captureMode_ = true;
   host_.captureMouse(true);
   followCapture(host_.cursorPosition());
@@ -46,7 +45,6 @@ void EditController::finishCapture(gdi::Point point) {
   document_.load(grabbed);
   document_.setDirty(true);
   captureMode_ = false;
-  editMode_ = true;
   host_.captureMouse(false);
   host_.setCursorShape(EditCursor::Arrow);
   host_.setCaptureButtonDown(false);

@@ -19,4 +19,6 @@ ToolBox::ToolBox()
 
 Tool& ToolBox::tool(int command) { return *tools_[isTool(command) ? command - frame::CmdFirstTool : 0]; }
 
+const Tool& ToolBox::tool(int command) const { return *tools_[isTool(command) ? command - frame::CmdFirstTool : 0]; }
+
 }  // namespace icon::edit

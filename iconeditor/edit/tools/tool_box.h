@@ -15,6 +15,7 @@ class ToolBox {
   static bool isTool(int command) { return command >= frame::CmdFirstTool && command < frame::CmdFirstTool + kToolCount; }
   // The tool of a command; the 1-pixel pen for anything that is no tool.
   Tool& tool(int command);
+  const Tool& tool(int command) const;
 
  private:
   std::array<std::unique_ptr<Tool>, kToolCount> tools_;
