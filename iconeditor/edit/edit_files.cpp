@@ -107,8 +107,13 @@ bool EditFiles::saveToOrigin() {
   return true;
 }
 
+// ICA libraries are read only: an icon from one is saved as an ICO file.
+bool EditFiles::writesBack() const {
+  return !directory_.empty() && (isIcoLike(sourceKind_) || writesIntoContainer());
+}
+
 bool EditFiles::save() {
-  if (directory_.empty()) return saveAs();
+  if (!writesBack()) return saveAs();
   if (!editor_.document().dirty()) return true;
   if (!saveToOrigin()) return false;
   editor_.document().setDirty(false);
@@ -151,7 +156,7 @@ bool EditFiles::askSaveChanges() {
                                           Buttons::YesNoCancel, Answer::Yes);
   if (answer == Answer::Cancel) return false;
   if (answer != Answer::Yes) return true;
-  if (directory_.empty() || fileName_.empty()) return saveAs();
+  if (fileName_.empty() || !writesBack()) return saveAs();
   if (!saveToOrigin()) return false;
   editor_.document().setDirty(false);
   return true;

@@ -78,6 +78,7 @@ class EditFiles {
 
  private:
   bool writesIntoContainer() const;
+  bool writesBack() const;
   void showTitle();
 
   EditController& editor_;

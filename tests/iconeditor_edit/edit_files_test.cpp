@@ -278,6 +278,26 @@ TEST_F(EditFilesTest, AnIcoFileFromAPreviewSavesAsItselfAndAZipMemberIsTitledByI
   EXPECT_EQ(files.directory(), dir.path()) << "Save writes the unpacked member";
 }
 
+TEST_F(EditFilesTest, AnIconFromAReadOnlyIcaLibrarySavesAsAnIcoFile) {
+  fx::writeFile(dir.file("old.ica"), fx::icaFile({fx::sampleIcon(7)}));
+  const fx::Bytes before = fx::readFile(dir.file("old.ica"));
+  SlotTable slots;
+  slots[0].displayDirectory = dir.path();
+  slots[0].displayFile = "old.ica";
+  ASSERT_TRUE(ReadLibrary(workspace, slots, 0, KindIca));
+  slots[0].kind = KindIca;
+  slots[0].selected = 0;
+  files.loadFromPreview(slots, 0);
+  EXPECT_EQ(document().work(), sample(7));
+  drawSomething();
+  window.chosen = ChosenFile{dir.path(), "new.ico"};
+  ASSERT_TRUE(files.save());
+  EXPECT_EQ(fx::readFile(dir.file("old.ica")), before);
+  EXPECT_EQ(std::filesystem::file_size(dir.file("new.ico")), 766u);
+  EXPECT_EQ(files.fileName(), "new.ico");
+  EXPECT_FALSE(document().dirty());
+}
+
 TEST_F(EditFilesTest, ADeletedIconFromAPreviewIsAnUntitledChangedIcon) {
   fx::writeFile(dir.file("d.rvl"), fx::rvlFile({{"~DELETED", 0, fx::sampleIcon(4)}}));
   SlotTable slots;
