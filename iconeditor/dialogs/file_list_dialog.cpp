@@ -64,6 +64,14 @@ void FileListDialog::enterStartDirectory() {
   if (ec || !enterDirectory(current)) enterDirectory("/");
 }
 
+bool FileListDialog::enterTypedFolder(const std::string& directory, const std::string& file) {
+  if (file.empty() || HasWildcard(file) || !DirectoryExists(directory + file + "/")) return false;
+  if (!enterDirectory(directory + file + "/")) return false;
+  listFiles(typePattern());
+  setEditText(typePattern());
+  return true;
+}
+
 void FileListDialog::listFiles(const std::string& pattern) {
   QSignalBlocker quiet(files());
   files()->clear();

@@ -35,6 +35,9 @@ class FileListDialog : public platform::qt::TemplateDialog {
   bool enterDirectory(const std::string& directory);
   // The block's folder, else (none given, or gone) the current one.
   void enterStartDirectory();
+  // A name typed for a folder goes into it, listing the type's files; false
+  // when it names none.
+  bool enterTypedFolder(const std::string& directory, const std::string& file);
   // The files of the folder that match the pattern.
   void listFiles(const std::string& pattern);
 

@@ -62,6 +62,7 @@ class OpenDialog : public FileListDialog {
       setEditText(parts.file);
       return;
     }
+    if (enterTypedFolder(directory, parts.file)) return;
     std::string name = WithDefaultExtension(parts.file, kindExtension(type_));
     if (!isPattern(name)) {
       // The file as it is on disk; a name that differs only in case finds it.

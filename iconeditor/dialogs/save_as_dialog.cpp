@@ -68,6 +68,7 @@ class SaveAsDialog : public FileListDialog {
   void onOk() override {
     EditParts parts = SplitEditText(editText());
     std::string directory = ResolveDirectory(path_, parts.directory);
+    if (enterTypedFolder(directory, parts.file)) return;
     std::string name = WithDefaultExtension(parts.file, kindExtension(type_));
     if (type_ != KindIco && HasWildcard(name)) {
       say(frame::LoadText(frame::TextWildcards, 0), "", platform::MB_OK | platform::MB_ICONINFORMATION);

@@ -21,7 +21,6 @@ namespace icon::frame {
 TopWindow::TopWindow(WindowKind kind, int slot, std::span<const MenuPopup> menu, const SettingKeys& keys,
                      const WindowPlace& defaults)
     : kind_(kind), slot_(slot), keys_(keys), read_(ReadWindowPlace(keys, defaults)), background_(read_.background) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
   menu_ = std::make_unique<TableMenuBar>(
       this, menu, [this](int id) { command(id); }, [this] { rebuildWindowList(), onInitMenu(); });
   setMenuItemChecked(CmdFirstBackground + background_, true);

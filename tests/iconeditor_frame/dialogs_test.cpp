@@ -108,7 +108,11 @@ TEST_F(RavelleDialogsTest, OpenWithAnotherTypeListsThePatternAndFindsTheFile) {
     EXPECT_EQ(c.path(), dir / "icons/sub/");
     EXPECT_EQ(c.edit()->text(), "*.rvl");
     EXPECT_TRUE(c.files()->count() == 0);
-    c.type("../LIB");  // no extension: the type's is added, and case does not matter
+    c.type("..");  // a folder's name goes there
+    c.ok()->click();
+    EXPECT_EQ(c.path(), dir / "icons/");
+    EXPECT_EQ(c.edit()->text(), "*.RVL");
+    c.type("LIB");  // no extension: the type's is added, and case does not matter
     c.ok()->click();
   });
   EXPECT_EQ(result, 1);
