@@ -1,0 +1,36 @@
+# `cpack -G DEB` in a build folder makes the kit's Debian package from what
+# `cmake --install` installs, under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGE_CONTACT "Tavix kit maintainers <maintainers@users.noreply.c-seed-5f232df2.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tool kit for small GUI and automation scripts")
+# The long description, below the summary line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tavix runs scripts that draw, ask with dialogs, react to the mouse, keys,
+menus and buttons, automate other programs' windows, use the clipboard and
+do file chores; without a display it runs them headless for tests. The kit
+also makes scripts into programs of their own (TVX_make, TVX_embd), edits
+32 x 32 icons (ravelle), reports BMP sizes (dimension) and has a launcher
+shell written in the language.")
+
+# Staged with DESTDIR, so the install step sees the final prefix (menu
+# entries name /usr/bin/...) and leaves the caches to dpkg's triggers.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+# Depends: the libraries the programs link, as dpkg-shlibdeps finds them,
+# and the archivers the icon editor runs for ZIP archives.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "zip, unzip")
+# The fonts scripts name (Arial, Times, Courier) with their metrics, and
+# xdg-open, which RUN falls back on for the programs old scripts name.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
+
+# Never stripped: runtime images are made from tavix at the offsets read
+# from it, and the shell is such an image.
+set(CPACK_STRIP_FILES OFF)
+include(CPack)

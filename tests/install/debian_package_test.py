@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The Debian package as `cpack -G DEB` makes it in the build folder: its
+fields, Depends being exactly the packages of the libraries its programs
+link plus Info-ZIP, its contents under /usr with nothing that belongs to
+the system's own caches, tavix in it exactly as linked, and the programs of
+the unpacked package running headless.
+   debian_package_test.py BUILD_DIR CPACK VERSION"""
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from installed_programs import Checks, report  # noqa: E402
+
+ARCHIVERS = {'zip', 'unzip'}
+FILES = ['usr/bin/' + p for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose',
+                                  'tvx-clipholder')] + \
+        ['usr/share/man/man1/' + p + '.1.gz' for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension')] + \
+        ['usr/share/applications/tavix.desktop', 'usr/share/applications/ravelle.desktop',
+         'usr/share/mime/packages/tavix.xml', 'usr/share/icons/hicolor/32x32/apps/tavix.png', 'usr/share/icons/hicolor/32x32/apps/ravelle.png',
+         'usr/share/doc/tavix/commands.md', 'usr/share/doc/tavix/language.md']
+
+
+def out(*command, **kw):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def package_of(soname):
+    """The installed Debian package holding the library a program names."""
+    paths = [line.split(' => ')[1] for line in out('ldconfig', '-p').splitlines()
+             if line.strip().startswith(soname + ' ') and ' => ' in line]
+    for p in paths:
+        for candidate in {p, os.path.realpath(p), p.removeprefix('/usr') if p.startswith('/usr/') else '/usr' + p}:
+            r = subprocess.run(['dpkg-query', '-S', candidate], capture_output=True, text=True)
+            if r.returncode == 0:
+                return r.stdout.split(':')[0].strip()
+    return None
+
+
+def linked_packages(root):
+    """Packages of every NEEDED library of every ELF file in the tree."""
+    sonames = set()
+    for folder, _, names in os.walk(root):
+        for n in names:
+            path = os.path.join(folder, n)
+            if os.path.islink(path):
+                continue
+            with open(path, 'rb') as f:
+                if f.read(4) != b'\x7fELF':
+                    continue
+            sonames |= set(re.findall(r'\(NEEDED\)\s+Shared library: \[(.+?)\]', out('readelf', '-d', path)))
+    return {s: package_of(s) for s in sonames}
+
+
+def depends_names(field):
+    names = set()
+    for clause in field.split(','):
+        for alternative in clause.split('|'):
+            names.add(alternative.split('(')[0].strip())
+    return names
+
+
+def main():
+    build, cpack, version = sys.argv[1], sys.argv[2], sys.argv[3]
+    failures = []
+    expect = lambda ok, what: ok or failures.append(what)  # noqa: E731
+    with tempfile.TemporaryDirectory() as scratch:
+        r = subprocess.run([cpack, '-G', 'DEB', '-B', os.path.join(scratch, 'out')], cwd=build,
+                           capture_output=True, text=True)
+        arch = out('dpkg', '--print-architecture').strip()
+        deb = os.path.join(scratch, 'out', f'tavix_{version}-1_{arch}.deb')
+        if r.returncode != 0 or not os.path.exists(deb):
+            print(r.stdout, r.stderr)
+            return 1
+
+        fields = {k: out('dpkg-deb', '-f', deb, k).strip() for k in ('Package', 'Version', 'Architecture', 'Depends')}
+        expect(fields['Package'] == 'tavix' and fields['Version'] == f'{version}-1' and fields['Architecture'] == arch,
+               f'fields: {fields}')
+
+        listing = out('dpkg-deb', '-c', deb).splitlines()
+        entries = {line.split()[-1].removeprefix('./').rstrip('/'): line.split() for line in listing}
+        for f in FILES:
+            expect(f in entries, f'not in the package: {f}')
+        for path, columns in entries.items():
+            expect(path == '' or path == 'usr' or path.startswith('usr/'), f'outside /usr: {path}')
+            expect(columns[1] == 'root/root', f'{path} is owned by {columns[1]}')
+            # Caches the system's triggers write: a package holding them
+            # would clash with the packages that own them.
+            expect(not re.match(r'usr/share/mime/(?!packages)[^/]+/?', path) and 'mimeinfo.cache' not in path
+                   and 'icon-theme.cache' not in path, f'a cache in the package: {path}')
+        expect(entries.get('usr/bin/tavix', [''])[0] == '-rwxr-xr-x', 'usr/bin/tavix is not -rwxr-xr-x')
+
+        root = os.path.join(scratch, 'root')
+        out('dpkg-deb', '-x', deb, root)
+        with open(os.path.join(build, 'bin', 'tavix'), 'rb') as a, open(os.path.join(root, 'usr/bin/tavix'), 'rb') as b:
+            expect(a.read() == b.read(), 'the packaged tavix differs from the linked one')
+        for entry in ('tavix.desktop', 'ravelle.desktop'):
+            with open(os.path.join(root, 'usr/share/applications', entry)) as f:
+                exec_line = next(line for line in f if line.startswith('Exec='))
+            expect(shlex.split(exec_line[5:])[0].startswith('/usr/bin/'), f'{entry}: {exec_line.strip()}')
+
+        linked = linked_packages(root)
+        expect(None not in linked.values(), f'libraries of no package: {[s for s, p in linked.items() if p is None]}')
+        expect(depends_names(fields['Depends']) == set(linked.values()) | ARCHIVERS,
+               f'Depends: {fields["Depends"]}\n  linked: {sorted(set(linked.values()))}')
+
+        work = os.path.join(scratch, 'work')
+        os.makedirs(work)
+        failures += Checks(os.path.join(root, 'usr/bin'), work).all()
+
+    return report('Debian package', failures)
+
+
+if __name__ == '__main__':
+    sys.exit(main())

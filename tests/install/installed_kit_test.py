@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The kit as `cmake --install` lays it out in a scratch prefix: every
+program, tavix exactly as linked, the menu entries (valid, naming programs
+of this prefix, opening a script as a double click would), the file types
+in a refreshed MIME database, the icons, clean manual pages; then the
+installed programs run from there.
+   installed_kit_test.py BUILD_DIR CMAKE"""
+import gzip
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from installed_programs import Checks, report  # noqa: E402
+
+PROGRAMS = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose', 'tvx-clipholder']
+MAN_PAGES = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension']
+ENTRIES = {'tavix.desktop': ['text/x-tavix'],
+           'ravelle.desktop': ['image/vnd.microsoft.icon', 'application/x-ravelle-library',
+                               'application/x-ravelle-archive']}
+GLOBS = {'*.tvx': 'text/x-tavix', '*.rvl': 'application/x-ravelle-library', '*.rvz': 'application/x-ravelle-archive'}
+
+
+def desktop_keys(path):
+    with open(path) as f:
+        return dict(line.rstrip('\n').split('=', 1) for line in f if '=' in line)
+
+
+def main():
+    build, cmake = sys.argv[1], sys.argv[2]
+    failures = []
+    expect = lambda ok, what: ok or failures.append(what)  # noqa: E731
+    with tempfile.TemporaryDirectory() as scratch:
+        prefix = os.path.join(scratch, 'kit prefix')  # a blank in it, as in a user's folder name
+        r = subprocess.run([cmake, '--install', build, '--prefix', prefix], capture_output=True, text=True)
+        if r.returncode != 0:
+            print(r.stdout, r.stderr)
+            return 1
+        share = os.path.join(prefix, 'share')
+
+        for p in PROGRAMS:
+            expect(os.access(os.path.join(prefix, 'bin', p), os.X_OK), f'not installed: bin/{p}')
+        with open(os.path.join(build, 'bin', 'tavix'), 'rb') as a, open(os.path.join(prefix, 'bin', 'tavix'), 'rb') as b:
+            expect(a.read() == b.read(), 'the installed tavix differs from the linked one')
+
+        for name, types in ENTRIES.items():
+            path = os.path.join(share, 'applications', name)
+            r = subprocess.run(['desktop-file-validate', path], capture_output=True, text=True)
+            expect(r.returncode == 0 and 'error' not in r.stdout, f'{name}: {r.stdout}')
+            keys = desktop_keys(path)
+            program = shlex.split(keys.get('Exec', ''))[:1]
+            expect(program and program[0].startswith(prefix + '/bin/') and os.access(program[0], os.X_OK)
+                   and keys.get('TryExec') == program[0], f'{name} names {keys.get("Exec")}')
+            expect(set(filter(None, keys.get('MimeType', '').split(';'))) == set(types), f'{name}: {keys.get("MimeType")}')
+            icon = keys.get('Icon', '')
+            for side in (32, 64, 128):
+                png = os.path.join(share, 'icons', 'hicolor', f'{side}x{side}', 'apps', icon + '.png')
+                r = subprocess.run(['identify', '-format', '%wx%h', png], capture_output=True, text=True)
+                expect(r.stdout == f'{side}x{side}', f'{name}: icon {png}: {r.stdout} {r.stderr}')
+
+        # The install refreshed the prefix's databases: the types are known by
+        # their names, and each opens with its entry.
+        with open(os.path.join(share, 'mime', 'globs2')) as f:
+            globs = {line.split(':')[2].strip(): line.split(':')[1] for line in f if not line.startswith('#')}
+        for pattern, type_ in GLOBS.items():
+            expect(globs.get(pattern) == type_, f'MIME database: {pattern} is {globs.get(pattern)}')
+        with open(os.path.join(share, 'applications', 'mimeinfo.cache')) as f:
+            opens = dict(line.strip().split('=', 1) for line in f if '=' in line)
+        for name, types in ENTRIES.items():
+            for t in types:
+                expect(name in opens.get(t, ''), f'{t} does not open with {name}')
+
+        for page in MAN_PAGES:
+            with gzip.open(os.path.join(share, 'man', 'man1', page + '.1.gz'), 'rt') as f:
+                roff = f.read()
+            expect(re.search(rf'^\.SH NAME\n{re.escape(page)} \\- ', roff, re.M), f'{page}.1: no NAME line')
+            r = subprocess.run(['groff', '-man', '-ww', '-z', '-Tutf8'], input=roff, capture_output=True, text=True)
+            expect(r.returncode == 0 and r.stderr == '', f'{page}.1: {r.stderr}')
+
+        work = os.path.join(scratch, 'work')
+        os.makedirs(work)
+        checks = Checks(os.path.join(prefix, 'bin'), work)
+        failures += checks.all()
+
+        # A double click on a script runs the entry's command line with it.
+        script = os.path.join(work, 'double click.tvx')
+        with open(script, 'w') as f:
+            f.write('MessageBox(OK, 1, NOICON, "opened", "x", R)\n')
+        transcript = os.path.join(work, 'double-click.transcript')
+        exec_line = desktop_keys(os.path.join(share, 'applications', 'tavix.desktop'))['Exec']
+        command = [script if a == '%f' else a for a in shlex.split(exec_line)]
+        r = subprocess.run(command, cwd=work, capture_output=True, text=True, timeout=60,
+                           env=dict(checks.env, TAVIX_PLATFORM='headless', TAVIX_TRANSCRIPT=transcript))
+        opened = os.path.exists(transcript) and 'text="opened"' in open(transcript).read()
+        expect(r.returncode == 0 and opened, f'opening a script: {r.stderr}')
+
+    return report('installed kit', failures)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
