@@ -17,9 +17,12 @@ from installed_programs import Checks, report  # noqa: E402
 
 ARCHIVERS = {'zip', 'unzip'}
 FILES = ['usr/bin/' + p for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose',
-                                  'tvx-clipholder')] + \
-        ['usr/share/man/man1/' + p + '.1.gz' for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension')] + \
+                                  'tvx-clipholder', 'stampw', 'winhelp', 'brantis')] + \
+        ['usr/share/man/man1/' + p + '.1.gz' for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension',
+                                                       'brantis')] + \
+        ['usr/share/tavix/brantis', 'usr/share/tavix/ztoolbar.bmp', 'usr/share/tavix/qltools.ini'] + \
         ['usr/share/applications/tavix.desktop', 'usr/share/applications/ravelle.desktop',
+         'usr/share/applications/brantis.desktop',
          'usr/share/mime/packages/tavix.xml', 'usr/share/icons/hicolor/32x32/apps/tavix.png', 'usr/share/icons/hicolor/32x32/apps/ravelle.png',
          'usr/share/doc/tavix/commands.md', 'usr/share/doc/tavix/language.md']
 
@@ -81,7 +84,14 @@ def main():
                f'fields: {fields}')
 
         listing = out('dpkg-deb', '-c', deb).splitlines()
-        entries = {line.split()[-1].removeprefix('./').rstrip('/'): line.split() for line in listing}
+        entries, links = {}, {}
+        for line in listing:
+            columns = line.split(None, 5)
+            path, _, target = columns[5].partition(' -> ')
+            path = path.removeprefix('./').rstrip('/')
+            entries[path] = columns
+            if target:
+                links[path] = os.path.normpath(os.path.join(os.path.dirname(path), target))
         for f in FILES:
             expect(f in entries, f'not in the package: {f}')
         for path, columns in entries.items():
@@ -92,12 +102,14 @@ def main():
             expect(not re.match(r'usr/share/mime/(?!packages)[^/]+/?', path) and 'mimeinfo.cache' not in path
                    and 'icon-theme.cache' not in path, f'a cache in the package: {path}')
         expect(entries.get('usr/bin/tavix', [''])[0] == '-rwxr-xr-x', 'usr/bin/tavix is not -rwxr-xr-x')
+        for path, target in links.items():
+            expect(target in entries, f'{path} links to {target}, which the package lacks')
 
         root = os.path.join(scratch, 'root')
         out('dpkg-deb', '-x', deb, root)
         with open(os.path.join(build, 'bin', 'tavix'), 'rb') as a, open(os.path.join(root, 'usr/bin/tavix'), 'rb') as b:
             expect(a.read() == b.read(), 'the packaged tavix differs from the linked one')
-        for entry in ('tavix.desktop', 'ravelle.desktop'):
+        for entry in ('tavix.desktop', 'ravelle.desktop', 'brantis.desktop'):
             with open(os.path.join(root, 'usr/share/applications', entry)) as f:
                 exec_line = next(line for line in f if line.startswith('Exec='))
             expect(shlex.split(exec_line[5:])[0].startswith('/usr/bin/'), f'{entry}: {exec_line.strip()}')

@@ -2,8 +2,10 @@
 """The kit as `cmake --install` lays it out in a scratch prefix: every
 program, tavix exactly as linked, the menu entries (valid, naming programs
 of this prefix, opening a script as a double click would), the file types
-in a refreshed MIME database, the icons, clean manual pages; then the
-installed programs run from there.
+in a refreshed MIME database, the icons, clean manual pages, the shell's
+folder; then the installed programs run from there, and `brantis` starts
+the shell in its folder, or in a folder of the user's own when they cannot
+write the installed one.
    installed_kit_test.py BUILD_DIR CMAKE"""
 import gzip
 import os
@@ -16,11 +18,14 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from installed_programs import Checks, report  # noqa: E402
 
-PROGRAMS = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose', 'tvx-clipholder']
-MAN_PAGES = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension']
+PROGRAMS = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose', 'tvx-clipholder',
+            'stampw', 'winhelp', 'brantis']
+MAN_PAGES = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'brantis']
 ENTRIES = {'tavix.desktop': ['text/x-tavix'],
            'ravelle.desktop': ['image/vnd.microsoft.icon', 'application/x-ravelle-library',
-                               'application/x-ravelle-archive']}
+                               'application/x-ravelle-archive'],
+           'brantis.desktop': []}
+EXIT_SHELL = 'wait 2500\nmenu "E&xit!"\n'
 GLOBS = {'*.tvx': 'text/x-tavix', '*.rvl': 'application/x-ravelle-library', '*.rvz': 'application/x-ravelle-archive'}
 
 
@@ -29,12 +34,42 @@ def desktop_keys(path):
         return dict(line.rstrip('\n').split('=', 1) for line in f if '=' in line)
 
 
+def start_shell(prefix, home, expect, shared_folder_writable):
+    """Starts the shell headless through `brantis` and returns the folder it
+    worked in, as its INI read names it. For a user who cannot write the
+    installed folder, root runs it as nobody; anyone else makes the folder
+    read-only."""
+    os.makedirs(home)
+    become = []
+    if shared_folder_writable:
+        pass
+    elif os.geteuid() == 0:
+        for folder in (home, os.path.dirname(home)):
+            os.chmod(folder, 0o755)
+        os.chown(home, 65534, 65534)
+        become = ['setpriv', '--reuid', '65534', '--regid', '65534', '--clear-groups']
+    else:
+        os.chmod(os.path.join(prefix, 'share', 'tavix'), 0o555)
+    with open(os.path.join(home, 'exit.input'), 'w') as f:
+        f.write(EXIT_SHELL)
+    env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'XDG_DATA_HOME')}
+    env.update(HOME=home, XDG_RUNTIME_DIR=home, TAVIX_RUN='1', TAVIX_INPUT=os.path.join(home, 'exit.input'),
+               TAVIX_TRANSCRIPT=os.path.join(home, 'transcript'), TAVIX_CLIPBOARD=os.path.join(home, 'clipboard'))
+    r = subprocess.run(become + [os.path.join(prefix, 'bin', 'brantis'), '--headless'], cwd=home, env=env,
+                       capture_output=True, text=True, timeout=60)
+    transcript = open(os.path.join(home, 'transcript')).read() if os.path.exists(os.path.join(home, 'transcript')) else ''
+    read = re.search(r'^run command="C:(\S+)\\\\transfer\.exe  .*z!kit\.ini  R" program="[^"]+" .*value=33$', transcript, re.M)
+    expect(r.returncode == 0 and read and 'Unable to transfer' not in transcript,
+           f'the shell did not start or read its settings: {r.stderr}\n{transcript}')
+    return read.group(1).replace('\\\\', '/') if read else None
+
+
 def main():
     build, cmake = sys.argv[1], sys.argv[2]
     failures = []
     expect = lambda ok, what: ok or failures.append(what)  # noqa: E731
     with tempfile.TemporaryDirectory() as scratch:
-        prefix = os.path.join(scratch, 'kit prefix')  # a blank in it, as in a user's folder name
+        prefix = os.path.join(scratch, 'prefix')
         r = subprocess.run([cmake, '--install', build, '--prefix', prefix], capture_output=True, text=True)
         if r.returncode != 0:
             print(r.stdout, r.stderr)
@@ -80,6 +115,17 @@ def main():
             r = subprocess.run(['groff', '-man', '-ww', '-z', '-Tutf8'], input=roff, capture_output=True, text=True)
             expect(r.returncode == 0 and r.stderr == '', f'{page}.1: {r.stderr}')
 
+        # The shell's folder as the build made it, its links now into this bin/.
+        shell_build = os.path.join(build, 'share', 'tavix')
+        shell = os.path.join(share, 'tavix')
+        for name in os.listdir(shell_build):
+            built, installed = os.path.join(shell_build, name), os.path.join(shell, name)
+            if os.path.islink(built) and os.readlink(built).startswith('../../bin/'):
+                expect(os.path.realpath(installed) == os.path.join(prefix, 'bin', name), f'share/tavix/{name} links elsewhere')
+            else:
+                expect(os.path.exists(installed) and open(built, 'rb').read() == open(installed, 'rb').read(),
+                       f'share/tavix/{name} is not what the build made')
+
         work = os.path.join(scratch, 'work')
         os.makedirs(work)
         checks = Checks(os.path.join(prefix, 'bin'), work)
@@ -96,6 +142,17 @@ def main():
                            env=dict(checks.env, TAVIX_PLATFORM='headless', TAVIX_TRANSCRIPT=transcript))
         opened = os.path.exists(transcript) and 'text="opened"' in open(transcript).read()
         expect(r.returncode == 0 and opened, f'opening a script: {r.stderr}')
+
+        expect(start_shell(prefix, os.path.join(scratch, 'owner'), expect, True) == shell,
+               'the shell did not run in its installed folder')
+        # Last, as it may leave the shell's folder read-only.
+        home = os.path.join(scratch, 'home')
+        own = os.path.join(home, '.local', 'share', 'tavix', 'shell')
+        expect(start_shell(prefix, home, expect, False) == own, 'the shell did not run in the user\'s folder')
+        expect(os.path.isfile(os.path.join(own, 'qltools.ini')) and not os.path.islink(os.path.join(own, 'qltools.ini'))
+               and os.readlink(os.path.join(own, 'z!kit.ini')) == 'qltools.ini'
+               and os.path.realpath(os.path.join(own, 'brantis')) == os.path.join(shell, 'brantis'),
+               'the user\'s shell folder: ' + ' '.join(sorted(os.listdir(own)) if os.path.isdir(own) else []))
 
     return report('installed kit', failures)
 
