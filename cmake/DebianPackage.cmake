@@ -30,7 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "zip, unzip")
 # xdg-open, which RUN falls back on for the programs old scripts name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
 
-# Never stripped: runtime images are made from tavix at the offsets read
-# from it, and the shell is such an image.
-set(CPACK_STRIP_FILES OFF)
+# The programs are stripped; tavix and the shell (a runtime image) are
+# installed as plain files, which stripping passes by: runtime images are
+# made from tavix at the offsets read from it.
+set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from installed_programs import Checks, report  # noqa: E402
+from installed_programs import Checks, report, stripped  # noqa: E402
 
 ARCHIVERS = {'zip', 'unzip'}
 FILES = ['usr/bin/' + p for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose',
@@ -109,6 +109,11 @@ def main():
         out('dpkg-deb', '-x', deb, root)
         with open(os.path.join(build, 'bin', 'tavix'), 'rb') as a, open(os.path.join(root, 'usr/bin/tavix'), 'rb') as b:
             expect(a.read() == b.read(), 'the packaged tavix differs from the linked one')
+        with open(os.path.join(build, 'share/tavix/brantis'), 'rb') as a, \
+                open(os.path.join(root, 'usr/share/tavix/brantis'), 'rb') as b:
+            expect(a.read() == b.read(), 'the packaged shell differs from the one the build made')
+        for p in ('TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winhelp'):
+            expect(stripped(os.path.join(root, 'usr/bin', p)), f'usr/bin/{p} was not stripped')
         for entry in ('tavix.desktop', 'ravelle.desktop', 'brantis.desktop'):
             with open(os.path.join(root, 'usr/share/applications', entry)) as f:
                 exec_line = next(line for line in f if line.startswith('Exec='))

@@ -16,11 +16,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from installed_programs import Checks, report  # noqa: E402
+from installed_programs import Checks, report, stripped  # noqa: E402
 
 PROGRAMS = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose', 'tvx-clipholder',
             'stampw', 'winhelp', 'brantis']
-MAN_PAGES = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'brantis']
+MAN_PAGES = ['tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'brantis', 'transfer', 'winclose', 'stampw', 'winhelp',
+             'tvx-clipholder']
 ENTRIES = {'tavix.desktop': ['text/x-tavix'],
            'ravelle.desktop': ['image/vnd.microsoft.icon', 'application/x-ravelle-library',
                                'application/x-ravelle-archive'],
@@ -70,7 +71,8 @@ def main():
     expect = lambda ok, what: ok or failures.append(what)  # noqa: E731
     with tempfile.TemporaryDirectory() as scratch:
         prefix = os.path.join(scratch, 'prefix')
-        r = subprocess.run([cmake, '--install', build, '--prefix', prefix], capture_output=True, text=True)
+        # --strip, which must leave tavix and the shell's image as linked.
+        r = subprocess.run([cmake, '--install', build, '--prefix', prefix, '--strip'], capture_output=True, text=True)
         if r.returncode != 0:
             print(r.stdout, r.stderr)
             return 1
@@ -80,6 +82,7 @@ def main():
             expect(os.access(os.path.join(prefix, 'bin', p), os.X_OK), f'not installed: bin/{p}')
         with open(os.path.join(build, 'bin', 'tavix'), 'rb') as a, open(os.path.join(prefix, 'bin', 'tavix'), 'rb') as b:
             expect(a.read() == b.read(), 'the installed tavix differs from the linked one')
+        expect(stripped(os.path.join(prefix, 'bin', 'TVX_make')), 'TVX_make was not stripped')
 
         for name, types in ENTRIES.items():
             path = os.path.join(share, 'applications', name)

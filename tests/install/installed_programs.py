@@ -36,6 +36,12 @@ def write_bmp8(path, width, height):
         f.write(header + info + table + pixels)
 
 
+def stripped(path):
+    """True when an ELF file has no symbol table left."""
+    sections = subprocess.run(['readelf', '-S', '-W', path], capture_output=True, text=True).stdout
+    return '.symtab' not in sections
+
+
 def report(what, failures):
     """Prints the failures and gives the exit status."""
     for f in failures:
