@@ -6,11 +6,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/regular_file.h"
 #include "packaging/runtime_block.h"
 
 namespace packaging {
 
-ReadOnlyFile::ReadOnlyFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+ReadOnlyFile::ReadOnlyFile(const std::string& path) : fd_(base::openRegularFile(path)) {}
 
 ReadOnlyFile::~ReadOnlyFile() {
   if (fd_ >= 0) close(fd_);

@@ -4,15 +4,15 @@
 
 #include <cerrno>
 
+#include "base/replacement_file.h"
 #include "packaging/appended_script.h"
 #include "packaging/build_constants.h"
 #include "packaging/file_bytes.h"
-#include "packaging/replacement_file.h"
 
 namespace packaging {
 namespace {
 
-bool appendScript(ReplacementFile& out, int script) {
+bool appendScript(base::ReplacementFile& out, int script) {
   uint8_t buffer[64 * 1024];
   uint64_t at = build::kScriptOffset;
   for (;;) {
@@ -28,7 +28,8 @@ bool appendScript(ReplacementFile& out, int script) {
 
 MakeFailure writeRuntimeImage(const std::string& templatePath, const std::string& scriptPath,
                               const std::string& outputPath) {
-  ReplacementFile out;
+  // An output made anew is a program by the umask; one made over keeps its bits.
+  base::ReplacementFile out;
   if (!out.begin(outputPath, 0777)) return MakeFailure::OutputNotCreated;
   const ReadOnlyFile tmpl(templatePath);
   if (tmpl.fd() < 0) return MakeFailure::TemplateNotOpened;

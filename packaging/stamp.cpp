@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/replacement_file.h"
 #include "packaging/build_constants.h"
 #include "packaging/file_bytes.h"
-#include "packaging/replacement_file.h"
 #include "packaging/runtime_block.h"
 #include "packaging/style_table.h"
 
@@ -41,8 +41,8 @@ StampResult stampImage(const std::string& imagePath, const std::string& iconPath
   if (!identity) return StampResult::ImageNotRead;
   if (!beginsWithIdentity(*identity, kIdentityLength)) return StampResult::NotARuntime;
 
-  ReplacementFile out;
-  if (!out.begin(imagePath, 0600) || !out.setMode(st.st_mode & 07777)) return StampResult::ImageNotOpened;
+  base::ReplacementFile out;  // keeps the image's permission bits, never setuid
+  if (!out.begin(imagePath, 0755)) return StampResult::ImageNotOpened;
   uint64_t copied = 0;
   if (!out.copyFrom(image.fd(), static_cast<uint64_t>(st.st_size), copied) ||
       copied != static_cast<uint64_t>(st.st_size) ||

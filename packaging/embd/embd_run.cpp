@@ -41,6 +41,12 @@ void leaveResult(Reporter& r, const std::string& text) {
   if (!r.leaveOnClipboard(text)) errorBox(r, "Error opening Clipboard.");
 }
 
+// The arguments upper-cased as DOS had them, and as typed: on Linux IMG.EXE
+// and img.exe are two files, and the one named exactly is the one meant.
+struct Arguments {
+  std::vector<std::string> upper, typed;
+};
+
 void checkOnly(Reporter& r, const std::string& image) {
   switch (checkRuntimeIdentity(hostPath(image))) {
     case IdentityCheck::NotOpened: return errorBox(r, "Error opening the Tavix file");
@@ -50,9 +56,10 @@ void checkOnly(Reporter& r, const std::string& image) {
   }
 }
 
-void stamp(Reporter& r, const std::vector<std::string>& args) {
+void stamp(Reporter& r, const Arguments& a) {
+  const std::vector<std::string>& args = a.upper;
   const uint8_t styleByte = styleByteFor(readStyleValue(args[3]));
-  const StampResult result = stampImage(hostPath(args[0]), hostPath(args[1]), args[2], styleByte);
+  const StampResult result = stampImage(hostPath(a.typed[0]), hostPath(a.typed[1]), args[2], styleByte);
   if (result == StampResult::NotARuntime) return leaveResult(r, kNotRuntimeText);
   for (const StampMessage& m : kStampMessages)
     if (m.result == result) return errorBox(r, m.text);
@@ -74,7 +81,8 @@ void Usage_script(Reporter& r) {
       "TVX_embd writes required information into a Tavix Runtime .exe file.", platform::MB_ICONINFORMATION);
 }
 
-int runEmbd(std::vector<std::string> args, Reporter& r) {
+int runEmbd(std::vector<std::string> typed, Reporter& r) {
+  std::vector<std::string> args = typed;
   for (std::string& a : args) interp::AnsiUpper(a.data());
   const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
     return a == "?" || a == "HELP";
@@ -84,11 +92,11 @@ int runEmbd(std::vector<std::string> args, Reporter& r) {
   } else if (args[0] == "V") {
     r.messageBox("TVX_embd.EXE version 2.5", "Name and Version Number", platform::MB_ICONINFORMATION);
   } else if (args.size() >= 2 && args[1] == "CHECK") {
-    checkOnly(r, args[0]);
+    checkOnly(r, typed[0]);
   } else if (args.size() < 4) {
     Usage_script(r);  // stamping needs all four: never go on with a missing one
   } else {
-    stamp(r, args);
+    stamp(r, Arguments{args, typed});
   }
   return kExitCode;
 }

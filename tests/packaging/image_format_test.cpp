@@ -10,7 +10,7 @@
 #include "packaging/appended_script.h"
 #include "packaging/elf_extent.h"
 #include "packaging/icon_pixels.h"
-#include "packaging/replacement_file.h"
+#include "base/replacement_file.h"
 #include "packaging/style_table.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
@@ -132,8 +132,9 @@ TEST(StyleTable, EveryRowAndTheEdges) {
 TEST(ReplacementFile, ReplacesOnlyOnCommitAndFollowsLinks) {
   ScratchDir dir;
   tavix_test::writeFile(dir / "target", "old");
+  ASSERT_EQ(chmod((dir / "target").c_str(), 0640), 0);
   {
-    packaging::ReplacementFile f;
+    base::ReplacementFile f;
     ASSERT_TRUE(f.begin(dir / "target", 0644));
     ASSERT_TRUE(f.writeAt(0, "new", 3));
   }  // dropped: the old file stands, and no temporary is left behind
@@ -141,22 +142,21 @@ TEST(ReplacementFile, ReplacesOnlyOnCommitAndFollowsLinks) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
   ASSERT_EQ(symlink("target", (dir / "link").c_str()), 0);
-  packaging::ReplacementFile f;
+  base::ReplacementFile f;
   ASSERT_TRUE(f.begin(dir / "link", 0600));
   ASSERT_TRUE(f.writeAt(4, "x", 1));  // a hole reads as zeros
-  ASSERT_TRUE(f.setMode(0750));
   ASSERT_TRUE(f.commit());
   EXPECT_EQ(tavix_test::readFile(dir / "target"), std::string("\0\0\0\0x", 5));
   struct stat st {};
   ASSERT_EQ(lstat((dir / "link").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   ASSERT_EQ(stat((dir / "target").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0750u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);  // the old file's bits
 }
 
 TEST(ReplacementFile, NeverReplacesADirectoryOrWritesWhereNoFileCanBeMade) {
   ScratchDir dir;
-  packaging::ReplacementFile f;
+  base::ReplacementFile f;
   EXPECT_FALSE(f.begin(dir.path(), 0644));
   EXPECT_FALSE(f.begin(dir / "no-such-dir/file", 0644));
   EXPECT_FALSE(f.writeAt(0, "x", 1));

@@ -2,12 +2,19 @@
 // A new version of a file, written beside it under a temporary name and
 // renamed over it on commit: a failure part-way never leaves a damaged file
 // where a working one stood, and a running executable can be replaced.
+//
+// The temporary is made with O_EXCL | O_NOFOLLOW, so nothing planted under
+// its name is ever written through. The file keeps the permission bits of the
+// one it replaces, a new one gets the umask's; setuid, setgid and sticky bits
+// never come along. Temporaries a killed writer left behind are removed when
+// the next one writes beside the same target.
 #include <sys/types.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace packaging {
+namespace base {
 
 class ReplacementFile {
  public:
@@ -17,15 +24,15 @@ class ReplacementFile {
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   // Starts the new file for target (a host path; a symbolic link is followed,
-  // so the file it names is the one replaced). mode is given to open, so the
-  // umask applies. False when the directory takes no new file.
-  bool begin(const std::string& target, mode_t mode);
+  // so the file it names is the one replaced). newFileMode is for a target
+  // that does not exist yet; the umask applies. False (errno set) when the
+  // directory takes no new file or the target is no regular file.
+  bool begin(const std::string& target, mode_t newFileMode);
   // Every byte written or false: a short write is a failure.
   bool writeAt(uint64_t offset, const void* data, size_t length);
   // Copies up to length bytes from the start of fd to the start of the new
   // file; copied tells how many there were.
   bool copyFrom(int fd, uint64_t length, uint64_t& copied);
-  bool setMode(mode_t mode);
   // Flushes the new file to disk and renames it over the target.
   bool commit();
   void discard();
@@ -40,4 +47,10 @@ class ReplacementFile {
 // symbolic link at path names.
 std::string replacementTarget(const std::string& path);
 
-}  // namespace packaging
+// The whole file replaced by bytes; 0 or the errno of the failure.
+int replaceFileContents(const std::string& path, std::string_view bytes, mode_t newFileMode = 0666);
+
+// Permission bits only: what a copy or a replacement may carry over.
+constexpr mode_t permissionBits(mode_t mode) { return mode & 0777; }
+
+}  // namespace base

@@ -1,0 +1,19 @@
+#pragma once
+// Reading files that may be anything: only a regular file is read, opened so
+// that a FIFO or a device can never block the open, and never more than a
+// bound, checked before anything is allocated.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace base {
+
+// A descriptor open for reading on a regular file, or -1 with errno set
+// (EISDIR for a directory, EINVAL for a FIFO, socket or device).
+int openRegularFile(const std::string& path);
+
+// The whole file, at most maxBytes of it; none with errno set, EFBIG when it
+// is larger.
+std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes);
+
+}  // namespace base

@@ -1,0 +1,158 @@
+#include "base/replacement_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace base {
+namespace {
+
+constexpr std::string_view kTemporaryTag = ".new-";
+
+mode_t currentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+// ".NAME.new-PID-N": the temporary of a writer that is gone, made by us.
+bool isStaleTemporary(const std::string& dir, const std::string& entry, const std::string& prefix) {
+  if (entry.compare(0, prefix.size(), prefix) != 0) return false;
+  char* end = nullptr;
+  const long pid = std::strtol(entry.c_str() + prefix.size(), &end, 10);
+  if (pid <= 0 || pid == getpid() || *end != '-') return false;
+  if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;
+  struct stat st {};
+  return lstat((dir + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
+void removeStaleTemporaries(const std::string& dir, const std::string& name) {
+  const std::string prefix = "." + name + std::string(kTemporaryTag);
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return;
+  while (const dirent* e = readdir(d)) {
+    if (isStaleTemporary(dir, e->d_name, prefix)) unlink((dir + e->d_name).c_str());
+  }
+  closedir(d);
+}
+
+}  // namespace
+
+std::string replacementTarget(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved)) return resolved;
+  }
+  return path;
+}
+
+ReplacementFile::~ReplacementFile() { discard(); }
+
+bool ReplacementFile::begin(const std::string& target, mode_t newFileMode) {
+  discard();
+  target_ = replacementTarget(target);
+  struct stat st {};
+  const bool exists = stat(target_.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {  // never over a directory or device
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  const mode_t mode = exists ? permissionBits(st.st_mode) : permissionBits(newFileMode) & ~currentUmask();
+  const size_t slash = target_.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  removeStaleTemporaries(dir, name);
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    temporary_ = dir + "." + name + std::string(kTemporaryTag) + std::to_string(getpid()) + "-" +
+                 std::to_string(attempt);
+    // Private until it is whole; nothing planted under the name is followed.
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    temporary_.clear();
+    return false;
+  }
+  if (fchmod(fd_, mode) != 0) {
+    const int error = errno;
+    discard();
+    errno = error;
+    return false;
+  }
+  return true;
+}
+
+bool ReplacementFile::writeAt(uint64_t offset, const void* data, size_t length) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  while (fd_ >= 0 && length > 0) {
+    const ssize_t n = pwrite(fd_, p, length, static_cast<off_t>(offset));
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    offset += static_cast<uint64_t>(n);
+    length -= static_cast<size_t>(n);
+  }
+  return fd_ >= 0;
+}
+
+bool ReplacementFile::copyFrom(int fd, uint64_t length, uint64_t& copied) {
+  uint8_t buffer[64 * 1024];
+  copied = 0;
+  while (copied < length) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(sizeof buffer, length - copied));
+    const ssize_t n = pread(fd, buffer, want, static_cast<off_t>(copied));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // the source is shorter
+    if (!writeAt(copied, buffer, static_cast<size_t>(n))) return false;
+    copied += static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
+bool ReplacementFile::commit() {
+  if (fd_ < 0) return false;
+  const bool flushed = fsync(fd_) == 0;
+  int error = flushed ? 0 : errno;
+  const bool closed = close(fd_) == 0;
+  if (!closed && error == 0) error = errno;
+  fd_ = -1;
+  if (!flushed || !closed || rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (error == 0) error = errno;
+    unlink(temporary_.c_str());
+    temporary_.clear();
+    errno = error;
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void ReplacementFile::discard() {
+  const int error = errno;
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+  errno = error;
+}
+
+int replaceFileContents(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+  ReplacementFile file;
+  if (!file.begin(path, newFileMode) || !file.writeAt(0, bytes.data(), bytes.size()) || !file.commit())
+    return errno != 0 ? errno : EIO;
+  return 0;
+}
+
+}  // namespace base
