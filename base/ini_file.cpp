@@ -1,12 +1,16 @@
 #include "base/ini_file.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "base/regular_file.h"
+#include "base/replacement_file.h"
 
 namespace base {
 namespace {
+
+// Settings files are a few lines; anything larger is no settings file.
+constexpr size_t kMaxIniBytes = 1u << 20;
 
 bool equalNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -29,15 +33,10 @@ std::string_view trim(std::string_view s) {
 
 bool IniFile::load(const std::string& path) {
   lines_.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    FILE* probe = std::fopen(path.c_str(), "rb");
-    if (probe) { std::fclose(probe); return false; }
-    return true;  // no file: all defaults
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  parse(ss.str());
+  if (path.empty()) return true;  // no settings file at all: all defaults
+  const std::optional<std::string> text = readRegularFile(path, kMaxIniBytes);
+  if (!text) return errno == ENOENT || errno == ENOTDIR;  // no file: all defaults
+  parse(*text);
   return true;
 }
 
@@ -82,16 +81,7 @@ std::string IniFile::text() const {
 }
 
 bool IniFile::save(const std::string& path) const {
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text();
-    out.flush();
-    if (!out) { std::remove(tmp.c_str()); return false; }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) { std::remove(tmp.c_str()); return false; }
-  return true;
+  return !path.empty() && replaceFileContents(path, text()) == 0;
 }
 
 std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
