@@ -7,6 +7,7 @@
 // Two implementations: platform/qt (a real window on X11) and
 // platform/headless (an input script, a transcript, a virtual clock).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,7 @@ class WindowProcedure {
   virtual void onCommand(unsigned id) = 0;         // WM_COMMAND: menu items and buttons
   virtual void onPaint() = 0;                      // after the surface was shown again
   virtual void onDestroy() = 0;                    // WM_DESTROY
+  virtual void onTimeUp() {}                       // headless: the run's bound has passed
 };
 
 // A menu bar as the interpreter builds it (SETMENU, menu resource 1).
@@ -150,6 +152,9 @@ class Platform {
   // True once when Ctrl+Break was pressed since the last call (GetAsyncKeyState of VK_CANCEL).
   virtual bool breakPressed() = 0;
   virtual bool mainWindowHasFocus() const = 0;
+  // Headless only: the run's bound has passed (its input is not taken any
+  // more and nothing ends the script); the interpreter ends it.
+  virtual bool timeIsUp() { return false; }
 
   // --- timer and clock ---
   virtual void startTimer(unsigned periodMs) = 0;  // timer 1
@@ -181,6 +186,11 @@ class Platform {
   // --- clipboard (CF_TEXT) ---
   virtual std::optional<std::string> clipboardText() = 0;  // none when the clipboard has no text
   virtual bool setClipboardText(const std::string& text) = 0;
+  // Reads the text, lets change make the new one (none: leave the clipboard
+  // alone) and writes it, with no program of the kit in between. True when
+  // a text was written.
+  using ClipboardChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+  virtual bool changeClipboardText(const ClipboardChange& change) = 0;
 
   // --- other programs' windows, by caption ---
   virtual std::optional<WindowId> findWindow(const std::string& caption) = 0;
@@ -205,6 +215,9 @@ class Platform {
   // Headless only: a line in the transcript (the interpreter reports its end
   // and other events a user would see). The Qt side writes nothing.
   virtual void note(const std::string& line) = 0;
+  // Headless only: the transcript or a snapshot could not be written (said
+  // on standard error); the program then ends with a failure status.
+  virtual bool outputFailed() const { return false; }
 };
 
 // Chooses the platform: headless when asked (--headless, TAVIX_PLATFORM=headless)

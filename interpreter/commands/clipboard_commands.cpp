@@ -41,13 +41,18 @@ Msg cmdClipboardAppend(Interpreter& in, ArgBlock& args) {
     result = 1;  // nothing to add: done
     return Msg::None;
   }
-  // No text to add to (a picture only, or nothing): nothing is put there either.
-  bool done = false;
-  if (std::optional<std::string> board = in.platform.clipboardText()) {
-    std::string joined(upToFirstZero(*board));
-    if (joined.size() + 1 + text.length <= kMaxBlock)
-      done = in.platform.setClipboardText(joined.append(text.text, text.length));
-  }
+  // No text to add to (a picture only, or nothing): nothing is put there
+  // either. Read and written as one step, so that no text put meanwhile by
+  // another program is lost.
+  const std::string_view added(text.text, text.length);
+  const bool done = in.platform.changeClipboardText([&](const std::optional<std::string>& board) {
+    std::optional<std::string> joined;
+    if (!board) return joined;
+    joined.emplace(upToFirstZero(*board));
+    if (joined->size() + 1 + added.size() > kMaxBlock) return std::optional<std::string>();
+    joined->append(added);
+    return joined;
+  });
   result = done ? 1 : 0;
   return Msg::None;
 }

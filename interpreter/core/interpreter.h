@@ -22,7 +22,7 @@ namespace interp {
 struct CommandState;  // drawing state, bitmap cache and the like: interpreter/commands
 
 // Why the program ended (said in the headless transcript).
-enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows };
+enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows, TimeUp };
 const char* endReasonText(EndReason r);
 
 struct StartOptions {
@@ -51,6 +51,7 @@ class Interpreter : public platform::WindowProcedure {
   void onCommand(unsigned id) override;
   void onPaint() override;
   void onDestroy() override;
+  void onTimeUp() override;
 
   // --- the statement loop and its helpers ---
   void runStatements();  // from pos, until a wait, the end or an error
@@ -97,6 +98,7 @@ class Interpreter : public platform::WindowProcedure {
   bool takeScript(const char* text, size_t length);
   bool createWindow();
   void runStatementsUnguarded();
+  Msg runHandler(uint16_t h, ArgBlock& args);
   void present();
 
   // Errors also go to standard error, under the program's name, for the

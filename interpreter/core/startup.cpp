@@ -1,10 +1,14 @@
 // Start-up: the drawing surface, the script, the labels, the main window,
 // the timer, the first run of statements.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "base/cp1252.h"
+#include "base/regular_file.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/command_state.h"
 #include "interpreter/core/interpreter.h"
@@ -36,6 +40,7 @@ const char* endReasonText(EndReason r) {
     case EndReason::StartupFailed: return "start-up failed";
     case EndReason::Budget: return "statement budget used up";
     case EndReason::ExitWindows: return "EXITWINDOWS";
+    case EndReason::TimeUp: return "time limit";
   }
   return "";
 }
@@ -57,7 +62,11 @@ void Interpreter::reportOnStandardError(const std::string& text) const {
 }
 
 int Interpreter::exitStatus() const {
-  return !endReason_ || *endReason_ == EndReason::ScriptError || *endReason_ == EndReason::StartupFailed ? 1 : 0;
+  if (platform.outputFailed()) return 1;
+  return !endReason_ || *endReason_ == EndReason::ScriptError || *endReason_ == EndReason::StartupFailed ||
+                 *endReason_ == EndReason::TimeUp
+             ? 1
+             : 0;
 }
 
 bool Interpreter::confirmBreak() {
@@ -83,14 +92,16 @@ bool Interpreter::loadScript(const StartOptions& options) {
     // The whole command line is the file name; a missing file opens the
     // file dialog with that text, until a file opens or the user cancels.
     std::string name = options.commandLine;
+    int failure = ENOENT;
     for (;;) {
+      // Only a regular file is a script: a folder, a FIFO or a device is
+      // refused at once, and can never block the start.
       auto host = dosfs::fs().toHost(name);
-      if (host && !host->empty()) f = File(std::fopen(host->c_str(), "rb"));
-      if (f) {
-        // A directory opens on Linux but is no script.
-        if (std::fseek(f.get(), 0, SEEK_END) == 0 && std::ftell(f.get()) >= 0) break;
-        f.reset();
-      }
+      const int fd = host && !host->empty() ? base::openRegularFile(*host) : -1;
+      if (fd >= 0) f = File(fdopen(fd, "rb"));
+      if (f) break;
+      failure = !host || host->empty() ? ENOENT : fd < 0 ? errno : EIO;
+      if (fd >= 0) close(fd);
       platform::OpenFileRequest request;
       request.title = "Select a  Tavix script file to run";
       request.filters = {{"Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"}, {"All Files(*.*)", "*.*"}};
@@ -98,7 +109,8 @@ bool Interpreter::loadScript(const StartOptions& options) {
       request.ownedByMainWindow = false;
       auto chosen = platform.openFile(request);
       if (!chosen) {  // cancelled: the program ends without a box
-        if (!name.empty()) reportOnStandardError("cannot open the script \"" + name + "\"");
+        if (!name.empty())
+          reportOnStandardError("cannot open the script \"" + name + "\": " + std::strerror(failure));
         return false;
       }
       name = *chosen;

@@ -1,5 +1,7 @@
 // The statement loop: recognise what stands at the script position, run it,
 // go on until the script waits, ends or fails.
+#include <new>
+
 #include "interpreter/core/command_table.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/statements.h"
@@ -14,6 +16,15 @@ constexpr uint32_t kPollEvery = 64;
 constexpr uint32_t kPresentMs = 50;
 
 }  // namespace
+
+Msg Interpreter::runHandler(uint16_t h, ArgBlock& args) {
+  // A command that cannot get the memory it needs fails as Windows' did.
+  try {
+    return handler(h)(*this, args);
+  } catch (const std::bad_alloc&) {
+    return Msg::NotEnoughMemory;
+  }
+}
 
 void Interpreter::runStatements() {
   if (ended_ || running_) return;
@@ -44,6 +55,7 @@ void Interpreter::runStatementsUnguarded() {
       }
       if (platform.breakPressed() && confirmBreak()) return endProgram(EndReason::Break);
       if (ended_) return;
+      if (platform.timeIsUp()) return endProgram(EndReason::TimeUp);
     }
     ++executed_;
 
@@ -79,7 +91,7 @@ void Interpreter::runStatementsUnguarded() {
       uint16_t h;
       if (!runSyntaxProgram(*this, kCommandPrograms[k->keyword.value], p, args, h)) return showError();
       pos = p;
-      Msg m = handler(h)(*this, args);
+      Msg m = runHandler(h, args);
       if (ended_) return;
       if (m != Msg::None) {
         error = {m, start};

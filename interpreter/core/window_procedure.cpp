@@ -35,6 +35,8 @@ void Interpreter::onCommand(unsigned id) {
 
 void Interpreter::onPaint() {}
 
+void Interpreter::onTimeUp() { endProgram(EndReason::TimeUp); }
+
 void Interpreter::onDestroy() {
   destroying_ = true;
   endProgram(EndReason::Closed);  // no-op when the script itself ended

@@ -1,15 +1,16 @@
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <thread>
 
 #include "base/cp1252.h"
 #include "base/ini_file.h"
+#include "base/regular_file.h"
 #include "base/user_dirs.h"
 #include "dosfs/dosfs.h"
 #include "gdi/bitmap.h"
@@ -36,6 +37,7 @@ std::string hex8(uint32_t v) {
 }
 
 constexpr size_t kClipboardShown = 200;
+constexpr size_t kMaxInputBytes = 16u << 20;  // an input script is lines of events
 
 uint64_t realNow() {
   using namespace std::chrono;
@@ -110,6 +112,12 @@ Options Options::fromEnvironment() {
   o.snapshotWindow = env("TAVIX_SNAPSHOT_WINDOW") == "1";
   o.realTime = env("TAVIX_REALTIME") == "1";
   o.runPrograms = env("TAVIX_RUN") == "1";
+  if (const std::string limit = env("TAVIX_HEADLESS_LIMIT"); !limit.empty()) {
+    char* end = nullptr;
+    const unsigned long long seconds = std::strtoull(limit.c_str(), &end, 10);
+    if (*end == '\0' && seconds < 1'000'000'000ULL) o.limitMs = seconds * 1000;
+    else std::fprintf(stderr, "tavix: TAVIX_HEADLESS_LIMIT=%s is no number of seconds\n", limit.c_str());
+  }
   base::IniFile ini;
   ini.load(base::tavixIniPath());
   auto clamp = [](long v, long lo, long hi) { return v < lo ? lo : v > hi ? hi : v; };
@@ -126,14 +134,12 @@ HeadlessPlatform::HeadlessPlatform(Options options)
     : options_(std::move(options)), transcript_(options_.transcriptPath), desktop_(transcript_) {
   std::string text = options_.inputText;
   if (!options_.inputPath.empty()) {
-    std::ifstream in(options_.inputPath, std::ios::binary);
-    if (!in) {
-      inputError_ = "cannot read the input script " + options_.inputPath;
+    std::optional<std::string> read = base::readRegularFile(options_.inputPath, kMaxInputBytes);
+    if (!read) {
+      inputError_ = "cannot read the input script " + options_.inputPath + ": " + std::strerror(errno);
       return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
+    text = std::move(*read);
   }
   if (!parseInputScript(text, input_, inputError_)) input_ = InputScript{};
   if (options_.realTime) clock_ = realNow();
@@ -199,8 +205,10 @@ void HeadlessPlatform::writeSnapshot(const std::string& path) {
     picture = windowPicture(picture, caption, menu_, width, height);
   }
   std::string error;
-  if (gdi::writePng(picture, path, &error)) transcript_.line("snapshot file=" + quote(path));
-  else transcript_.line("snapshot file=" + quote(path) + " failed: " + error);
+  if (gdi::writePng(picture, path, &error)) return transcript_.line("snapshot file=" + quote(path));
+  transcript_.line("snapshot file=" + quote(path) + " failed: " + error);
+  std::fprintf(stderr, "tavix: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
+  snapshotFailed_ = true;
 }
 
 bool HeadlessPlatform::breakPressed() {
@@ -224,9 +232,29 @@ bool HeadlessPlatform::breakPressed() {
       input_.events.pop_front();
       return true;
     }
+    if (e.kind == InputEvent::Kind::Close) {
+      // The system menu's Close is heard by a script that never waits, too.
+      input_.events.pop_front();
+      transcript_.line("input close (while running)");
+      destroyMainWindow();
+    }
     return false;
   }
   return false;
+}
+
+bool HeadlessPlatform::timeIsUp() {
+  if (options_.limitMs == 0) return false;
+  const uint64_t now = realNow();
+  if (input_.events.size() != eventsLeft_) {  // the input moved on: the bound starts again
+    eventsLeft_ = input_.events.size();
+    inputTakenAt_ = now;
+    return false;
+  }
+  if (now - inputTakenAt_ < options_.limitMs) return false;
+  transcript_.line("time limit: " + std::to_string(options_.limitMs / 1000) +
+                   " s passed without input being taken; ending the run");
+  return true;
 }
 
 void HeadlessPlatform::advanceTo(uint64_t target) {
@@ -258,6 +286,10 @@ void HeadlessPlatform::focusChanged(bool hadFocus) {
 
 int HeadlessPlatform::run() {
   while (windowExists_ && !destroyed_) {
+    if (timeIsUp()) {
+      proc_->onTimeUp();
+      break;
+    }
     if (input_.events.empty()) {
       if (timerDue_) {
         advanceTo(*timerDue_);
@@ -451,6 +483,12 @@ std::optional<std::string> HeadlessPlatform::clipboardText() {
   std::optional<std::string> text = clipboard::readFile();
   if (text) text->resize(std::min(text->size(), text->find('\0')));  // CF_TEXT ends at its first zero
   return text;
+}
+
+bool HeadlessPlatform::changeClipboardText(const ClipboardChange& change) {
+  clipboard::ClipboardLock lock;
+  const std::optional<std::string> changed = change(clipboardText());
+  return changed && setClipboardText(*changed);
 }
 
 bool HeadlessPlatform::setClipboardText(const std::string& text) {

@@ -27,6 +27,9 @@ struct Options {
   bool snapshotWindow = false; // TAVIX_SNAPSHOT_WINDOW=1: the whole window, not only its client area
   bool realTime = false;       // TAVIX_REALTIME=1
   bool runPrograms = false;    // TAVIX_RUN=1
+  // TAVIX_HEADLESS_LIMIT (seconds, 0 for none): how long the run may go on
+  // without taking any more of its input before it is ended.
+  uint64_t limitMs = 60'000;
   ScreenCaps caps;             // tavix.ini [Headless]
   static Options fromEnvironment();
 };
@@ -48,6 +51,8 @@ class HeadlessPlatform : public Platform {
   void invalidate(int, int, int, int) override {}
   void pump() override {}
   bool breakPressed() override;
+  bool timeIsUp() override;
+  bool outputFailed() const override { return snapshotFailed_ || transcript_.failed(); }
   bool mainWindowHasFocus() const override { return desktop_.mainIsActive(); }
 
   void startTimer(unsigned periodMs) override { timerPeriod_ = periodMs; }
@@ -69,6 +74,7 @@ class HeadlessPlatform : public Platform {
 
   std::optional<std::string> clipboardText() override;
   bool setClipboardText(const std::string& text) override;
+  bool changeClipboardText(const ClipboardChange& change) override;
 
   std::optional<WindowId> findWindow(const std::string& caption) override { return desktop_.find(caption); }
   void activateWindow(WindowId w) override { desktop_.activate(w); }
@@ -104,6 +110,9 @@ class HeadlessPlatform : public Platform {
   std::optional<uint32_t> timerDue_;
   uint64_t clock_ = 0;  // virtual milliseconds
   uint64_t waitTarget_ = 0;
+  size_t eventsLeft_ = SIZE_MAX;  // at the last look of timeIsUp()
+  uint64_t inputTakenAt_ = 0;     // real milliseconds
+  bool snapshotFailed_ = false;
   bool waitStarted_ = false;
   std::map<unsigned, ButtonPicture> buttons_;  // by id
   MenuBar menu_;

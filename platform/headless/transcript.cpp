@@ -1,5 +1,8 @@
 #include "platform/headless/transcript.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/cp1252.h"
 
 namespace platform::headless {
@@ -29,13 +32,18 @@ std::string quote(std::string_view cp1252) {
   return out;
 }
 
-Transcript::Transcript(const std::string& path) {
+Transcript::Transcript(const std::string& path) : path_(path) {
   if (path == "-") out_ = stdout;
   else if (!path.empty()) {
     out_ = std::fopen(path.c_str(), "w");
     own_ = out_ != nullptr;
-    if (!out_) std::fprintf(stderr, "tavix: cannot write the transcript %s\n", path.c_str());
+    if (!out_) fail();
   }
+}
+
+void Transcript::fail() {
+  if (!failed_) std::fprintf(stderr, "tavix: cannot write the transcript %s: %s\n", path_.c_str(), std::strerror(errno));
+  failed_ = true;
 }
 
 Transcript::~Transcript() {
@@ -44,10 +52,8 @@ Transcript::~Transcript() {
 }
 
 void Transcript::line(const std::string& text) {
-  if (!out_) return;
-  std::fputs(text.c_str(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
+  if (!out_ || failed_) return;
+  if (std::fputs(text.c_str(), out_) < 0 || std::fputc('\n', out_) == EOF || std::fflush(out_) != 0) fail();
 }
 
 }  // namespace platform::headless

@@ -21,10 +21,17 @@ class Transcript {
   Transcript& operator=(const Transcript&) = delete;
 
   void line(const std::string& text);
+  // A line could not be written (said once on standard error); none are
+  // written after it.
+  bool failed() const { return failed_; }
 
  private:
+  void fail();
+
+  std::string path_;
   FILE* out_ = nullptr;
   bool own_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace platform::headless

@@ -19,9 +19,15 @@ bool onDisplay() {
 
 std::optional<std::string> readClipboardText() {
   if (!onDisplay()) return clipboard::readFile();
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  QClipboard* board = QGuiApplication::clipboard();
+  const QMimeData* data = board->mimeData();
   if (!data || !data->hasText()) return std::nullopt;
   std::string utf8 = data->text().toStdString();
+  // Qt answers an empty text when the owner changes while it converts; a
+  // text that was never there is worse than none, so another program's
+  // empty text is asked for again directly (none when it is gone).
+  if (utf8.empty() && QGuiApplication::platformName() == QLatin1String("xcb") && !board->ownsClipboard())
+    return clipboard::readText();
   utf8.resize(std::min(utf8.size(), utf8.find('\0')));  // CF_TEXT ends at its first zero
   return base::utf8ToCp1252(utf8);
 }

@@ -10,6 +10,7 @@
 
 #include "base/ini_file.h"
 #include "base/user_dirs.h"
+#include "platform/clipboard/clipboard.h"
 #include "platform/qt/desktop_clipboard.h"
 #include "platform/qt/desktop_windows.h"
 #include "platform/qt/dialogs.h"
@@ -265,6 +266,12 @@ std::optional<std::string> QtPlatform::clipboardText() {
 bool QtPlatform::setClipboardText(const std::string& text) {
   auto hold = input_.hold();
   return qt::writeClipboardText(text);
+}
+
+bool QtPlatform::changeClipboardText(const ClipboardChange& change) {
+  clipboard::ClipboardLock lock;
+  const std::optional<std::string> changed = change(clipboardText());
+  return changed && setClipboardText(*changed);
 }
 
 qt::DesktopWindows* QtPlatform::desktop() const {

@@ -58,6 +58,7 @@ class QtPlatform : public Platform {
 
   std::optional<std::string> clipboardText() override;
   bool setClipboardText(const std::string& text) override;
+  bool changeClipboardText(const ClipboardChange& change) override;
 
   std::optional<WindowId> findWindow(const std::string& caption) override;
   void activateWindow(WindowId w) override;

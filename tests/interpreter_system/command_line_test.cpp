@@ -49,7 +49,7 @@ TEST(TavixCommandLine, AFailedScriptSaysSoAndEndsWithStatusOne) {
   EXPECT_EQ(bad.err, "tavix: Label not found: Goto Nowhere\n");
   const auto missing = runBuilt("tavix", {"--headless", "no", "such.tvx"}, quietRun(scratch));
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err, "tavix: cannot open the script \"no such.tvx\"\n");
+  EXPECT_EQ(missing.err, "tavix: cannot open the script \"no such.tvx\": No such file or directory\n");
 }
 
 }  // namespace
