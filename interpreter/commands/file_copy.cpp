@@ -1,12 +1,14 @@
 #include "interpreter/commands/file_copy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "base/cp1252.h"
+#include "base/replacement_file.h"
 #include "dosfs/dosfs.h"
 #include "dosfs/path_text.h"
 #include "interpreter/commands/file_host.h"
@@ -124,13 +126,16 @@ bool copyFile(const CopyStep& step) {
   // DOS creates nothing over a read-only file, a directory or a device; Linux would let root write the first.
   std::optional<uint8_t> existing = dosfs::DosFs::hostAttributes(step.destinationHost);
   if (existing && (*existing & (dosfs::ATTR_READONLY | dosfs::ATTR_DIRECTORY | dosfs::ATTR_SYSTEM))) return false;
-  // Normal attributes; the execute bits come along so that a copied program still runs.
-  const mode_t mode = 0666 | (source->info.st_mode & 0111);
+  // The copy gets its source's permission bits, as cp gives them: a private
+  // file stays private, a program still runs, and setuid, setgid and sticky
+  // bits never come along.
+  const mode_t mode = base::permissionBits(source->info.st_mode);
   UniqueFd out(open(step.destinationHost.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, mode));
   struct stat outInfo{};
   if (!out || fstat(out.get(), &outInfo) != 0 || !S_ISREG(outInfo.st_mode)) return false;
   // Asked again of the open files, before anything is emptied: the source must survive whatever the names said.
   if (sameFile(source->info, outInfo)) return false;
+  if (fchmod(out.get(), mode) != 0 && (outInfo.st_mode & 07000) != 0) return false;
   if (ftruncate(out.get(), 0) != 0 || !copyBytes(source->fd.get(), out.get())) return false;
   const struct timespec stamps[2] = {source->info.st_atim, source->info.st_mtim};
   futimens(out.get(), stamps);  // as on DOS, a stamp that cannot be set does not fail the copy
