@@ -13,12 +13,7 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-std::optional<Command> parseCommand(std::string_view line) {
-  line = trimmed(line);
-  const size_t lastBlank = line.find_last_of(kBlanks);
-  if (lastBlank == std::string_view::npos) return std::nullopt;
-  const std::string_view mode = line.substr(lastBlank + 1);
-  const std::string_view path = trimmed(line.substr(0, lastBlank));
+std::optional<Command> parseArguments(std::string_view path, std::string_view mode) {
   if (mode.size() != 1 || path.empty()) return std::nullopt;
   switch (mode[0]) {
     case 'R':
@@ -30,6 +25,13 @@ std::optional<Command> parseCommand(std::string_view line) {
     default:
       return std::nullopt;
   }
+}
+
+std::optional<Command> parseCommand(std::string_view line) {
+  line = trimmed(line);
+  const size_t lastBlank = line.find_last_of(kBlanks);
+  if (lastBlank == std::string_view::npos) return std::nullopt;
+  return parseArguments(trimmed(line.substr(0, lastBlank)), line.substr(lastBlank + 1));
 }
 
 }  // namespace tools::transfer

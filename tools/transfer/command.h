@@ -20,5 +20,7 @@ struct Command {
 
 // None unless the line ends in R or W (either case) after a path.
 std::optional<Command> parseCommand(std::string_view line);
+// The path exactly as given (blanks kept) and the letter R or W.
+std::optional<Command> parseArguments(std::string_view path, std::string_view mode);
 
 }  // namespace tools::transfer

@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
         stdout);
     return 0;
   }
-  const std::optional<Command> command = parseCommand(tools::joinArguments(1, argc, argv));
+  // PATH and the letter as two arguments: the path exactly as given. More
+  // words are a path RUN split at its blanks.
+  const std::optional<Command> command =
+      argc == 3 ? parseArguments(argv[1], argv[2]) : parseCommand(tools::joinArguments(1, argc, argv));
   if (!command) {
     std::fputs("usage: transfer PATH R|W\n", stderr);
     return 2;

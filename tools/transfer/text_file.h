@@ -18,7 +18,8 @@ struct FileResult {
 FileResult readTextFile(const std::string& hostPath, size_t maxBytes, std::string& bytes);
 
 // Makes the file hold exactly these bytes. An existing file keeps its
-// permissions; a symbolic link keeps pointing at the file it names.
+// permission bits (never setuid or setgid); a symbolic link keeps pointing at
+// the file it names. A read-only file is refused with EACCES.
 FileResult replaceFile(const std::string& hostPath, const std::string& bytes);
 
 }  // namespace tools::transfer
