@@ -49,8 +49,12 @@ std::optional<std::string> resolveBelow(const std::string& root, const std::vect
     dir = childPath(dir, *found);
   }
   const std::string& last = parts.back();
-  std::optional<std::string> found = findChild(dir, last, Want::Anything);
-  if (!found) found = findExecutableFor(dir, last);
+  // Two names that differ from it only in case: neither is meant more than
+  // the other, and a third must not be made beside them.
+  bool ambiguous = false;
+  std::optional<std::string> found = findChild(dir, last, Want::Anything, &ambiguous);
+  if (!found && !ambiguous) found = findExecutableFor(dir, last);
+  if (ambiguous) return std::nullopt;
   return childPath(dir, found.value_or(last));
 }
 

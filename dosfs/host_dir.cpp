@@ -56,13 +56,20 @@ std::vector<std::string> listDirectory(const std::string& dir) {
   return names;
 }
 
-std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want) {
+std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want, bool* ambiguous) {
+  if (ambiguous) *ambiguous = false;
   if (name.empty()) return std::nullopt;
   if (isWanted(childPath(dir, name), want)) return std::string(name);
+  std::optional<std::string> found;
   for (const std::string& entry : listDirectory(dir.empty() ? "/" : dir)) {
-    if (equalIgnoringCase(entry, name) && isWanted(childPath(dir, entry), want)) return entry;
+    if (!equalIgnoringCase(entry, name) || !isWanted(childPath(dir, entry), want)) continue;
+    if (found) {
+      if (ambiguous) *ambiguous = true;
+      return std::nullopt;
+    }
+    found = entry;
   }
-  return std::nullopt;
+  return found;
 }
 
 }  // namespace dosfs

@@ -27,8 +27,10 @@ std::vector<std::string> listDirectory(const std::string& dir);
 enum class Want { Anything, Directory, Executable };
 
 // The name in `dir` ("" or "/" for the root) that stands for `name`: the exact
-// name when it exists and is what is wanted, else the first in byte order
-// that differs only in case. A dangling link counts as Anything.
-std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want);
+// name when it exists and is what is wanted, else the one that differs only
+// in case. Two of those are no answer but an ambiguity (*ambiguous is set):
+// none is guessed. A dangling link counts as Anything.
+std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want,
+                                     bool* ambiguous = nullptr);
 
 }  // namespace dosfs
