@@ -51,8 +51,8 @@ bool readSingleIco(IconWorkspace& ws, PreviewSlot& slot) {
 // by its first bytes.
 bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argument) {
   PreviewSlot& slot = table[kSlot];
-  fs::path path = fs::absolute(fs::path(argument));
   std::error_code ec;
+  fs::path path = fs::absolute(fs::path(argument), ec);
   if (fs::is_directory(path, ec) || dosfs::hasWildcard(path.filename().string())) {
     bool pattern = !fs::is_directory(path, ec);
     slot.kind = KindIco;
@@ -106,7 +106,12 @@ std::string icoNameFor(const IconEntry& entry, std::set<std::string>& used) {
 bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) {
   std::error_code ec;
   fs::create_directories(fs::path(directory), ec);
-  std::string dir = modelDirectory(fs::absolute(fs::path(directory)));
+  const fs::path absolute = fs::absolute(fs::path(directory), ec);
+  if (ec || !fs::is_directory(absolute, ec)) {
+    ws.ui.message(base::utf8ToCp1252("cannot make the folder " + directory), "", BoxIcon::Stop);
+    return false;
+  }
+  std::string dir = modelDirectory(absolute);
   std::set<std::string> used;
   bool all = true;
   PreviewSlot& slot = table[kSlot];
@@ -139,10 +144,24 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     printUsage(err);
     return kUsageError;
   }
+  if (args[1].empty() || (extracting && args[2].empty())) {
+    err << "ravelle: an empty name names no file or folder\n";
+    return 1;
+  }
   ConsoleUi ui(err);
   IconWorkspace ws(ui);
   SlotTable table;
-  bool ok = readContainer(ws, table, args[1]) && table[kSlot].iconsLeftOut == 0;
+  const bool read = readContainer(ws, table, args[1]);
+  const int leftOut = table[kSlot].iconsLeftOut;
+  // The readers say nothing of some damage (a cut-off library, one bad file
+  // among many): a failure always gets its line.
+  if (leftOut > 0) {
+    err << "ravelle: " << args[1] << ": " << leftOut << (leftOut == 1 ? " icon" : " icons")
+        << " could not be read (damaged, cut off, or more than a library shows)\n";
+  } else if (!read && ui.messages() == 0) {
+    err << "ravelle: " << args[1] << ": not a readable icon file (damaged or cut off)\n";
+  }
+  bool ok = read && leftOut == 0;
   if (listing) list(table[kSlot], out);
   if (extracting) ok = extract(ws, table, args[2]) && ok;
   return ok ? 0 : 1;

@@ -60,6 +60,11 @@ std::optional<IconFile> IconFile::open(const std::string& hostPath, Mode mode, i
     ::close(fd);
     return fail(5);
   }
+  // A file we change is never left setuid, setgid or sticky.
+  if (mode != Mode::Read && (st.st_mode & 07000) != 0 && fchmod(fd, st.st_mode & 0777) != 0) {
+    ::close(fd);
+    return fail(5);
+  }
   if (error) *error = 0;
   return IconFile(fd);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/replacement_file.h"
 #include "iconeditor/model/bits_conversion.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
@@ -14,19 +15,21 @@ namespace {
 constexpr uint64_t kLibrarySignatureSize = 2;
 
 std::optional<IconFile::Mode> openModeFor(int kind) {
-  if (isIcoLike(kind)) return IconFile::Mode::CreateTruncate;
+  if (isIcoLike(kind)) return IconFile::Mode::CreateTruncate;  // written whole through a temporary
   if (kind == KindExecutable) return IconFile::Mode::ReadWrite;  // read to check the block first
   if (isLibraryLike(kind)) return IconFile::Mode::Write;
   return std::nullopt;
 }
 
-bool writeIcoHeader(IconWorkspace& ws, IconFile& file) {
-  uint8_t raw[kDirectorySize + kDirEntrySize + kImageHeaderSize];
+// The whole ICO file of the image in the workspace.
+std::string icoFileBytes(const IconWorkspace& ws) {
+  std::string bytes(kDirectorySize + kDirEntrySize + kImageHeaderSize, '\0');
+  auto* raw = reinterpret_cast<uint8_t*>(bytes.data());
   encodeDirectory(ws.header.directory, raw);
   encodeDirEntry(ws.header.entry, raw + kDirectorySize);
   encodeImageHeader(ws.header, raw + kDirectorySize + kDirEntrySize);
-  file.seek(0);
-  return file.writeExact(raw, sizeof raw);
+  bytes.append(reinterpret_cast<const char*>(ws.bits.bytes.data()), kIconBitsSize);
+  return bytes;
 }
 
 // Positions at the record to write, appending when the position holds 0.
@@ -80,16 +83,27 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     ws.ui.message(text::fillIn(text::kCannotWriteTo, {path}), "", BoxIcon::Stop);
     return false;
   };
-  auto file = IconFile::open(hostPath(path), *mode);
+  const std::string host = hostPath(path);
+  if (isIcoLike(kind)) {
+    // Written whole beside the old file and renamed over it: killed part-way
+    // or on a full disk, the old file stands.
+    base::ReplacementFile out;
+    if (!out.begin(host, 0666)) return cannotWrite();
+    ResetIconHeader(ws.header);
+    BitmapsToBits(ws, image);
+    const std::string bytes = icoFileBytes(ws);
+    if (out.writeAt(0, bytes.data(), bytes.size()) && out.commit()) return true;
+    ws.ui.message(text::fillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
+    return false;
+  }
+  auto file = IconFile::open(host, *mode);
   if (!file) return cannotWrite();
 
   ResetIconHeader(ws.header);
   BitmapsToBits(ws, image);
 
   bool placed;
-  if (isIcoLike(kind)) {
-    placed = writeIcoHeader(ws, *file);
-  } else if (isLibraryLike(kind)) {
+  if (isLibraryLike(kind)) {
     if (!seekLibraryRecord(*file, recordPosition)) return cannotWrite();
     uint8_t prefix[kRecordPrefixSize];
     encodeRecordPrefix(recordName, ws.header.colors, prefix);
