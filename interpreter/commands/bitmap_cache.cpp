@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
+#include <vector>
 
 #include "dosfs/dosfs.h"
 
@@ -43,34 +45,80 @@ bool readWholeFile(const std::string& hostPath, std::vector<uint8_t>& out) {
   return ok;
 }
 
+uint64_t imageBytes(const gdi::Dib& dib) {
+  return static_cast<uint64_t>(dib.width()) * static_cast<uint64_t>(dib.height()) * sizeof(uint32_t) +
+         dib.palette.size() * sizeof(gdi::ColorRef);
+}
+
 }  // namespace
 
 Msg BitmapCache::load(Entry& e) {
   ++diskReads_;
   auto host = dosfs::fs().toHost(e.name);
-  if (!host || !readWholeFile(*host, e.file)) return Msg::CannotReadBitmap;
-  if (e.file.size() < 2 || e.file[0] != 'B' || e.file[1] != 'M') return Msg::InvalidBitmap;
+  std::vector<uint8_t> file;
+  if (!host || !readWholeFile(*host, file)) return Msg::CannotReadBitmap;
+  if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') return Msg::InvalidBitmap;
   // A file that says "BM" but cannot be decoded stays in the cache without a
   // picture: drawing it draws nothing, as a draw whose result nobody looks
   // at did. The decoder checks every field before it reads a pixel.
   auto dib = std::make_unique<gdi::Dib>();
-  if (gdi::decodeBmp(e.file, *dib).ok()) e.dib = std::move(dib);
+  if (gdi::decodeBmp(file, *dib).ok()) {
+    e.bytes = imageBytes(*dib);
+    e.dib = std::move(dib);
+  }
   e.loaded = true;
+  e.loadedAt = ++loads_;
   return Msg::None;
+}
+
+Msg BitmapCache::loadOrEmpty(Entry& e) {
+  Msg failure;
+  try {
+    failure = load(e);
+  } catch (const std::bad_alloc&) {
+    failure = Msg::NotEnoughMemory;
+  }
+  if (failure != Msg::None) {
+    e = Entry{};
+    return failure;
+  }
+  keepWithinBudget(e);
+  return Msg::None;
+}
+
+uint64_t BitmapCache::heldBytes() const {
+  uint64_t total = 0;
+  for (const Entry& e : entries_)
+    if (e.dib) total += e.bytes;
+  return total;
+}
+
+void BitmapCache::keepWithinBudget(const Entry& keep) {
+  uint64_t total = heldBytes();
+  while (total > budget_) {
+    Entry* oldest = nullptr;
+    for (Entry& e : entries_)
+      if (e.dib && &e != &keep && (!oldest || e.loadedAt < oldest->loadedAt)) oldest = &e;
+    if (!oldest) return;  // the image just drawn stays, however large
+    total -= oldest->bytes;
+    oldest->dib.reset();
+    oldest->loaded = false;
+  }
 }
 
 const gdi::Dib* BitmapCache::get(const std::string& name, Msg& failure) {
   failure = Msg::None;
-  for (Entry& e : entries_)
-    if (e.loaded && sameName(e.name, name)) return e.dib.get();
+  for (Entry& e : entries_) {
+    if (!e.used || !sameName(e.name, name)) continue;
+    if (!e.loaded) failure = loadOrEmpty(e);  // discarded: read again into the same entry
+    return e.dib.get();
+  }
   Entry& e = entries_[next_];
   next_ = (next_ + 1) % kEntries;
-  e = Entry{name, {}, nullptr, false};
-  failure = load(e);
-  if (failure != Msg::None) {
-    e = Entry{};
-    return nullptr;
-  }
+  e = Entry{};
+  e.name = name;
+  e.used = true;
+  failure = loadOrEmpty(e);
   return e.dib.get();
 }
 
