@@ -62,7 +62,7 @@ std::string dataHome() {
 std::string runtimeDir() {
   const char* v = std::getenv("XDG_RUNTIME_DIR");
   if (v && *v) return v;
-  const std::string dir = "/tmp/tavix-" + std::to_string(geteuid());
+  const std::string dir = envOr("TMPDIR", "/tmp") + "/tavix-" + std::to_string(geteuid());
   mkdir(dir.c_str(), 0700);
   std::string why;
   if (isPrivateFolder(dir, why)) return dir;

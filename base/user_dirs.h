@@ -8,7 +8,7 @@ namespace base {
 std::string configHome();
 // $XDG_DATA_HOME or ~/.local/share; without a home folder, runtimeDir().
 std::string dataHome();
-// $XDG_RUNTIME_DIR, else /tmp/tavix-UID made with mode 0700. "" (said once on
+// $XDG_RUNTIME_DIR, else $TMPDIR/tavix-UID (/tmp/tavix-UID) made with mode 0700. "" (said once on
 // standard error) when that folder is not ours alone: another user's, or one
 // others can write.
 std::string runtimeDir();
