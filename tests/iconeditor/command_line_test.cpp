@@ -106,6 +106,53 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
   EXPECT_EQ(cutList.out, "0\ta\t2\n") << "what could be read is still listed";
 }
 
+TEST_F(IconCommandLineTest, EveryFailureSaysWhyAndAnEmptyNameIsNoCrash) {
+  Bytes cutRvl = rvlFile({{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}});
+  cutRvl.resize(cutRvl.size() - 1);
+  writeFile(dir.file("cut.rvl"), cutRvl);
+  Bytes cutIca = icaFile({sampleIcon(1), sampleIcon(2)});
+  cutIca.resize(cutIca.size() - 7);
+  writeFile(dir.file("cut.ica"), cutIca);
+  writeFile(dir.file("big.rvl"), rvlFile(std::vector<RvlRecord>(401, {"i", 0, sampleIcon(1)})));
+  std::filesystem::create_directory(dir.file("icons"));
+  writeFile(dir.file("icons/good.ico"), icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
+  writeFile(dir.file("icons/bad.ico"), Bytes(10, 0xEE));
+  writeFile(dir.file("good.ico"), icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
+  const std::vector<std::vector<std::string>> failures = {
+      {"--list", dir.file("cut.rvl")},   {"--list", dir.file("cut.ica")},
+      {"--list", dir.file("big.rvl")},   {"--list", dir.file("icons")},
+      {"--list", ""},                    {"--extract", "", dir.file("out")},
+      {"--extract", dir.file("good.ico"), ""},
+  };
+  for (const auto& args : failures) {
+    SCOPED_TRACE(args[1] + " " + args.back());
+    Outcome r = ravelle(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("ravelle: ", 0), 0u) << "said: " << r.err;
+  }
+  // The program itself ends with its status, not an uncaught exception.
+  const tavix_test::RunResult empty = tavix_test::runBuilt("ravelle", {"--list", ""});
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_NE(empty.err, "");
+}
+
+TEST_F(IconCommandLineTest, ExtractOnAFullDiskLeavesTheOldFilesAndNoEmptyOnes) {
+  writeFile(dir.file("lib.rvl"), rvlFile({{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}}));
+  std::filesystem::create_directory(dir.file("out"));
+  const Bytes old = icoFile({icoImage(sampleIcon(3), DefaultColorTable)});
+  writeFile(dir.file("out/a.ico"), old);
+  tavix_test::RunOptions full;
+  full.fileSizeLimit = 100;  // no ICO file fits: as on a full disk
+  const tavix_test::RunResult r =
+      tavix_test::runBuilt("ravelle", {"--extract", dir.file("lib.rvl"), dir.file("out")}, full);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err, "");
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.file("out"))) files.insert(e.path().filename());
+  EXPECT_EQ(files, std::set<std::string>{"a.ico"}) << "no empty b.ico, no temporary left";
+  EXPECT_EQ(readFile(dir.file("out/a.ico")), old);
+}
+
 TEST_F(IconCommandLineTest, TheProgramItself) {
   writeFile(dir.file("lib.rvl"), rvlFile({{"x", 0, sampleIcon(1)}}));
   const tavix_test::RunResult listed = tavix_test::runBuilt("ravelle", {"--list", dir.file("lib.rvl")});

@@ -158,6 +158,29 @@ TEST_F(FileCopy, CopiesEveryByteAndTheStamp) {
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);  // a copied program still runs
 }
 
+TEST_F(FileCopy, ACopyKeepsItsSourcesPermissionBitsButNeverSetuidOrSetgid) {
+  file("src/private.txt", "mine", 0600);
+  file("src/tool", "#!/bin/sh\n", 0755);
+  ASSERT_EQ(chmod(host("src/tool").c_str(), 06755), 0);  // as root, a real setuid-root program
+  file("dst/wide.txt", "old", 0666);
+  struct Case {
+    const char* source;
+    const char* destination;
+    mode_t mode;
+  } cases[] = {
+      {"src/private.txt", "dst/private.txt", 0600},
+      {"src/private.txt", "dst/wide.txt", 0600},  // over a file others could read: private too
+      {"src/tool", "dst/tool", 0755},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    ASSERT_TRUE(interp::copyFile({host(c.source), host(c.destination)}));
+    struct stat st {};
+    ASSERT_EQ(stat(host(c.destination).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+}
+
 TEST_F(FileCopy, FailsWithoutHangingOrWritingWhereDosCouldNot) {
   file("dst/ro.txt", "kept", 0444);
   dir("dst/sub.txt");

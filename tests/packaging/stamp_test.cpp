@@ -2,6 +2,8 @@
 // error and its clipboard is the kit's clipboard file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -201,6 +203,116 @@ TEST_F(Stamping, DosFormPathsResolveWithoutRegardToCase) {
   const auto r = runEmbd(dir, {dos + "\\Demo.Exe", dos + "\\ONE.ICO", "Dos12", "0"});
   EXPECT_TRUE(has(r.clipboard, "and name DOS12 to file \r\n" + upper(dos) + "\\DEMO.EXE")) << r.clipboard << r.run.err;
   EXPECT_EQ(image().substr(build::kModuleNameOffset, 5), "DOS12");
+}
+
+// A process id that no process has: a child that has ended and been reaped.
+pid_t deadPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+mode_t modeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+mode_t currentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+TEST_F(Stamping, NeitherStampingNorMakingCarriesOverSetuidAndBothKeepPermissionBits) {
+  // As root (as in CI) this is the real danger: a setuid-root runtime whose
+  // script anyone could run.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown((dir / "demo.exe").c_str(), 1234, 1234), 0);
+  }
+  ASSERT_EQ(chmod((dir / "demo.exe").c_str(), 06755), 0);
+  const auto stamped = runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "ABCDE", "0"});
+  EXPECT_TRUE(has(stamped.clipboard, "Successfully wrote icon")) << stamped.run.err;
+  EXPECT_EQ(modeOf(dir / "demo.exe"), 0755u);
+
+  struct Case {
+    const char* what;
+    mode_t before;  // 0: no output yet
+    mode_t after;
+  } cases[] = {
+      {"a private output stays private", 0700, 0700},
+      {"setuid and setgid dropped, sticky too", 07755, 0755},
+      {"a new output gets the umask's bits", 0, 0777 & ~currentUmask()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string out = dir / "out.exe";
+    std::filesystem::remove(out);
+    if (c.before) {
+      writeFile(out, "old output");
+      ASSERT_EQ(chmod(out.c_str(), c.before), 0);
+    }
+    ASSERT_EQ(tavix_test::makeImage(dir / "s.tvx", out).exitCode, 0);
+    EXPECT_EQ(modeOf(out), c.after);
+  }
+}
+
+TEST_F(Stamping, AnExactNameWinsOverOneThatDiffersInCaseAndTwoSuchAreAnError) {
+  ASSERT_TRUE(std::filesystem::copy_file(dir / "demo.exe", dir / "DEMO.EXE"));
+  const auto r = runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "lower", "0"});
+  EXPECT_TRUE(has(r.clipboard, "Successfully wrote icon")) << r.run.err;
+  EXPECT_EQ(image().substr(build::kModuleNameOffset, 5), "LOWER");
+  EXPECT_EQ(readFile(dir / "DEMO.EXE"), original) << "the other spelling is another file";
+
+  // Neither spelling given: no guess between the two.
+  const std::string dos = dosfs::fs().toDos(dir.path());
+  const auto ambiguous = runEmbd(dir, {dos + "\\Demo.Exe", dir / "one.ico", "MIXED", "0"});
+  EXPECT_TRUE(has(ambiguous.run.err, "Error opening the Tavix file.")) << ambiguous.run.err;
+  EXPECT_EQ(readFile(dir / "DEMO.EXE"), original);
+  EXPECT_EQ(image().substr(build::kModuleNameOffset, 5), "LOWER");
+}
+
+TEST_F(Stamping, TheWholeIdentityTextIsCheckedToItsLastByte) {
+  // Differs from the interpreter in the 47th identity byte alone.
+  const std::string copy = dir / "almost.exe";
+  ASSERT_TRUE(std::filesystem::copy_file(tavix_test::builtProgram("tavix"), copy));
+  const std::string last = readFile(copy).substr(build::kIdentityOffset + 46, 1);
+  tavix_test::patchFile(copy, build::kIdentityOffset + 46, last == "X" ? "Y" : "X");
+  const std::string before = readFile(copy);
+  EXPECT_EQ(runEmbd(dir, {copy, "CHECK"}).clipboard, kNotRuntime);
+  EXPECT_EQ(runEmbd(dir, {copy, dir / "one.ico", "ABCDE", "0"}).clipboard, kNotRuntime);
+  EXPECT_EQ(readFile(copy), before);
+}
+
+TEST_F(Stamping, AFifoAsImageOrIconIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {"image", {dir / "fifo", dir / "one.ico", "ABCDE", "0"}, "Error opening the Tavix file."},
+      {"icon", {dir / "demo.exe", dir / "fifo", "ABCDE", "0"}, "Error opening the bitmap file."},
+      {"checked image", {dir / "fifo", "CHECK"}, "Error opening the Tavix file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = runEmbd(dir, c.args);  // bounded in time: a hang fails here
+    EXPECT_FALSE(r.run.timedOut);
+    EXPECT_TRUE(has(r.run.err, c.message)) << r.run.err;
+  }
+  EXPECT_EQ(image(), original);
+}
+
+TEST_F(Stamping, ADeadWritersTemporariesGoWhenTheNextWriteComes) {
+  const std::string stale = dir.path("/.demo.exe.new-" + std::to_string(deadPid()) + "-0");
+  const std::string live = dir.path("/.demo.exe.new-" + std::to_string(getpid()) + "-0");
+  writeFile(stale, "left by a killed TVX_embd");
+  writeFile(live, "being written right now");
+  const auto r = runEmbd(dir, {dir / "demo.exe", dir / "one.ico", "ABCDE", "0"});
+  EXPECT_TRUE(has(r.clipboard, "Successfully wrote icon")) << r.run.err;
+  EXPECT_FALSE(tavix_test::fileExists(stale));
+  EXPECT_TRUE(tavix_test::fileExists(live)) << "its writer still runs";
 }
 
 }  // namespace

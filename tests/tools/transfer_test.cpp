@@ -140,6 +140,30 @@ TEST_F(TransferHeadless, RefusalsChangeNothing) {
   }
 }
 
+TEST_F(TransferHeadless, WriteRefusesReadOnlyFilesTakesItsPathAsGivenAndNeverKeepsSetuid) {
+  clipboard.put("FastFileDel=Y\n");
+  // Root may write anything; a file without write bits is still refused.
+  const std::string readOnly = scratch.write("ro.ini", kIniText, 0444);
+  const RunResult refused = runBuilt("transfer", {readOnly, "W"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("Permission denied"), std::string::npos) << refused.err;
+  EXPECT_EQ(readBytes(readOnly), kIniText);
+
+  // "trail.ini " is a name of its own, not another spelling of trail.ini.
+  const std::string other = scratch.write("trail.ini", kIniText);
+  const RunResult blank = runBuilt("transfer", {scratch.path("trail.ini "), "W"});
+  EXPECT_EQ(blank.exitCode, 0) << blank.err;
+  EXPECT_EQ(readBytes(other), kIniText);
+  EXPECT_EQ(readBytes(scratch.path("trail.ini ")), "FastFileDel=Y\n");
+
+  const std::string setuid = scratch.write("setuid.ini", kIniText, 0644);
+  ASSERT_EQ(chmod(setuid.c_str(), 06754), 0);
+  ASSERT_EQ(runBuilt("transfer", {setuid, "W"}).exitCode, 0);
+  struct stat st {};
+  ASSERT_EQ(stat(setuid.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0754u);
+}
+
 TEST_F(TransferHeadless, ReadTakesOnlyTextFilesOfAClipboardsSize) {
   const std::string fifo = scratch.path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
