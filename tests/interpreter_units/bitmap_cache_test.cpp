@@ -2,6 +2,7 @@
 // and read again when drawn; a hit reads nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,7 @@ std::string bmp(int width, int height) {
   put(28, 24, 2);
   put(30, 0, 4);
   put(34, row * static_cast<uint32_t>(height), 4);
-  put(38, 0, 16);
+  std::fill(b.begin() + 38, b.begin() + 54, '\0');  // resolution and colour counts
   return b;
 }
 
