@@ -57,6 +57,12 @@ for f in fifo /dev/zero folder; do
   probe "tavix, settings '$f'" TAVIX_INI="$f" -- "$bin/tavix" --headless get.tvx
   probe "tavix, clipboard '$f'" TAVIX_CLIPBOARD="$f" -- "$bin/tavix" --headless get.tvx
 done
+for f in fifo /dev/zero; do
+  probe "TVX_embd, settings '$f'" TAVIX_INI="$f" -- "$bin/TVX_embd" "$bin/tavix" CHECK
+  probe "transfer, settings '$f'" TAVIX_INI="$f" -- "$bin/transfer" "$work/get.tvx" R
+  probe "dimension, settings '$f'" TAVIX_INI="$f" -- "$bin/dimension" "$work/none.bmp"
+  probe "transfer, clipboard '$f'" TAVIX_CLIPBOARD="$f" -- "$bin/transfer" "$work/x.ini" W
+done
 probe "tavix, clipboard of 2 GB" TAVIX_CLIPBOARD="$work/huge" -- "$bin/tavix" --headless get.tvx
 probe "transfer, clipboard of 2 GB" TAVIX_CLIPBOARD="$work/huge" -- "$bin/transfer" "$work/x.ini" W
 probe "tavix, transcript on a full disk" TAVIX_TRANSCRIPT=/dev/full -- "$bin/tavix" --headless get.tvx
