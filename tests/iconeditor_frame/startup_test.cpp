@@ -1,6 +1,8 @@
 // The file named on the command line decides the first window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 
 #include "iconeditor/edit/edit_window.h"
@@ -84,6 +86,9 @@ TEST_F(RavelleStartupTest, LaunchErrors) {
   std::string text = dir.write("notes.txt", "hello");
   std::string fakeIco = dir.write("fake.ico", std::string(100, 'x'));
   std::string noDot = dir.write("README", "x");
+  std::string folder = dir.dir("folder.ico");
+  std::string pipe = dir / "pipe.rvl";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   struct Case {
     std::string argument;
     std::vector<std::string> texts;  // the boxes, in order
@@ -95,6 +100,9 @@ TEST_F(RavelleStartupTest, LaunchErrors) {
       {noDot, {"File not found or incorrect file format: " + noDot}, "Ravelle Launch Error"},
       {fakeIco, {"Illegal file type!", "File not found or incorrect file format: " + fakeIco}, "Ravelle Launch Error"},
       {dir / "missing.ico", {"Error 2 opening " + dir / "missing.ico"}, ""},
+      // Not a file: refused at once, a pipe without waiting for a writer.
+      {folder, {"Error 5 opening " + folder}, ""},
+      {pipe, {"Error 5 opening " + pipe}, ""},
   };
   answerBoxes();
   for (const Case& c : cases) {
