@@ -139,6 +139,29 @@ ClipboardPut(T$, R3)
   EXPECT_EQ(xclipOut(), "caf\xC3\xA9 from one script / 24\r\n2\r\n3\r\n");
 }
 
+TEST_F(AutomationDesktop, AGetWhileAnotherProgramPutsNeverAnswersATextThatWasNotThere) {
+  // Every text put is 4096 bytes: a GET gives one of them or result 0, never
+  // an empty text with result 1 (what a conversion cut short by the next
+  // owner gave).
+  const std::string a(4096, 'a'), b(4096, 'b');
+  runs_.write("put.tvx", "Set N = 0\nL: ClipboardPut(\"" + a + "\", R)\nClipboardPut(\"" + b +
+                             "\", R)\nSet N = N + 1\nIf N < 40 Then Goto L\n");
+  runs_.write("get.tvx",
+              "Set N = 0\n"
+              "L: ClipboardGet(T$, R)\n"
+              "Len(T$, Length)\n"
+              "Set Bad = 0\n"
+              "If Length <> 4096 Then Set Bad = R\n"
+              "If Bad = 1 Then DirMake(\"wrong text\", X)\n"
+              "Set N = N + 1\n"
+              "If N < 150 Then Goto L\n");
+  const auto putter = runs_.startScript("put.tvx");
+  const auto getter = runs_.startScript("get.tvx");
+  EXPECT_TRUE(runs_.endedWell(putter, 60000));
+  EXPECT_TRUE(runs_.endedWell(getter, 60000));
+  EXPECT_NE(access(runs_.path("wrong text").c_str(), F_OK), 0) << "a GET answered a text nobody put";
+}
+
 TEST_F(AutomationDesktop, AppendingToAPictureOnTheClipboardIsRefusedAndLeavesIt) {
   // A PNG served by xclip: the clipboard holds a picture and no text.
   XvfbDesktop::run("import -window root -crop 8x8+0+0 " + runs_.path("pic.png"));
