@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
@@ -62,10 +64,28 @@ class RavelleOnDesktop : public ::testing::Test {
   bool waitForTitle(const std::string& title, int count = 1) {
     return tavix_test::waitUntil([&] { return countTitled(title) == count; }, 15000);
   }
+  // Activates the window of that title, then types the keys.
   void key(const std::string& title, const std::string& keys) {
-    XvfbDesktop::run("xdotool search --name '^" + title + "$' windowactivate --sync >/dev/null 2>&1");
+    std::string pattern;
+    for (char c : title) {
+      if (std::string_view("[]().*+?^$|\\{}").find(c) != std::string_view::npos) pattern += '\\';
+      pattern += c;
+    }
+    int status = -1;
+    XvfbDesktop::run("xdotool search --name '^" + pattern + "$' windowactivate --sync >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0) << "no window " << title;
+    screenshot();
     XvfbDesktop::run("xdotool key --delay 150 " + keys);
   }
+  // With TAVIX_SCREENSHOTS set, the screen before each step, for a person to look at.
+  void screenshot() {
+    const char* folder = std::getenv("TAVIX_SCREENSHOTS");
+    if (!folder) return;
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    XvfbDesktop::run("sleep 0.3; import -window root '" + std::string(folder) + "/ravelle-" + test + "-" +
+                     std::to_string(++shots_) + ".png'");
+  }
+  int shots_ = 0;
 
   XvfbDesktop desktop;
   tavix_test::ScratchDir dir;
