@@ -1,0 +1,124 @@
+#include "iconeditor/preview/drag_cursors.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <array>
+
+namespace icon::preview {
+namespace {
+
+QImage blank() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void outlined(QPainter& p, const QPainterPath& path, const QColor& fill = Qt::white) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(fill);
+  p.drawPath(path);
+}
+
+// The arrow every cursor but the vanishing one starts from.
+void arrow(QPainter& p) {
+  QPainterPath a;
+  a.moveTo(0.5, 0.5);
+  a.lineTo(0.5, 15.5);
+  a.lineTo(4.5, 11.5);
+  a.lineTo(7.5, 17.5);
+  a.lineTo(9.5, 16.5);
+  a.lineTo(6.5, 10.5);
+  a.lineTo(11.5, 10.5);
+  a.closeSubpath();
+  outlined(p, a);
+}
+
+// A small icon carried along, at the arrow's lower right.
+void sheet(QPainter& p, int x, int y) {
+  QPainterPath s;
+  s.addRect(x + 0.5, y + 0.5, 12, 12);
+  outlined(p, s);
+  p.fillRect(x + 3, y + 3, 7, 7, QColor(0, 0, 128));
+}
+
+void plus(QPainter& p, int x, int y) {
+  p.fillRect(x, y, 9, 9, Qt::white);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(x, y, 8, 8);
+  p.drawLine(x + 2, y + 4, x + 6, y + 4);
+  p.drawLine(x + 4, y + 2, x + 4, y + 6);
+}
+
+QCursor make(DragCursor which) {
+  QImage image = blank();
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPoint hot(0, 0);
+  switch (which) {
+    case DragCursor::Copy:
+      arrow(p);
+      sheet(p, 10, 14);
+      plus(p, 20, 22);
+      break;
+    case DragCursor::Move:
+      arrow(p);
+      sheet(p, 10, 14);
+      break;
+    case DragCursor::CopyMove:
+      arrow(p);
+      sheet(p, 14, 18);
+      sheet(p, 10, 14);
+      break;
+    case DragCursor::Install: {
+      arrow(p);
+      sheet(p, 12, 10);
+      QPainterPath down;  // into the launcher's tray
+      down.moveTo(15.5, 23.5);
+      down.lineTo(21.5, 23.5);
+      down.lineTo(18.5, 27.5);
+      down.closeSubpath();
+      outlined(p, down, Qt::black);
+      p.fillRect(10, 28, 17, 3, Qt::black);
+      break;
+    }
+    case DragCursor::Edit: {
+      arrow(p);
+      QPainterPath pencil;
+      pencil.moveTo(12.5, 28.5);
+      pencil.lineTo(14.5, 22.5);
+      pencil.lineTo(26.5, 10.5);
+      pencil.lineTo(30.5, 14.5);
+      pencil.lineTo(18.5, 26.5);
+      pencil.closeSubpath();
+      outlined(p, pencil, QColor(255, 255, 0));
+      break;
+    }
+    case DragCursor::Vanish: {
+      hot = QPoint(15, 15);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(QPen(Qt::black, 6));
+      p.drawEllipse(QPointF(15.5, 15.5), 11, 11);
+      p.drawLine(QPointF(7.5, 23.5), QPointF(23.5, 7.5));
+      p.setPen(QPen(QColor(255, 0, 0), 3));
+      p.drawEllipse(QPointF(15.5, 15.5), 11, 11);
+      p.drawLine(QPointF(7.5, 23.5), QPointF(23.5, 7.5));
+      break;
+    }
+  }
+  p.end();
+  return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
+}
+
+}  // namespace
+
+const QCursor& dragCursor(DragCursor which) {
+  static const std::array<QCursor, 6> cursors = {make(DragCursor::Copy),    make(DragCursor::Move),
+                                                 make(DragCursor::CopyMove), make(DragCursor::Install),
+                                                 make(DragCursor::Edit),    make(DragCursor::Vanish)};
+  return cursors[static_cast<size_t>(which)];
+}
+
+}  // namespace icon::preview

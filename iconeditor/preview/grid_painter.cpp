@@ -1,0 +1,97 @@
+#include "iconeditor/preview/grid_painter.h"
+
+#include <QPainter>
+
+#include "iconeditor/model/palettes.h"
+
+#include "platform/qt/text.h"
+
+namespace icon::preview {
+namespace {
+
+// Names of icons read from ICO files of several images are shown in capitals.
+std::string upperAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Inverts a pixel as a sixteen-colour display did: the colour's index in
+// the standard palette with all four bits flipped (mid grey becomes light
+// grey, not a grey one step darker); colours outside it are inverted.
+uint32_t inverted(uint32_t pixel) {
+  for (size_t i = 0; i < DibColorTable.size(); ++i) {
+    const RgbQuad& q = DibColorTable[i];
+    uint32_t c = 0xFF000000u | (uint32_t(q.red) << 16) | (uint32_t(q.green) << 8) | q.blue;
+    if (c != (pixel | 0xFF000000u)) continue;
+    const RgbQuad& o = DibColorTable[i ^ 15];
+    return 0xFF000000u | (uint32_t(o.red) << 16) | (uint32_t(o.green) << 8) | o.blue;
+  }
+  return pixel ^ 0x00FFFFFFu;
+}
+
+// The selection mark: drawing it twice removes it.
+void invertOutline(QImage& target, const CellBox& box) {
+  auto flip = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= target.width() || y >= target.height()) return;
+    auto* line = reinterpret_cast<uint32_t*>(target.scanLine(y));
+    line[x] = inverted(line[x]);
+  };
+  int right = box.x + box.width - 1, bottom = box.y + box.height - 1;
+  for (int x = box.x; x <= right; ++x) {
+    flip(x, box.y);
+    if (bottom != box.y) flip(x, bottom);
+  }
+  for (int y = box.y + 1; y < bottom; ++y) {
+    flip(box.x, y);
+    if (right != box.x) flip(right, y);
+  }
+}
+
+}  // namespace
+
+bool wantsWhiteText(const QColor& c) { return c.red() <= 128 && c.green() <= 128 && c.blue() <= 128; }
+
+void blitIcon(QImage& target, const IconImage& image, int x, int y) {
+  for (int row = 0; row < kIconSize; ++row) {
+    int ty = y + row;
+    if (ty < 0 || ty >= target.height()) continue;
+    auto* line = reinterpret_cast<uint32_t*>(target.scanLine(ty));
+    for (int col = 0; col < kIconSize; ++col) {
+      int tx = x + col;
+      if (tx < 0 || tx >= target.width()) continue;
+      uint32_t mask = gdi::toPixel(image.mask(col, row)) & 0x00FFFFFFu;
+      uint32_t color = gdi::toPixel(image.color(col, row)) & 0x00FFFFFFu;
+      line[tx] = ((line[tx] & (0xFF000000u | mask)) ^ color);
+    }
+  }
+}
+
+void paintGrid(QImage& target, const GridPicture& pic) {
+  target.fill(pic.background);
+  const Grid& g = pic.grid;
+  const CellMetrics& m = g.cell;
+  QPainter p(&target);
+  if (pic.slot.count() > 0) {
+    p.setFont(pic.font);
+    p.setPen(wantsWhiteText(pic.background) ? Qt::white : Qt::black);
+    int last = lastPainted(g);
+    for (int i = g.top; i <= last; ++i) {
+      CellBox cell = cellOf(g, i);
+      if (cell.y > target.height()) break;
+      if (!pic.load(i)) break;
+      const IconEntry& e = pic.slot.entries[static_cast<size_t>(i)];
+      blitIcon(target, *e.image, cell.x + m.iconLeft, cell.y + m.iconTop);
+      std::string name = e.multiFormFlag ? upperAscii(e.name) : e.name;
+      QRect box(cell.x + m.nameCentre - cell.width, cell.y + m.nameTop, 2 * cell.width, m.rowHeight);
+      p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, platform::qt::toQt(name));
+    }
+  }
+  int s = pic.slot.selected;
+  if (s >= 0 && s < pic.slot.count() && s >= g.top && s <= lastPainted(g)) {
+    p.end();
+    invertOutline(target, cellOf(g, s));
+  }
+}
+
+}  // namespace icon::preview

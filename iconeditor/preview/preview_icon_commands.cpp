@@ -1,0 +1,188 @@
+// A Preview window's "&Icon" commands: Rename, Copy to, Move to, Delete,
+// Edit and Install.
+#include <filesystem>
+
+#include "base/cp1252.h"
+#include "iconeditor/dialogs/file_dialog_block.h"
+#include "iconeditor/dialogs/rename_dialog.h"
+#include "iconeditor/dialogs/save_as_dialog.h"
+#include "iconeditor/edit/edit_window.h"
+#include "iconeditor/frame/commands.h"
+#include "iconeditor/frame/window_set.h"
+#include "iconeditor/install/install_entry.h"
+#include "iconeditor/install/install_messages.h"
+#include "iconeditor/model/host_path.h"
+#include "iconeditor/model/icon_io.h"
+#include "iconeditor/model/icon_loading.h"
+#include "iconeditor/model/messages.h"
+#include "iconeditor/preview/icon_grid_view.h"
+#include "iconeditor/preview/preview_messages.h"
+#include "iconeditor/preview/preview_window.h"
+
+namespace icon {
+namespace fs = std::filesystem;
+namespace {
+
+bool hasSelection(const PreviewSlot& s) { return s.selected >= 0 && s.selected < s.count(); }
+
+// A library record's name: cut at its first "." or after 8 characters.
+std::string recordNameOf(std::string_view name) {
+  return std::string(name.substr(0, std::min(name.find('.'), static_cast<size_t>(8))));
+}
+
+std::string withIcoExtension(std::string name) {
+  name = fileNameOf(name);
+  if (!hasExtension(name)) name += ".ico";
+  return name;
+}
+
+// The member an unpacked ICO file came from: its name on disk.
+std::string memberName(const IconEntry& e) {
+  return e.hostPath.empty() ? base::cp1252ToUtf8(e.name) : fs::path(e.hostPath).filename().string();
+}
+
+}  // namespace
+
+void PreviewWindow::deleteSelected() {
+  PreviewSlot& s = data();
+  if (!hasSelection(s) || s.kind == KindExecutable) return;
+  const IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
+  if (e.deleted()) return;
+  std::string question = text::fillIn(text::kDeleteIcon, {e.name});
+  if (ui_.ask(question, text::kCaptionDelete, Buttons::YesNo, Answer::Yes) != Answer::Yes) return;
+  deleteIcon(s.selected);
+}
+
+bool PreviewWindow::deleteIcon(int index) {
+  PreviewSlot& s = data();
+  if (index < 0 || index >= s.count() || !(isLibraryLike(s.kind) || isIcoLike(s.kind))) return false;
+  int selected = s.selected;
+  s.selected = index;
+  bool guarded = guardEditLink(false);
+  s.selected = selected;
+  if (!guarded) return false;
+  IconEntry& e = s.entries[static_cast<size_t>(index)];
+  if (e.deleted()) return true;
+  if (!ensureIconLoaded(index)) return false;
+  s.contentsChanged = true;
+  if (s.kind == KindZip) zip::DeleteFromArchive(*this, memberName(e));
+  if (isLibraryLike(s.kind)) {
+    // The record stays in the file, marked, until the library is saved.
+    uint32_t at = e.offset;
+    e.name = std::string(kDeletedName);
+    WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, KindLibrary, kDeletedName, &at);
+  } else {
+    std::string file = entryHostPath(s, e);
+    if (std::remove(file.c_str()) != 0) {
+      ui_.message(text::kAccessDenied, text::kCaptionDelete, BoxIcon::Stop);
+      return false;
+    }
+    e.name = std::string(kDeletedName);
+    e.hostPath.clear();
+  }
+  view().surface()->update();
+  return true;
+}
+
+void PreviewWindow::rename() {
+  PreviewSlot& s = data();
+  if (!hasSelection(s) || !(isLibraryLike(s.kind) || isIcoLike(s.kind)) || !guardEditLink(false)) return;
+  IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
+  std::string name = e.name;
+  if (RunRenameDialog(this, name) != 1 || name == e.name || name.empty()) return;
+  bool icoLike = isIcoLike(s.kind);
+  if (icoLike) {
+    name = lowerAscii(withIcoExtension(name));
+    if (name != e.name && fs::exists(hostPath(s.displayDirectory + name))) {
+      ui_.message(text::kRenameExisting, text::kCaptionRename, BoxIcon::Warning);
+      return;
+    }
+  } else {
+    name = recordNameOf(name);
+  }
+  if (!ensureIconLoaded(s.selected)) return;
+  s.contentsChanged = true;
+  bool written;
+  if (isLibraryLike(s.kind)) {
+    uint32_t at = e.offset;
+    written = WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, KindLibrary, name, &at);
+  } else {
+    if (s.kind == KindZip) zip::DeleteFromArchive(*this, memberName(e));
+    std::string from = entryHostPath(s, e), to = hostPath(s.displayDirectory + name);
+    written = std::rename(from.c_str(), to.c_str()) == 0 ||
+              WriteIconImage(workspace_, *e.image, s.displayDirectory, name, KindIco, "", nullptr);
+    if (written) e.hostPath = to;
+  }
+  if (!written) {
+    ui_.message(text::kAccessDenied, text::kCaptionRename, BoxIcon::Stop);
+    return;
+  }
+  e.name = name;
+  view().surface()->update();
+}
+
+std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption) {
+  PreviewSlot& s = data();
+  IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
+  FileDialogBlock block;
+  block.path = s.displayDirectory;
+  block.name = withIcoExtension(e.name);
+  block.caption = std::string(caption) + e.name;
+  block.type = KindIco;
+  block.flags = DialogIcoOnly;
+  if (RunSaveAsDialog(this, block) != 1) return std::nullopt;
+  if (fs::exists(hostPath(block.path + block.name))) {
+    std::string question = text::fillIn(text::kFileExistsReplace, {block.path, block.name});
+    if (ui_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
+  }
+  if (!ensureIconLoaded(s.selected) ||
+      !WriteIconImage(workspace_, *e.image, block.path, block.name, KindIco, "", nullptr)) {
+    return std::nullopt;
+  }
+  return block.path + block.name;
+}
+
+void PreviewWindow::copyTo(bool move) {
+  PreviewSlot& s = data();
+  if (!hasSelection(s) || (move && s.kind == KindExecutable)) return;
+  int index = s.selected;
+  if (saveIconAsIco(text::kCopyMoveIcon) && move) deleteIcon(index);
+}
+
+void PreviewWindow::editSelected() {
+  if (!hasSelection(data()) || !guardEditLink(true)) return;
+  frame::WindowSet& set = frame::Windows();
+  if (!set.edit && !frame::OpenEditWindow(true)) return;
+  EditWindow* edit = set.edit;
+  edit->command(frame::CmdLoadFromPreview, slot());
+  edit->showNormal();
+  edit->raise();
+  edit->activateWindow();
+}
+
+void PreviewWindow::install() {
+  PreviewSlot& s = data();
+  if (!hasSelection(s)) return;
+  const IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
+  if (e.deleted()) {
+    ui_.message(text::kInstallDeleted, text::kCaptionInstall, BoxIcon::Warning);
+    return;
+  }
+  if (!ensureIconLoaded(s.selected)) return;
+  std::string path;
+  int index = -1;
+  if (s.kind == KindExecutable) {
+    path = s.displayDirectory + s.displayFile;
+    index = s.selected;
+  } else if (s.kind == KindIco) {
+    path = s.displayDirectory + e.name;
+  } else {
+    if (ui_.ask(text::kSaveBeforeInstall, text::kCaptionInstall, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return;
+    std::optional<std::string> saved = saveIconAsIco(text::kSaveIcon);
+    if (!saved) return;
+    path = *saved;
+  }
+  StartInstall(this, *s.entries[static_cast<size_t>(s.selected)].image, path, index);
+}
+
+}  // namespace icon
