@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "iconeditor/model/palettes.h"
 
 #include "platform/qt/text.h"
@@ -53,16 +55,15 @@ void invertOutline(QImage& target, const CellBox& box) {
 bool wantsWhiteText(const QColor& c) { return c.red() <= 128 && c.green() <= 128 && c.blue() <= 128; }
 
 void blitIcon(QImage& target, const IconImage& image, int x, int y) {
-  for (int row = 0; row < kIconSize; ++row) {
-    int ty = y + row;
-    if (ty < 0 || ty >= target.height()) continue;
-    auto* line = reinterpret_cast<uint32_t*>(target.scanLine(ty));
-    for (int col = 0; col < kIconSize; ++col) {
-      int tx = x + col;
-      if (tx < 0 || tx >= target.width()) continue;
-      uint32_t mask = gdi::toPixel(image.mask(col, row)) & 0x00FFFFFFu;
+  // Clipped once; the inner loop is the two raster operations alone.
+  int left = std::max(0, -x), right = std::min(kIconSize, target.width() - x);
+  int top = std::max(0, -y), bottom = std::min(kIconSize, target.height() - y);
+  for (int row = top; row < bottom; ++row) {
+    auto* line = reinterpret_cast<uint32_t*>(target.scanLine(y + row)) + x;
+    for (int col = left; col < right; ++col) {
+      uint32_t mask = gdi::toPixel(image.mask(col, row));
       uint32_t color = gdi::toPixel(image.color(col, row)) & 0x00FFFFFFu;
-      line[tx] = ((line[tx] & (0xFF000000u | mask)) ^ color);
+      line[col] = (line[col] & mask) ^ color;
     }
   }
 }
