@@ -31,6 +31,9 @@ void freezeWhileArchiving() {
   static bool installed = false;
   if (installed || !qApp) return;
   qApp->installEventFilter(new ArchiverFreeze(qApp));
+  // Waiting for an archiver keeps the event loop going: its poll timer is
+  // one of the events, and so are repaints.
+  zip::SetEventWaiter([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
   installed = true;
 }
 

@@ -31,7 +31,6 @@ std::string bytes(const Bytes& b) { return std::string(b.begin(), b.end()); }
 class PreviewDialogsTest : public FrameTest {
  protected:
   PreviewDialogsTest() {
-    zip::SetEventWaiter([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50); });
     answerBoxes();
     EXPECT_TRUE(OpenPreviewWindow(true));
     w = Windows().previews[0];

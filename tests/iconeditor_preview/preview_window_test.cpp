@@ -40,7 +40,6 @@ std::string ico(int seed) { return bytes(icoFile({icoImage(sampleIcon(seed), Def
 class PreviewWindowTest : public FrameTest {
  protected:
   PreviewWindowTest() {
-    zip::SetEventWaiter([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50); });
     answerBoxes();
   }
   ~PreviewWindowTest() override {
