@@ -68,6 +68,12 @@ enum : uint16_t {
   WS_HI_MAXIMIZEBOX = 0x0001,
 };
 
+// Menu item states (MF_ codes).
+enum : uint16_t { MF_ENABLED = 0x0000, MF_GRAYED = 0x0001, MF_CHECKED = 0x0008 };
+
+// GetOpenFileName flags.
+enum : uint16_t { OFN_NOCHANGEDIR = 0x0008 };
+
 // GetDeviceCaps indexes.
 enum : int { HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24 };
 

@@ -13,7 +13,6 @@
 namespace interp {
 namespace {
 
-constexpr uint16_t OFN_NOCHANGEDIR = 8;
 constexpr const char* kDefaultFileTitle = "Select a file";
 
 std::string text(const Arg& a) { return std::string(a.text, a.length); }
@@ -104,7 +103,7 @@ Msg cmdFileGet(Interpreter& in, ArgBlock& args) {
     dosfs::DosFs& fs = dosfs::fs();
     if (std::optional<std::string> host = fs.toHost(upToFirstZero(*chosen))) {
       chosenDos = fs.toDos(*host);
-      if ((args.num(4) & OFN_NOCHANGEDIR) == 0) followDirectory(*host);
+      if ((args.num(4) & platform::OFN_NOCHANGEDIR) == 0) followDirectory(*host);
     } else {
       chosenDos = *chosen;
     }

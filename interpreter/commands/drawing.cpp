@@ -37,8 +37,8 @@ Msg cmdUsePen(Interpreter& in, ArgBlock& args) {
 Msg cmdUseBrush(Interpreter& in, ArgBlock& args) {
   const uint16_t style = args.num(0);
   const gdi::ColorRef colour = args[1].color;
-  gdi::Brush brush = style == 6   ? gdi::Brush::solid(colour)
-                     : style == 7 ? gdi::Brush::null()  // the colour given is ignored
+  gdi::Brush brush = style == kBrushSolid  ? gdi::Brush::solid(colour)
+                     : style == kBrushNull ? gdi::Brush::null()  // the colour given is ignored
                                   : gdi::Brush::hatched(static_cast<gdi::HatchStyle>(style), colour);
   dc(in).setBrush(brush);
   in.commands->drawing.hasBrush = true;
@@ -81,7 +81,7 @@ Msg cmdUseBackground(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdUseCoordinates(Interpreter& in, ArgBlock& args) {
-  in.metric = args.num(0) == 1;  // from the next statement parsed on
+  in.metric = args.num(0) == kCoordsMetric;  // from the next statement parsed on
   return Msg::None;
 }
 
@@ -101,7 +101,7 @@ Msg cmdDrawShape(Interpreter& in, ArgBlock& args) {
     c[2 * i + 1] = args[i].y;
   }
   gdi::DeviceContext& d = dc(in);
-  switch (static_cast<Primitive>(args[points].preset[0])) {
+  switch (static_cast<Primitive>(args.num(points))) {
     case Primitive::Rectangle: d.rectangle(c[0], c[1], c[2], c[3]); break;
     case Primitive::Ellipse: d.ellipse(c[0], c[1], c[2], c[3]); break;
     case Primitive::RoundRect: d.roundRect(c[0], c[1], c[2], c[3], c[4], c[5]); break;

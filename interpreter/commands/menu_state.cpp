@@ -9,7 +9,9 @@
 namespace interp {
 namespace {
 
-enum : uint16_t { MF_GRAYED = 1, MF_CHECKED = 8 };
+using platform::MF_CHECKED;
+using platform::MF_ENABLED;
+using platform::MF_GRAYED;
 constexpr size_t kMenuStringBuffer = 1024;  // GetMenuString's buffer: a longer text is compared cut
 
 // Pop-ups from the last to the first, and in each the items from the last to
@@ -36,10 +38,10 @@ Msg cmdChangeMenuItem(Interpreter& in, ArgBlock& args) {
   in.vars.value(args[2].value) = item ? 1 : 0;
   if (!item) return Msg::None;
   switch (const uint16_t action = args.num(1)) {
-    case 0:  // ENABLE
+    case MF_ENABLED:
     case MF_GRAYED: item->grayed = action == MF_GRAYED; break;
     case MF_CHECKED: item->checked = true; break;
-    default: item->checked = false; break;  // UNCHECK
+    default: item->checked = false; break;  // kMenuUncheck
   }
   in.platform.setMenuBar(in.menuBar);
   return Msg::None;

@@ -1,6 +1,7 @@
 #pragma once
-// The statement table, the command table with every command's syntax
-// program, the keyword lists, and the handler table.
+// The statement table, and the command table: one row per command with its
+// name, its syntax program and its handler.
+#include <cstddef>
 #include <cstdint>
 
 #include "interpreter/core/scanner.h"
@@ -26,28 +27,52 @@ inline constexpr KeywordEntry kStatements[] = {
 using StatementRoutine = bool (*)(Interpreter&);
 extern const StatementRoutine kStatementRoutines[];
 inline StatementRoutine statementRoutine(Statement st) { return kStatementRoutines[static_cast<uint16_t>(st)]; }
+static_assert([] {
+  uint16_t i = 0;
+  for (; kStatements[i].key; ++i)
+    if (kStatements[i].keyword.value != i) return false;
+  return i == static_cast<uint16_t>(Statement::WaitInput) + 1;
+}(), "each statement's value is its place in the table");
 inline constexpr KeywordEntry kEnd[] = {{"END", 0}, {"", 0}};
 inline constexpr KeywordEntry kThen[] = {{"THEN", 0}, {"", 0}};
 
-// The 76 commands, in table order; each value indexes kCommandPrograms.
-extern const KeywordEntry kCommands[];
-extern const uint8_t* const kCommandPrograms[];
+// One command: its name (capitals), its argument program and its handler.
+// No default and no null handler, so a row left short does not compile.
+struct Command {
+  const char* name;
+  SyntaxProgram program;
+  Handler handler;
+  constexpr Command(const char* n, const SyntaxProgram& p, Handler h) : name(n), program(p), handler(h) {}
+  Command(const char*, const SyntaxProgram&, std::nullptr_t) = delete;
+};
+inline constexpr int kCommandCount = 76;
+// The commands in their fixed order (command_table.cpp).
+extern const Command kCommandTable[kCommandCount];
+// Their names as a keyword list, made from the table: each value is the
+// command's place in it.
+extern const KeywordEntry* const kCommands;
+inline const Command& command(uint16_t index) { return kCommandTable[index]; }
 
 // Internal programs: IF's string form (its numeric form, NUM NUMREL NUM
-// KEYWORD(THEN) CALL, is written out in if_statement.cpp) and one SETMOUSE region.
-extern const uint8_t kIfString[];
-extern const uint8_t kMouseRegion[];
-extern const uint8_t kButtonEntry[];
+// KEYWORD(THEN) CALL, is written out in if_statement.cpp), one SETMOUSE
+// region and one BUTTON entry.
+extern const SyntaxProgram kIfString;
+extern const SyntaxProgram kMouseRegion;
+extern const SyntaxProgram kButtonEntry;
 extern const KeywordEntry kIgnore[];  // a menu item's target
 extern const KeywordEntry kSeparator[];
 extern const KeywordEntry kEndPopup[];
 
-// Keyword lists named by the KEYWORD operation's reference.
-extern const KeywordEntry* const kKeywordLists[];
-inline const KeywordEntry* keywordList(uint16_t id) { return kKeywordLists[id]; }
-// The handler named by a CALL reference; nullptr for the internal programs.
-extern const Handler kHandlers[];
-inline Handler handler(uint16_t id) { return kHandlers[id]; }
+// Keyword values that are the interpreter's own rather than a Windows constant.
+enum : uint16_t {
+  kBrushSolid = 6,  // after the six hatch styles
+  kBrushNull = 7,
+  kWaitNull = 0,
+  kWaitFocus = 1,
+  kCoordsPixel = 0,
+  kCoordsMetric = 1,
+  kMenuUncheck = 0xFFFF,  // -1 as a script number
+};
 
 // The first letters a list's names begin with, one bit per letter A..Z (and
 // bit 26 for "_"): a name whose letter is not there cannot be in the list,
@@ -73,8 +98,5 @@ constexpr uint32_t firstLetters(const KeywordEntry* list) {
 inline bool mayBeInList(uint32_t letters, uint8_t first) { return (letters >> kLetterBit.v[first]) & 1u; }
 inline constexpr uint32_t kStatementLetters = firstLetters(kStatements);
 extern const uint32_t kCommandLetters;
-
-// The PRESET constants of the six shapes.
-enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc };
 
 }  // namespace interp

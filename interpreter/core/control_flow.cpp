@@ -1,4 +1,6 @@
 // GOTO, GOSUB and RETURN, and the dispatch of the statement table.
+#include <iterator>
+
 #include "interpreter/commands/handlers.h"
 #include "interpreter/core/events.h"
 #include "interpreter/core/interpreter.h"
@@ -36,10 +38,9 @@ Msg cmdFreeVarAll(Interpreter& in, ArgBlock&) {
 }
 
 // In the order of the statement table.
-extern const StatementRoutine kStatementRoutines[] = {
+constexpr StatementRoutine kStatementRoutines[] = {
     stmtSet, stmtIf, stmtSetMouse, stmtSetMenu, stmtSetKeyboard, stmtButton, stmtWaitInput,
 };
-static_assert(sizeof(kStatementRoutines) / sizeof(kStatementRoutines[0]) ==
-              static_cast<size_t>(Statement::WaitInput) + 1);
+static_assert(std::size(kStatementRoutines) == static_cast<size_t>(Statement::WaitInput) + 1);
 
 }  // namespace interp

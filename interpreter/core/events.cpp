@@ -204,8 +204,7 @@ bool stmtSetMouse(Interpreter& in) {
   }
   while (more) {
     ArgBlock args;
-    uint16_t none;
-    if (!runSyntaxProgram(in, kMouseRegion, p, args, none) || !nextEntry(in, p, more)) return false;
+    if (!runSyntaxProgram(in, kMouseRegion, p, args) || !nextEntry(in, p, more)) return false;
   }
   return closeList(in, p);
 }
@@ -226,8 +225,7 @@ bool stmtButton(Interpreter& in) {
   while (more) {
     Pos entry = p;
     ArgBlock args;
-    uint16_t none;
-    if (!runSyntaxProgram(in, kButtonEntry, p, args, none)) return false;
+    if (!runSyntaxProgram(in, kButtonEntry, p, args)) return false;
     if (in.events.buttons.size() >= EventState::kMaxButtons) return in.scanner.fail(Msg::TooManyButtons, entry);
     unsigned id = EventState::kFirstButtonId + static_cast<unsigned>(in.events.buttons.size());
     uint16_t w = static_cast<uint16_t>(args.arg[1].value - args.arg[0].value);
@@ -313,7 +311,7 @@ void eventTimer(Interpreter& in) {
   EventState& ev = in.events;
   if (!ev.timedWait) return;
   if (in.platform.tickCount() - ev.waitStart < ev.waitDuration) return;
-  if (ev.waitMode == 1 && !in.platform.mainWindowHasFocus()) {
+  if (ev.waitMode == kWaitFocus && !in.platform.mainWindowHasFocus()) {
     in.platform.setTimerDue(std::nullopt);  // only the focus coming back can end this wait
     return;
   }
@@ -327,8 +325,7 @@ void eventClick(Interpreter& in, int x, int y) {
   if (!openList(in, p, empty) || empty) return;
   while (more) {
     ArgBlock args;
-    uint16_t none;
-    if (!runSyntaxProgram(in, kMouseRegion, p, args, none)) return;
+    if (!runSyntaxProgram(in, kMouseRegion, p, args)) return;
     const Arg &a = args[0], &b = args[1];
     if (x >= 0 && y >= 0 && a.value <= x && x < b.value && a.y <= y && y < b.y) {
       uint16_t vx = static_cast<uint16_t>(x), vy = static_cast<uint16_t>(y);
@@ -351,8 +348,7 @@ void eventButton(Interpreter& in, unsigned id) {
   if (!openList(in, p, empty) || empty) return;
   for (unsigned count = EventState::kFirstButtonId; more; ++count) {
     ArgBlock args;
-    uint16_t none;
-    if (!runSyntaxProgram(in, kButtonEntry, p, args, none)) return;
+    if (!runSyntaxProgram(in, kButtonEntry, p, args)) return;
     if (count == id) return jumpAndRun(in, args[3].value);
     if (!nextEntry(in, p, more)) return;
   }

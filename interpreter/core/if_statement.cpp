@@ -30,9 +30,8 @@ bool stmtIf(Interpreter& in) {
   Pos p = afterIf;
   if (!numericForm(in, p, holds)) {
     ArgBlock args;
-    uint16_t none;
     Pos q = afterIf;  // a variable of its own, so that p can stay in a register
-    if (!runSyntaxProgram(in, kIfString, q, args, none)) return false;
+    if (!runSyntaxProgram(in, kIfString, q, args)) return false;
     holds = compareTexts(static_cast<Relation>(args.num(1)), args[0].text, args[2].text);
     p = q;
   }

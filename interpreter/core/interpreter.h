@@ -98,7 +98,7 @@ class Interpreter : public platform::WindowProcedure {
   bool takeScript(const char* text, size_t length);
   bool createWindow();
   void runStatementsUnguarded();
-  Msg runHandler(uint16_t h, ArgBlock& args);
+  Msg runHandler(Handler h, ArgBlock& args);
   void present();
 
   // Errors also go to standard error, under the program's name, for the

@@ -17,10 +17,10 @@ constexpr uint32_t kPresentMs = 50;
 
 }  // namespace
 
-Msg Interpreter::runHandler(uint16_t h, ArgBlock& args) {
+Msg Interpreter::runHandler(Handler h, ArgBlock& args) {
   // A command that cannot get the memory it needs fails as Windows' did.
   try {
-    return handler(h)(*this, args);
+    return h(*this, args);
   } catch (const std::bad_alloc&) {
     return Msg::NotEnoughMemory;
   }
@@ -87,11 +87,11 @@ void Interpreter::runStatementsUnguarded() {
     if (mayBeInList(kCommandLetters, letter) && (k = s.findKeyword(kCommands, name, p))) {
       const Pos start = pos;
       p += name.length;
+      const Command& c = command(k->keyword.value);
       ArgBlock args;
-      uint16_t h;
-      if (!runSyntaxProgram(*this, kCommandPrograms[k->keyword.value], p, args, h)) return showError();
+      if (!runSyntaxProgram(*this, c.program, p, args)) return showError();
       pos = p;
-      Msg m = runHandler(h, args);
+      Msg m = runHandler(c.handler, args);
       if (ended_) return;
       if (m != Msg::None) {
         error = {m, start};

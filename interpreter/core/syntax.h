@@ -1,9 +1,10 @@
 #pragma once
-// Syntax programs: byte programs that describe a command's arguments and end
-// by naming its handler. The engine interprets one program against the
-// script text and fills the argument block; no parsing code is written per
-// command.
+// Syntax programs: the operations that describe a command's arguments, in
+// order. The engine interprets one program against the script text and
+// fills the argument block; no parsing code is written per command.
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "interpreter/core/messages.h"
 #include "interpreter/core/scanner.h"
@@ -12,35 +13,66 @@ namespace interp {
 
 class Interpreter;
 
-// The operations, with the codes the programs are written in.
-enum Op : uint8_t {
-  OPEN = 0,     // "("
-  CLOSE = 1,    // ")"
-  COMMA = 2,    // ","
-  NUM = 3,      // a numeric operand
-  POINT = 4,    // x, y; converted to pixels in METRIC mode
-  COLOR = 5,    // r, g, b, each at most 255
-  STR = 6,      // a string operand
-  NUMVAR = 7,   // a numeric variable, created if new
-  LABEL = 8,    // a defined label
-  NUMREL = 9,   // a relation, compared as numbers
-  KEYWORD = 10, // 16-bit keyword-list reference follows
-  PRESET = 11,  // 4 constant bytes follow
-  CALL = 12,    // 16-bit handler reference follows; ends the program
-  STRVAR = 13,  // a string variable, created empty if new
-  STRREL = 14,  // a relation, compared as texts
+// The operations.
+enum class Op : uint8_t {
+  Open,     // "("
+  Close,    // ")"
+  Comma,    // ","
+  Num,      // a numeric operand
+  Point,    // x, y; converted to pixels in METRIC mode
+  Color,    // r, g, b, each at most 255
+  Str,      // a string operand
+  NumVar,   // a numeric variable, created if new
+  Label,    // a defined label
+  NumRel,   // a relation, compared as numbers
+  Keyword,  // one keyword of the operation's list
+  Preset,   // the operation's constant, read from no script
+  Call,     // ends the program
+  StrVar,   // a string variable, created empty if new
+  StrRel,   // a relation, compared as texts
+};
+
+// The PRESET constants of the six shapes.
+enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc };
+
+// One operation with its operand: Keyword's list, Preset's constant. The two
+// with an operand are written only through keywordOf and presetOf.
+struct SyntaxOp {
+  Op op = Op::Call;
+  uint16_t preset = 0;
+  const KeywordEntry* keywords = nullptr;
+  constexpr SyntaxOp() = default;
+  constexpr SyntaxOp(Op o) : op(o) {  // implicit: programs are written as lists of operations
+    if (o == Op::Keyword || o == Op::Preset) throw "an operation with an operand, written without it";
+  }
+  constexpr SyntaxOp(Op o, uint16_t p, const KeywordEntry* list) : op(o), preset(p), keywords(list) {}
+};
+template <size_t N>
+constexpr SyntaxOp keywordOf(const KeywordEntry (&list)[N]) {
+  return {Op::Keyword, 0, list};
+}
+constexpr SyntaxOp presetOf(Primitive p) { return {Op::Preset, static_cast<uint16_t>(p), nullptr}; }
+
+// A program as written, with the Call that ends it added.
+struct SyntaxProgram {
+  static constexpr int kMaxOps = 15;
+  SyntaxOp ops[kMaxOps + 1];
+  constexpr SyntaxProgram(std::initializer_list<SyntaxOp> written) {
+    int n = 0;
+    for (const SyntaxOp& o : written) ops[n++] = o;  // too many stops the compiler here
+    ops[n] = Op::Call;
+  }
 };
 
 // One argument. Which fields hold what depends on the operation that wrote it;
 // the engine clears the rest. (No member initialisers: an argument block is
 // made for every command run, and only the slots a program fills are set.)
 struct Arg {
-  uint16_t value;       // NUM, KEYWORD, POINT x, NUMREL/STRREL (Relation), LABEL, NUMVAR, STRVAR (index)
+  uint16_t value;       // NUM, KEYWORD, PRESET, POINT x, NUMREL/STRREL (Relation), LABEL, NUMVAR, STRVAR (index)
   uint16_t y;           // POINT y
   uint32_t color;       // COLOR: 0x00bbggrr
   const char* text;     // STR, and STRVAR's current text: zero-terminated
   uint16_t length;      // STR, STRVAR: without the zero
-  const uint8_t* preset;  // PRESET: the 4 constant bytes
 };
 
 struct ArgBlock {
@@ -55,10 +87,9 @@ struct ArgBlock {
 // The result of a handler: Msg::None for success, else its one text.
 using Handler = Msg (*)(Interpreter&, ArgBlock&);
 
-// Runs a program from p; on success yields the handler reference (the two
-// bytes after CALL) and leaves p after the arguments and the blanks that
-// follow them. Failures set the interpreter's error record.
-bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock& args, uint16_t& handler);
+// Runs a program from p; on success leaves p after the arguments and the
+// blanks that follow them. Failures set the interpreter's error record.
+bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, ArgBlock& args);
 
 // Operand readers shared with the statements and the event lists.
 bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value);

@@ -1,12 +1,9 @@
 #include "interpreter/core/collate.h"
-#include "interpreter/core/command_table.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/syntax.h"
 
 namespace interp {
 namespace {
-
-uint16_t word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // METRIC coordinates: millimetres of the physical display to pixels, with a
 // 32-bit product; at or beyond the display's size, exactly its pixel count.
@@ -50,32 +47,32 @@ bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y) {
 
 bool compareTexts(Relation rel, const char* a, const char* b) { return relationHolds(rel, lstrcmp(a, b)); }
 
-bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock& args, uint16_t& handler) {
+bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, ArgBlock& args) {
   Scanner& s = in.scanner;
   args.count = 0;
   int count = 0;  // every program fits the block: the command table checks it when compiled
-  for (const uint8_t* op = program;;) {
+  for (const SyntaxOp* op = program.ops;; ++op) {
     if (!s.skipBlanks(p)) return false;
     Arg& a = args.arg[count];
-    switch (*op++) {
-      case OPEN:
+    switch (op->op) {
+      case Op::Open:
         if (!s.expect(p, '(')) return false;
         continue;
-      case CLOSE:
+      case Op::Close:
         if (!s.expect(p, ')')) return false;
         continue;
-      case COMMA:
+      case Op::Comma:
         if (!s.expect(p, ',')) return false;
         continue;
-      case NUM:
+      case Op::Num:
         a = Arg{};
         if (!in.vars.numericOperand(s, p, a.value)) return false;
         break;
-      case POINT:
+      case Op::Point:
         a = Arg{};
         if (!readPoint(in, p, a.value, a.y)) return false;
         break;
-      case COLOR: {
+      case Op::Color: {
         a = Arg{};
         uint16_t rgb[3];
         for (int i = 0; i < 3; ++i) {
@@ -87,48 +84,43 @@ bool runSyntaxProgram(Interpreter& in, const uint8_t* program, Pos& p, ArgBlock&
         a.color = rgb[0] | (rgb[1] << 8) | (static_cast<uint32_t>(rgb[2]) << 16);
         break;
       }
-      case STR:
+      case Op::Str:
         a = Arg{};
         if (!readStringOperand(in, p, a.text, a.length)) return false;
         break;
-      case NUMVAR:
+      case Op::NumVar:
         a = Arg{};
         if (!in.vars.numericVariable(s, p, a.value)) return false;
         break;
-      case LABEL:
+      case Op::Label:
         a = Arg{};
         if (!in.labels.find(s, p, a.value)) return false;
         break;
-      case NUMREL:
-      case STRREL: {
+      case Op::NumRel:
+      case Op::StrRel: {
         a = Arg{};
         Relation rel;
         if (!s.relation(p, rel)) return false;
         a.value = static_cast<uint16_t>(rel);
         break;
       }
-      case KEYWORD:
+      case Op::Keyword:
         a = Arg{};
-        if (!s.keyword(p, keywordList(word(op)), a.value)) return false;
-        op += 2;
+        if (!s.keyword(p, op->keywords, a.value)) return false;
         break;
-      case PRESET:
+      case Op::Preset:
         a = Arg{};
-        a.preset = op;
-        op += 4;
+        a.value = op->preset;
         break;
-      case CALL:
+      case Op::Call:
         args.count = count;
-        handler = word(op);
         return true;
-      case STRVAR:
+      case Op::StrVar:
         a = Arg{};
         if (!in.vars.stringVariable(s, p, a.value)) return false;
         a.text = in.vars.text(a.value);
         a.length = in.vars.length(a.value);
         break;
-      default:
-        return s.fail(Msg::SyntaxError, p);
     }
     ++count;
   }

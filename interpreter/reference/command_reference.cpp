@@ -18,54 +18,41 @@ bool isStatement(const std::string& name) {
   return false;
 }
 
-const uint8_t* programOf(const std::string& name) {
-  for (const KeywordEntry* k = kCommands; k->key; ++k)
-    if (name == k->keyword.name) return kCommandPrograms[k->keyword.value];
+const SyntaxProgram* programOf(const std::string& name) {
+  for (const Command& c : kCommandTable)
+    if (name == c.name) return &c.program;
   return nullptr;
 }
 
-uint16_t inlineWord(const uint8_t* op) { return static_cast<uint16_t>(op[0] | (op[1] << 8)); }
-
-// One value the program reads: its operation and, for KEYWORD, its list.
-struct Operand {
-  uint8_t op;
-  const KeywordEntry* keywords = nullptr;
-};
-
-// The program's operations in order; `hasParens` says whether it opens with "(".
+// The program's operations in order, and those that read a value.
 struct ProgramShape {
-  std::vector<uint8_t> ops;  // OPEN, CLOSE, COMMA and value operations, in order
-  std::vector<Operand> operands;
+  std::vector<Op> ops;  // Open, Close, Comma and value operations, in order
+  std::vector<SyntaxOp> operands;
 };
 
-ProgramShape shapeOf(const uint8_t* program) {
+ProgramShape shapeOf(const SyntaxProgram& program) {
   ProgramShape s;
-  for (const uint8_t* op = program; *op != CALL;) {
-    const uint8_t code = *op++;
-    switch (code) {
-      case PRESET: op += 4; continue;  // a constant, not written by the script
-      case KEYWORD:
-        s.operands.push_back({code, keywordList(inlineWord(op))});
-        op += 2;
-        break;
-      case OPEN: case CLOSE: case COMMA: break;
-      default: s.operands.push_back({code}); break;
+  for (const SyntaxOp* op = program.ops; op->op != Op::Call; ++op) {
+    switch (op->op) {
+      case Op::Preset: continue;  // a constant, not written by the script
+      case Op::Open: case Op::Close: case Op::Comma: break;
+      default: s.operands.push_back(*op); break;
     }
-    s.ops.push_back(code);
+    s.ops.push_back(op->op);
   }
   return s;
 }
 
-std::string kindOf(const Operand& o) {
+std::string kindOf(const SyntaxOp& o) {
   switch (o.op) {
-    case NUM: return "number, 0 to 65535: digits or a numeric variable";
-    case POINT: return "point x, y: pixels, or millimetres in METRIC mode";
-    case COLOR: return "colour r, g, b, each 0 to 255";
-    case STR: return "text: a literal in double quotes or a string variable";
-    case NUMVAR: return "numeric variable, receives a result";
-    case STRVAR: return "string variable";
-    case LABEL: return "label, defined somewhere in the script";
-    case KEYWORD: {
+    case Op::Num: return "number, 0 to 65535: digits or a numeric variable";
+    case Op::Point: return "point x, y: pixels, or millimetres in METRIC mode";
+    case Op::Color: return "colour r, g, b, each 0 to 255";
+    case Op::Str: return "text: a literal in double quotes or a string variable";
+    case Op::NumVar: return "numeric variable, receives a result";
+    case Op::StrVar: return "string variable";
+    case Op::Label: return "label, defined somewhere in the script";
+    case Op::Keyword: {
       std::string s = "keyword:";
       const char* sep = " ";
       for (const KeywordEntry* k = o.keywords; k->key; ++k) {
@@ -74,8 +61,8 @@ std::string kindOf(const Operand& o) {
       }
       return s;
     }
+    default: return "?";  // no command reads a relation
   }
-  return "?";
 }
 
 // The errors reading the arguments can give, from their operations.
@@ -85,13 +72,14 @@ std::vector<Msg> argumentErrors(const ProgramShape& s) {
     if (std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
   };
   if (!s.ops.empty()) add(Msg::SyntaxError);
-  for (const Operand& o : s.operands) {
+  for (const SyntaxOp& o : s.operands) {
     switch (o.op) {
-      case NUM: case POINT: add(Msg::NumberTooLarge); add(Msg::TooManyNumericVariables); break;
-      case COLOR: add(Msg::NumberTooLarge); add(Msg::ColorTooLarge); break;
-      case NUMVAR: add(Msg::TooManyNumericVariables); break;
-      case STR: case STRVAR: add(Msg::TooManyStringVariables); break;
-      case LABEL: add(Msg::LabelNotFound); break;
+      case Op::Num: case Op::Point: add(Msg::NumberTooLarge); add(Msg::TooManyNumericVariables); break;
+      case Op::Color: add(Msg::NumberTooLarge); add(Msg::ColorTooLarge); break;
+      case Op::NumVar: add(Msg::TooManyNumericVariables); break;
+      case Op::Str: case Op::StrVar: add(Msg::TooManyStringVariables); break;
+      case Op::Label: add(Msg::LabelNotFound); break;
+      default: break;
     }
   }
   return out;
@@ -180,8 +168,8 @@ std::vector<std::string> checkDescriptions(const std::vector<Description>& descr
     const std::string where = "line " + std::to_string(d.line) + ", " + d.name + ": ";
     if (std::find(seen.begin(), seen.end(), d.name) != seen.end()) problems.push_back(where + "described twice");
     seen.push_back(d.name);
-    if (const uint8_t* program = programOf(d.name)) {
-      const size_t wanted = shapeOf(program).operands.size();
+    if (const SyntaxProgram* program = programOf(d.name)) {
+      const size_t wanted = shapeOf(*program).operands.size();
       if (d.argNames.size() != wanted)
         problems.push_back(where + std::to_string(d.argNames.size()) + " argument names for the " +
                            std::to_string(wanted) + " values it reads");
@@ -199,16 +187,16 @@ std::vector<std::string> checkDescriptions(const std::vector<Description>& descr
 }
 
 std::string commandSyntax(const Description& d) {
-  const uint8_t* program = programOf(d.name);
+  const SyntaxProgram* program = programOf(d.name);
   if (!program) return d.syntax.empty() ? d.name : d.syntax.front();
-  const ProgramShape s = shapeOf(program);
+  const ProgramShape s = shapeOf(*program);
   std::string out = d.name;
   size_t arg = 0;
   for (size_t i = 0; i < s.ops.size(); ++i) {
     switch (s.ops[i]) {
-      case OPEN: out += "("; break;
-      case CLOSE: out += ")"; break;
-      case COMMA: out += ", "; break;
+      case Op::Open: out += "("; break;
+      case Op::Close: out += ")"; break;
+      case Op::Comma: out += ", "; break;
       default:
         if (i == 0) out += " ";  // GOSUB label: no parentheses
         out += arg < d.argNames.size() ? d.argNames[arg] : "?";
@@ -239,7 +227,7 @@ std::string renderReference(const std::vector<Description>& descriptions) {
       out << "\n## " << group << "\n";
     }
     out << "\n### " << d.name << "\n\n";
-    const uint8_t* program = programOf(d.name);
+    const SyntaxProgram* program = programOf(d.name);
     if (program) {
       out << "    " << commandSyntax(d) << "\n";
     } else {
@@ -253,7 +241,7 @@ std::string renderReference(const std::vector<Description>& descriptions) {
     for (auto l = d.text.begin(); l != proseEnd; ++l) out << *l << "\n";
     std::vector<std::string> argErrors;
     if (program) {
-      const ProgramShape s = shapeOf(program);
+      const ProgramShape s = shapeOf(*program);
       if (!s.operands.empty()) {
         out << "\n| argument | what it is |\n|---|---|\n";
         for (size_t i = 0; i < s.operands.size(); ++i)
