@@ -1,6 +1,7 @@
 #include "platform/qt/qt_start.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "base/user_dirs.h"
@@ -16,7 +17,9 @@ bool qtCanStart() {
 
 void provideRuntimeDir() {
   const char* set = std::getenv("XDG_RUNTIME_DIR");
-  if (!set || !*set) setenv("XDG_RUNTIME_DIR", base::runtimeDir().c_str(), 1);
+  if (set && *set) return;
+  const std::string dir = base::runtimeDir();  // empty when it is not a folder of ours alone
+  if (!dir.empty()) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
 }  // namespace platform::qt

@@ -5,6 +5,8 @@
 #   readme_test.sh SOURCE_DIR
 set -eu
 src=$(cd "$1" && pwd)
+# A clean clone needs a repository to clone (77: skipped).
+git -C "$src" rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout: nothing to clone"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
