@@ -227,6 +227,11 @@ class OpenFileTest : public DialogsTest {
     if (!model) return names;
     const QModelIndex root = model->index(dialog->directory().absolutePath());
     if (!QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 3000)) return names;
+    // The model reads a directory in batches: wait until the count holds.
+    for (int rows = -1, tries = 0; rows != model->rowCount(root) && tries < 60; ++tries) {
+      rows = model->rowCount(root);
+      QTest::qWait(50);
+    }
     for (int i = 0; i < model->rowCount(root); ++i) {
       const QModelIndex index = model->index(i, 0, root);
       if (model->flags(index) & Qt::ItemIsEnabled) names << index.data().toString();
