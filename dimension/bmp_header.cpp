@@ -1,5 +1,7 @@
 #include "dimension/bmp_header.h"
 
+#include "base/little_endian.h"
+
 namespace dimension {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr size_t kHeightAt = 22;    // biHeight, 32 bits
 constexpr size_t kBitCountAt = 28;  // biBitCount, 16 bits
 
 int16_t lowWordAt(const HeaderBytes& h, size_t at) {
-  return static_cast<int16_t>(static_cast<uint16_t>(h[at] | h[at + 1] << 8));
+  return static_cast<int16_t>(base::le::get16(h.data() + at));
 }
 
 }  // namespace

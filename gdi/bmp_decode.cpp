@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/little_endian.h"
 #include "gdi/bmp.h"
 
 namespace gdi {
 
 namespace {
 
-uint16_t u16(std::span<const uint8_t> d, size_t at) { return static_cast<uint16_t>(d[at] | (d[at + 1] << 8)); }
-uint32_t u32(std::span<const uint8_t> d, size_t at) {
-  return static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
-         (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
-}
+// Callers have checked that the field lies inside the data.
+uint16_t u16(std::span<const uint8_t> d, size_t at) { return base::le::get16(d.data() + at); }
+uint32_t u32(std::span<const uint8_t> d, size_t at) { return base::le::get32(d.data() + at); }
 
 BmpResult failure(BmpStatus status, std::string text) { return {status, std::move(text)}; }
 BmpResult malformed(std::string text) { return failure(BmpStatus::Malformed, std::move(text)); }

@@ -1,20 +1,15 @@
 // BMP encoding: bottom-up files with the 40-byte information header.
 #include <limits>
 
+#include "base/little_endian.h"
 #include "gdi/bmp.h"
 
 namespace gdi {
 
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
+using base::le::append16;
+using base::le::append32;
 
 std::vector<uint8_t> headers(const Bitmap& image, int bitsPerPixel, uint32_t paletteEntries) {
   const uint32_t stride = (static_cast<uint32_t>(image.width()) * bitsPerPixel + 31) / 32 * 4;
@@ -24,20 +19,20 @@ std::vector<uint8_t> headers(const Bitmap& image, int bitsPerPixel, uint32_t pal
   out.reserve(offset + imageSize);
   out.push_back('B');
   out.push_back('M');
-  put32(out, offset + imageSize);
-  put32(out, 0);
-  put32(out, offset);
-  put32(out, 40);
-  put32(out, static_cast<uint32_t>(image.width()));
-  put32(out, static_cast<uint32_t>(image.height()));
-  put16(out, 1);
-  put16(out, static_cast<uint32_t>(bitsPerPixel));
-  put32(out, BI_RGB);
-  put32(out, imageSize);
-  put32(out, 3780);  // 96 dpi
-  put32(out, 3780);
-  put32(out, paletteEntries);
-  put32(out, 0);
+  append32(out, offset + imageSize);
+  append32(out, 0);
+  append32(out, offset);
+  append32(out, 40);
+  append32(out, static_cast<uint32_t>(image.width()));
+  append32(out, static_cast<uint32_t>(image.height()));
+  append16(out, 1);
+  append16(out, static_cast<uint16_t>(bitsPerPixel));
+  append32(out, BI_RGB);
+  append32(out, imageSize);
+  append32(out, 3780);  // 96 dpi
+  append32(out, 3780);
+  append32(out, paletteEntries);
+  append32(out, 0);
   return out;
 }
 
@@ -59,7 +54,7 @@ uint8_t nearest(const std::array<ColorRef, 16>& palette, ColorRef c) {
 
 std::vector<uint8_t> encodeBmp4(const Bitmap& image, const std::array<ColorRef, 16>& palette) {
   std::vector<uint8_t> out = headers(image, 4, 16);
-  for (ColorRef c : palette) put32(out, (static_cast<uint32_t>(blueOf(c))) | (greenOf(c) << 8) | (redOf(c) << 16));
+  for (ColorRef c : palette) append32(out, (static_cast<uint32_t>(blueOf(c))) | (greenOf(c) << 8) | (redOf(c) << 16));
   const size_t stride = (static_cast<size_t>(image.width()) * 4 + 31) / 32 * 4;
   for (int y = image.height() - 1; y >= 0; --y) {
     const size_t start = out.size();

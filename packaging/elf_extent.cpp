@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/little_endian.h"
+
 namespace packaging {
 namespace {
 
@@ -16,11 +18,7 @@ constexpr uint8_t kElfClass32 = 1, kElfClass64 = 2, kElfDataLittle = 1;
 constexpr uint32_t kSectionNoBits = 8;      // SHT_NOBITS: occupies no file bytes
 constexpr uint32_t kMaxTableEntries = 1u << 16;
 
-uint64_t readLittle(const uint8_t* p, size_t bytes) {
-  uint64_t v = 0;
-  for (size_t i = bytes; i-- > 0;) v = (v << 8) | p[i];
-  return v;
-}
+using base::le::get;
 
 class ElfReader {
  public:
@@ -66,15 +64,15 @@ std::optional<uint64_t> contentEnd(const ElfReader& file) {
   if (!file.read(0, 16, h) || std::memcmp(h.data(), "\x7f" "ELF", 4) != 0 || h[5] != kElfDataLittle) return {};
   const ClassLayout* l = h[4] == kElfClass64 ? &kLayout64 : h[4] == kElfClass32 ? &kLayout32 : nullptr;
   if (!l || !file.read(0, l->headerSize, h)) return {};
-  const uint64_t phoff = readLittle(&h[l->phoff], l->word), shoff = readLittle(&h[l->shoff], l->word);
-  const uint64_t phentsize = readLittle(&h[l->phentsize], 2), phnum = readLittle(&h[l->phnum], 2);
-  const uint64_t shentsize = readLittle(&h[l->shentsize], 2);
-  uint64_t shnum = readLittle(&h[l->shnum], 2);
+  const uint64_t phoff = get(&h[l->phoff], l->word), shoff = get(&h[l->shoff], l->word);
+  const uint64_t phentsize = get(&h[l->phentsize], 2), phnum = get(&h[l->phnum], 2);
+  const uint64_t shentsize = get(&h[l->shentsize], 2);
+  uint64_t shnum = get(&h[l->shnum], 2);
   uint64_t end = l->headerSize;
   std::vector<uint8_t> entry;
   if (shnum == 0 && shoff != 0) {  // many sections: the count stands in section 0
     if (!file.read(shoff, static_cast<size_t>(l->shSize + l->word), entry)) return {};
-    shnum = readLittle(&entry[l->shSize], l->word);
+    shnum = get(&entry[l->shSize], l->word);
   }
   if (!tableEnd(phoff, phnum, phentsize, file.size(), end) || !tableEnd(shoff, shnum, shentsize, file.size(), end))
     return {};
@@ -87,12 +85,12 @@ std::optional<uint64_t> contentEnd(const ElfReader& file) {
   };
   for (uint64_t i = 0; i < phnum; ++i) {
     if (!file.read(phoff + i * phentsize, static_cast<size_t>(phentsize), entry)) return {};
-    if (!reach(readLittle(&entry[l->phOffset], l->word), readLittle(&entry[l->phFilesz], l->word))) return {};
+    if (!reach(get(&entry[l->phOffset], l->word), get(&entry[l->phFilesz], l->word))) return {};
   }
   for (uint64_t i = 0; i < shnum; ++i) {
     if (!file.read(shoff + i * shentsize, static_cast<size_t>(shentsize), entry)) return {};
-    if (readLittle(&entry[l->shType], 4) == kSectionNoBits) continue;
-    if (!reach(readLittle(&entry[l->shOffset], l->word), readLittle(&entry[l->shSize], l->word))) return {};
+    if (get(&entry[l->shType], 4) == kSectionNoBits) continue;
+    if (!reach(get(&entry[l->shOffset], l->word), get(&entry[l->shSize], l->word))) return {};
   }
   return end;
 }

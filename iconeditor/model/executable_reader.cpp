@@ -5,11 +5,13 @@
 #include "iconeditor/model/executable.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
-#include "iconeditor/model/little_endian.h"
+#include "base/little_endian.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/model/ne_resources.h"
 
 namespace icon {
+
+namespace le = base::le;
 
 namespace {
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-#include "iconeditor/model/little_endian.h"
+#include "base/little_endian.h"
 #include "iconeditor/model/messages.h"
 
 namespace icon {
+
+namespace le = base::le;
 
 int CheckFileKind(Ui& window, IconFile& file, bool report) {
   auto fail = [&](std::string_view text) {

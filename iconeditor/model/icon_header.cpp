@@ -1,8 +1,10 @@
 #include "iconeditor/model/icon_header.h"
 
-#include "iconeditor/model/little_endian.h"
+#include "base/little_endian.h"
 
 namespace icon {
+
+namespace le = base::le;
 
 void ResetIconHeader(IconHeader& h) {
   h.directory = {0, 1, 1};

@@ -1,8 +1,10 @@
 #include "iconeditor/model/ne_resources.h"
 
-#include "iconeditor/model/little_endian.h"
+#include "base/little_endian.h"
 
 namespace icon {
+
+namespace le = base::le;
 
 namespace {
 

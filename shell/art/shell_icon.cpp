@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/little_endian.h"
 #include "gdi/bmp.h"
 #include "shell/art/art_canvas.h"
 
@@ -27,14 +28,8 @@ gdi::Bitmap drawIcon() {
   return image;
 }
 
-void put16(std::vector<uint8_t>& v, size_t at, uint16_t x) {
-  v[at] = static_cast<uint8_t>(x);
-  v[at + 1] = static_cast<uint8_t>(x >> 8);
-}
-void put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-  put16(v, at, static_cast<uint16_t>(x));
-  put16(v, at + 2, static_cast<uint16_t>(x >> 16));
-}
+void put16(std::vector<uint8_t>& v, size_t at, uint16_t x) { base::le::put16(v.data() + at, x); }
+void put32(std::vector<uint8_t>& v, size_t at, uint32_t x) { base::le::put32(v.data() + at, x); }
 
 }  // namespace
 
