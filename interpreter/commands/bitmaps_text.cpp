@@ -10,7 +10,7 @@ namespace {
 
 Msg drawBitmap(Interpreter& in, const Arg& file, int32_t x, int32_t y, const int32_t* size) {
   Msg failure = Msg::None;
-  const gdi::Dib* dib = in.commands->bitmaps.get(std::string(file.text, file.length), failure);
+  const gdi::Dib* dib = in.commands->bitmaps.get(text(file), failure);
   if (!dib) return failure;
   int32_t w = size ? size[0] : dib->width(), h = size ? size[1] : dib->height();
   in.commands->dc.stretchDIBits(x, y, w, h, *dib);  // the result is not examined
@@ -33,7 +33,7 @@ Msg cmdDrawSizedBitmap(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdDrawText(Interpreter& in, ArgBlock& args) {
-  return drawText(in, args[0].value, args[0].y, std::string_view(args[1].text, args[1].length));
+  return drawText(in, args[0].value, args[0].y, textView(args[1]));
 }
 
 Msg cmdDrawNumber(Interpreter& in, ArgBlock& args) {

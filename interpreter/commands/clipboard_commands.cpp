@@ -28,23 +28,23 @@ Msg cmdClipboardGet(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdClipboardPut(Interpreter& in, ArgBlock& args) {
-  const Arg& text = args[0];
-  bool done = text.length > 0 && in.platform.setClipboardText(std::string(text.text, text.length));
+  const Arg& given = args[0];
+  bool done = given.length > 0 && in.platform.setClipboardText(text(given));
   resultOf(in, args[1]) = done ? 1 : 0;
   return Msg::None;
 }
 
 Msg cmdClipboardAppend(Interpreter& in, ArgBlock& args) {
-  const Arg& text = args[0];
+  const Arg& given = args[0];
   uint16_t& result = resultOf(in, args[1]);
-  if (text.length == 0) {
+  if (given.length == 0) {
     result = 1;  // nothing to add: done
     return Msg::None;
   }
   // No text to add to (a picture only, or nothing): nothing is put there
   // either. Read and written as one step, so that no text put meanwhile by
   // another program is lost.
-  const std::string_view added(text.text, text.length);
+  const std::string_view added = textView(given);
   const bool done = in.platform.changeClipboardText([&](const std::optional<std::string>& board) {
     std::optional<std::string> joined;
     if (!board) return joined;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kDefaultFileTitle = "Select a file";
 
-std::string text(const Arg& a) { return std::string(a.text, a.length); }
 
 Msg storeAnswer(Interpreter& in, const Arg& var, const std::string& answer) {
   const std::string_view value = upToFirstZero(answer);
@@ -83,20 +82,20 @@ Msg cmdListBox(Interpreter& in, ArgBlock& args) {
   const Arg &caption = args[0], &items = args[1], &delimiter = args[2], &var = args[3];
   if (delimiter.length == 0) return Msg::DelimiterInvalid;
   const std::vector<std::string> shown =
-      listBoxOrder(cutItems(std::string_view(items.text, items.length), delimiter.text[0]));
+      listBoxOrder(cutItems(textView(items), delimiter.text[0]));
   std::optional<size_t> chosen = in.platform.listBox(text(caption), shown);
   return storeAnswer(in, var, chosen && *chosen < shown.size() ? shown[*chosen] : std::string());
 }
 
 Msg cmdFileGet(Interpreter& in, ArgBlock& args) {
   const Arg &title = args[3], &var = args[5];
-  auto pairs = filterPairs(std::string_view(args[0].text, args[0].length));
+  auto pairs = filterPairs(textView(args[0]));
   if (!pairs) return Msg::FilterPairs;
   platform::OpenFileRequest request;
   request.title = title.length ? text(title) : kDefaultFileTitle;
   request.filters = std::move(*pairs);
   request.filterIndex = 1;
-  placeInitialFile(std::string_view(args[1].text, args[1].length), std::string_view(args[2].text, args[2].length),
+  placeInitialFile(textView(args[1]), textView(args[2]),
                    request);
   std::string chosenDos;  // Cancel leaves it empty
   if (std::optional<std::string> chosen = in.platform.openFile(request)) {

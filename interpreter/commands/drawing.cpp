@@ -53,7 +53,7 @@ Msg cmdUseFont(Interpreter& in, ArgBlock& args) {
   request.weight = args.num(2);
   request.italic = args.num(3) != 0;
   request.underline = args.num(4) != 0;
-  request.faceName.assign(face.text, face.length);
+  request.faceName = text(face);
   in.commands->drawing.hasFont = false;
   dc(in).setFont(nullptr);
   // Symbol and OEM fonts are kept only when they really are the face asked

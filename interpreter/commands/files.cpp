@@ -18,7 +18,6 @@
 namespace interp {
 namespace {
 
-std::string_view textOf(const Arg& a) { return {a.text, a.length}; }
 
 void setNumber(Interpreter& in, const Arg& var, uint16_t value) { in.vars.value(var.value) = value; }
 void setResult(Interpreter& in, const Arg& var, bool done) { setNumber(in, var, done ? 1 : 0); }
@@ -50,12 +49,12 @@ bool fileExists(std::string_view written) { return openNamed(written).has_value(
 
 // COMMAND(name, result) and COMMAND(source, destination, result).
 Msg nameCommand(Interpreter& in, ArgBlock& args, bool (*done)(std::string_view)) {
-  setResult(in, args[1], done(textOf(args[0])));
+  setResult(in, args[1], done(textView(args[0])));
   return Msg::None;
 }
 
 Msg twoNameCommand(Interpreter& in, ArgBlock& args, bool (*done)(std::string_view, std::string_view)) {
-  setResult(in, args[2], done(textOf(args[0]), textOf(args[1])));
+  setResult(in, args[2], done(textView(args[0]), textView(args[1])));
   return Msg::None;
 }
 
@@ -72,7 +71,7 @@ Msg cmdFileCopy(Interpreter& in, ArgBlock& args) { return twoNameCommand(in, arg
 Msg cmdFileMove(Interpreter& in, ArgBlock& args) { return twoNameCommand(in, args, moveFiles); }
 
 Msg cmdFileGetDate(Interpreter& in, ArgBlock& args) {
-  const uint16_t date = stampOf(textOf(args[0])).date;
+  const uint16_t date = stampOf(textView(args[0])).date;
   setNumber(in, args[1], static_cast<uint16_t>(80 + (date >> 9)));  // years since 1900: 95, 100
   setNumber(in, args[2], (date >> 5) & 0x0F);
   setNumber(in, args[3], date & 0x1F);
@@ -81,7 +80,7 @@ Msg cmdFileGetDate(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdFileGetTime(Interpreter& in, ArgBlock& args) {
-  const uint16_t time = stampOf(textOf(args[0])).time;
+  const uint16_t time = stampOf(textView(args[0])).time;
   setNumber(in, args[1], time >> 11);
   setNumber(in, args[2], (time >> 5) & 0x3F);
   setNumber(in, args[3], static_cast<uint16_t>(2 * (time & 0x1F)));

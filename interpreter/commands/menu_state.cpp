@@ -34,7 +34,7 @@ platform::MenuItem* findItem(platform::MenuBar& bar, const std::string& wanted) 
 }  // namespace
 
 Msg cmdChangeMenuItem(Interpreter& in, ArgBlock& args) {
-  platform::MenuItem* item = findItem(in.menuBar, std::string(args[0].text, args[0].length));
+  platform::MenuItem* item = findItem(in.menuBar, text(args[0]));
   in.vars.value(args[2].value) = item ? 1 : 0;
   if (!item) return Msg::None;
   switch (const uint16_t action = args.num(1)) {
@@ -48,7 +48,7 @@ Msg cmdChangeMenuItem(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdGetMenuStatus(Interpreter& in, ArgBlock& args) {
-  const platform::MenuItem* item = findItem(in.menuBar, std::string(args[0].text, args[0].length));
+  const platform::MenuItem* item = findItem(in.menuBar, text(args[0]));
   bool inState = false;
   if (item) inState = (args.num(1) & MF_GRAYED) ? item->grayed : item->checked;
   in.vars.value(args[2].value) = inState ? 1 : 0;

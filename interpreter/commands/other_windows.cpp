@@ -8,7 +8,6 @@
 namespace interp {
 namespace {
 
-std::string text(const Arg& a) { return std::string(a.text, a.length); }
 
 // The window a command acts on; the result variable says whether there was one.
 std::optional<platform::WindowId> findFor(Interpreter& in, const Arg& caption, const Arg& result) {

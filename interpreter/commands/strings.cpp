@@ -77,7 +77,7 @@ Msg cmdInStr(Interpreter& in, ArgBlock& args) {
 Msg cmdPad(Interpreter& in, ArgBlock& args) {
   uint16_t n = args.num(1);
   if (n == 0) return Msg::None;
-  std::string padded(args[0].text, args[0].length);
+  std::string padded = text(args[0]);
   padded.append(n, ' ');
   return storeText(in, args[0], padded.data(), padded.size());
 }

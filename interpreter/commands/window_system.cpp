@@ -23,7 +23,7 @@ Msg cmdSetWaitMode(Interpreter& in, ArgBlock& args) {
   return Msg::None;
 }
 Msg cmdRun(Interpreter& in, ArgBlock& args) {
-  const std::string commandLine(args[0].text, args[0].length);
+  const std::string commandLine = text(args[0]);
   std::optional<ProgramCall> call = findProgram(commandLine, ProgramSearch::current());
   // Nothing found is still asked of the platform, which reports it.
   const int value = call ? in.platform.startProgram(commandLine, call->program, call->args)
@@ -35,7 +35,7 @@ Msg cmdBeep(Interpreter& in, ArgBlock&) {
   return Msg::None;
 }
 Msg cmdUseCaption(Interpreter& in, ArgBlock& args) {
-  in.platform.setTitle(std::string(args[0].text, args[0].length));
+  in.platform.setTitle(text(args[0]));
   return Msg::None;
 }
 Msg cmdExitWindows(Interpreter& in, ArgBlock&) {

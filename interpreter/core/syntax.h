@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "interpreter/core/messages.h"
 #include "interpreter/core/scanner.h"
@@ -74,6 +76,10 @@ struct Arg {
   const char* text;     // STR, and STRVAR's current text: zero-terminated
   uint16_t length;      // STR, STRVAR: without the zero
 };
+
+// A text argument (STR, STRVAR), as a view for reading and as a copy.
+inline std::string_view textView(const Arg& a) { return {a.text, a.length}; }
+inline std::string text(const Arg& a) { return std::string(a.text, a.length); }
 
 struct ArgBlock {
   static constexpr int kMax = 16;
