@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include "base/version.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/maker/maker_texts.h"
 #include "packaging/tavix_icon.h"
 #include "platform/platform.h"
+#include "platform/qt/argb_icon.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/text.h"
 
@@ -27,11 +29,7 @@ int answerThatDoesNothing(uint32_t style) {
   }
 }
 
-QIcon aboutIcon() {
-  const std::vector<uint32_t> argb = iconToArgb(kTavixIcon);
-  const QImage image(reinterpret_cast<const uchar*>(argb.data()), 32, 32, 32 * 4, QImage::Format_ARGB32);
-  return QIcon(QPixmap::fromImage(image.copy()));
-}
+QIcon aboutIcon() { return platform::qt::iconFromArgb(iconToArgb(kTavixIcon)); }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ MakerWindow::MakerWindow() {
 void MakerWindow::buildMenu() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("&Contents"), this, [this] { showContents(); });
-  help->addAction(QStringLiteral("&About TVX_make v2.5 ..."), this, [this] { showAbout(); });
+  help->addAction(QStringLiteral("&About TVX_make v" TAVIX_VERSION " ..."), this, [this] { showAbout(); });
 }
 
 void MakerWindow::showContents() {

@@ -11,6 +11,7 @@
 #include "base/ini_file.h"
 #include "base/user_dirs.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/qt/argb_icon.h"
 #include "platform/qt/desktop_clipboard.h"
 #include "platform/qt/desktop_windows.h"
 #include "platform/qt/dialogs.h"
@@ -23,16 +24,10 @@
 namespace platform {
 
 using qt::fromQt;
+using qt::iconFromArgb;
 using qt::toQt;
 
 namespace {
-
-QIcon iconFromArgb(const std::vector<uint32_t>& argb) {
-  constexpr int kSide = 32;
-  if (argb.size() != kSide * kSide) return {};
-  const QImage image(reinterpret_cast<const uchar*>(argb.data()), kSide, kSide, kSide * 4, QImage::Format_ARGB32);
-  return QIcon(QPixmap::fromImage(image.copy()));
-}
 
 uint16_t clamp16(qreal v) { return static_cast<uint16_t>(std::clamp<qreal>(v, 0, 65535)); }
 
