@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/version.h"
 #include "interpreter/core/interpreter.h"
 #include "packaging/runtime_block.h"
 #include "platform/platform.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (std::strcmp(argv[first], "--version") == 0) {
-      std::puts("tavix 2.5");
+      std::puts("tavix " TAVIX_VERSION);
       return 0;
     }
   }

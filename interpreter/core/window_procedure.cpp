@@ -1,4 +1,5 @@
 // The window procedure's routing: every later run of statements starts here.
+#include "base/version.h"
 #include "interpreter/core/interpreter.h"
 
 namespace interp {
@@ -23,7 +24,7 @@ void Interpreter::onCommand(unsigned id) {
     bool waiting = events.timedWait;
     events.timedWait = false;
     platform.aboutBox(runtimeImage ? "About Tavix Runtime..." : "About Tavix...",
-                      runtimeImage ? "Tavix for Windows Runtime" : "Tavix for Windows", "Version 2.5",
+                      runtimeImage ? "Tavix for Windows Runtime" : "Tavix for Windows", "Version " TAVIX_VERSION,
                       {"Runs scripts that draw, ask, react to input",
                        "and automate the desktop.", "Ctrl+Break ends a running script."});
     events.timedWait = waiting;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/version.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/core/collate.h"
 #include "packaging/stamp.h"
@@ -90,7 +91,7 @@ int runEmbd(std::vector<std::string> typed, Reporter& r) {
   if (args.empty() || args.size() > 4 || asksForHelp) {
     Usage_script(r);
   } else if (args[0] == "V") {
-    r.messageBox("TVX_embd.EXE version 2.5", "Name and Version Number", platform::MB_ICONINFORMATION);
+    r.messageBox("TVX_embd.EXE version " TAVIX_VERSION, "Name and Version Number", platform::MB_ICONINFORMATION);
   } else if (args.size() >= 2 && args[1] == "CHECK") {
     checkOnly(r, typed[0]);
   } else if (args.size() < 4) {

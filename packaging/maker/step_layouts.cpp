@@ -1,5 +1,6 @@
 #include "packaging/maker/step_layouts.h"
 
+#include "base/version.h"
 #include "platform/platform.h"
 
 namespace packaging::maker {
@@ -64,7 +65,7 @@ const StepLayout kLayouts[] = {
     {22, 207, 121, kStep22, "*.TVX", platform::MB_OKCANCEL, platform::IDOK, "HELP: Selecting a Tavix script file.",
      "A Tavix script file includes (hopefully) correct Tavix commands and comments. The default script file "
      "extension is TVX, but this can be anything you choose.For example, DAT, PIX, TXT, SCR are all valid "
-     "extensions. TVX_make v2.5 does not check the file extension."},
+     "extensions. TVX_make v" TAVIX_VERSION " does not check the file extension."},
     {33, 208, 127, kStep33, "*.exe", platform::MB_OKCANCEL, platform::IDOK, "HELP: Selecting the runtime filename.",
      "The default Tavix Runtime filename is the script filename with an EXE extension. For example, if the Tavix "
      "script is named applet.tvx, the Runtime will be called applet.exe. You can of course name it whatever want, "

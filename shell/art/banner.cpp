@@ -1,5 +1,6 @@
 #include "shell/art/banner.h"
 
+#include "base/version.h"
 #include "gdi/raster_ops.h"
 #include "shell/art/art_canvas.h"
 #include "shell/art/tool_buttons.h"
@@ -32,7 +33,7 @@ gdi::Bitmap drawBanner(bool sixteenColours) {
   const ColorRef title = sixteenColours ? kVgaPalette[11] : rgb(255, 214, 70);
   c.text(24, 18, "Brantis", 64, kBlack, true, true);  // a drop shadow
   c.text(21, 15, "Brantis", 64, title, true, true);
-  c.text(26, 88, "Tavix Tools v2.5p", 22, kWhite, true);
+  c.text(26, 88, "Tavix Tools v" TAVIX_VERSION "p", 22, kWhite, true);
 
   // The nine tools on a shelf.
   const auto buttons = toolButtons();
@@ -46,7 +47,7 @@ gdi::Bitmap drawBanner(bool sixteenColours) {
   c.text(24, 208, "Edit scripts and images, test a script,", 16, ink);
   c.text(24, 228, "make and stamp runtimes, edit icons.", 16, ink);
   c.text(24, 262, "The launcher of the Tavix kit", 14, kShadow, false, true);
-  c.text(24, 280, "Tavix 2.5", 14, kShadow, false, true);
+  c.text(24, 280, "Tavix " TAVIX_VERSION, 14, kShadow, false, true);
   // The bottom right stays clear for About's OK button.
   return image;
 }
