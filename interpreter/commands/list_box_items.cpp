@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "interpreter/core/collate.h"
+#include "base/collate.h"
 
 namespace interp {
 
@@ -26,7 +26,7 @@ std::vector<std::string> listBoxOrder(const std::vector<std::string>& added) {
     size_t low = 0, high = order.size();
     while (low < high) {
       const size_t middle = low + (high - low) / 2;
-      const int c = lstrcmpi(added[order[middle]].c_str(), text);
+      const int c = base::lstrcmpi(added[order[middle]].c_str(), text);
       if (c == 0) {
         low = middle;
         break;

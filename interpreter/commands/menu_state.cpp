@@ -2,8 +2,8 @@
 // the menu bar SETMENU built, found by their whole text, "&" included.
 #include <string_view>
 
+#include "base/collate.h"
 #include "interpreter/commands/handlers.h"
-#include "interpreter/core/collate.h"
 #include "interpreter/core/interpreter.h"
 
 namespace interp {
@@ -25,7 +25,7 @@ platform::MenuItem* findItem(platform::MenuBar& bar, const std::string& wanted) 
     for (auto item = top->items.rbegin(); item != top->items.rend(); ++item) {
       if (item->kind == Kind::Separator) continue;
       const std::string shown = item->text.substr(0, kMenuStringBuffer - 1);
-      if (lstrcmp(shown.c_str(), wanted.c_str()) == 0) return &*item;
+      if (base::lstrcmp(shown.c_str(), wanted.c_str()) == 0) return &*item;
     }
   }
   return nullptr;

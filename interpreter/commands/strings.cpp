@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/collate.h"
 #include "interpreter/commands/handlers.h"
-#include "interpreter/core/collate.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/numbers.h"
 
@@ -24,12 +24,12 @@ uint16_t comparisonResult(int c) { return c < 0 ? 0 : c == 0 ? 1 : 2; }
 }  // namespace
 
 Msg cmdUCase(Interpreter& in, ArgBlock& args) {
-  AnsiUpper(in.vars.mutableText(args[0].value));
+  base::AnsiUpper(in.vars.mutableText(args[0].value));
   return Msg::None;
 }
 
 Msg cmdLCase(Interpreter& in, ArgBlock& args) {
-  AnsiLower(in.vars.mutableText(args[0].value));
+  base::AnsiLower(in.vars.mutableText(args[0].value));
   return Msg::None;
 }
 
@@ -51,12 +51,12 @@ Msg cmdLen(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdStrCmp(Interpreter& in, ArgBlock& args) {
-  numberResult(in, args[2]) = comparisonResult(lstrcmp(args[0].text, args[1].text));
+  numberResult(in, args[2]) = comparisonResult(base::lstrcmp(args[0].text, args[1].text));
   return Msg::None;
 }
 
 Msg cmdStrCmpI(Interpreter& in, ArgBlock& args) {
-  numberResult(in, args[2]) = comparisonResult(lstrcmpi(args[0].text, args[1].text));
+  numberResult(in, args[2]) = comparisonResult(base::lstrcmpi(args[0].text, args[1].text));
   return Msg::None;
 }
 

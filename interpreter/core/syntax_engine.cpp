@@ -1,4 +1,4 @@
-#include "interpreter/core/collate.h"
+#include "base/collate.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/syntax.h"
 
@@ -45,7 +45,7 @@ bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y) {
   return true;
 }
 
-bool compareTexts(Relation rel, const char* a, const char* b) { return relationHolds(rel, lstrcmp(a, b)); }
+bool compareTexts(Relation rel, const char* a, const char* b) { return relationHolds(rel, base::lstrcmp(a, b)); }
 
 bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, ArgBlock& args) {
   Scanner& s = in.scanner;

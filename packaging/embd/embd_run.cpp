@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/collate.h"
 #include "base/version.h"
 #include "dosfs/dosfs.h"
-#include "interpreter/core/collate.h"
 #include "packaging/stamp.h"
 #include "packaging/style_table.h"
 #include "platform/platform.h"
@@ -84,7 +84,7 @@ void Usage_script(Reporter& r) {
 
 int runEmbd(std::vector<std::string> typed, Reporter& r) {
   std::vector<std::string> args = typed;
-  for (std::string& a : args) interp::AnsiUpper(a.data());
+  for (std::string& a : args) base::AnsiUpper(a.data());
   const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
     return a == "?" || a == "HELP";
   });

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/collate.h"
 #include "dosfs/dosfs.h"
-#include "interpreter/core/collate.h"
 
 namespace packaging::maker {
 namespace {
@@ -52,7 +52,7 @@ bool enterDirectory(std::string_view dir) {
 
 void sortAsListBox(std::vector<std::string>& entries) {
   std::sort(entries.begin(), entries.end(),
-            [](const std::string& a, const std::string& b) { return interp::lstrcmpi(a.c_str(), b.c_str()) < 0; });
+            [](const std::string& a, const std::string& b) { return base::lstrcmpi(a.c_str(), b.c_str()) < 0; });
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "base/collate.h"
 #include "base/cp1252.h"
 #include "dosfs/dosfs.h"
-#include "interpreter/core/collate.h"
 #include "packaging/maker/dir_list.h"
 #include "packaging/maker/maker_texts.h"
 #include "packaging/maker/step_host.h"
@@ -101,7 +101,7 @@ void StepDialog::InitDialog() {
 void StepDialog::proposeOutputName() {
   const std::string path = base::utf8ToCp1252(host_.state().achScriptFilename);
   std::string name(dosfs::namePart(path));
-  interp::AnsiLower(name.data());
+  base::AnsiLower(name.data());
   name = name.substr(0, name.find('.')) + ".exe";
   setName(name, true);
 }
@@ -131,7 +131,7 @@ void StepDialog::selectNameField() {
 // extension EXE (in any case); anything else names a directory.
 bool StepDialog::namesExecutable(const std::string& name) const {
   std::string last(dosfs::namePart(name));
-  interp::AnsiUpper(last.data());
+  base::AnsiUpper(last.data());
   const size_t dot = last.find('.');
   return dot != std::string::npos && dot > 0 && last.substr(dot) == ".EXE";
 }

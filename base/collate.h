@@ -5,7 +5,7 @@
 // second, and case only breaks a tie with lower case first ("apple" <
 // "Banana", "a" < "A"). Symbols sort before digits, digits before letters.
 // IF, STRCMP, STRCMPI, the list box and menu searches all use these.
-namespace interp {
+namespace base {
 
 int lstrcmp(const char* a, const char* b);   // negative, zero or positive
 int lstrcmpi(const char* a, const char* b);  // the same without the case level
@@ -14,4 +14,4 @@ void AnsiLower(char* text);
 unsigned char ansiUpper(unsigned char c);
 unsigned char ansiLower(unsigned char c);
 
-}  // namespace interp
+}  // namespace base

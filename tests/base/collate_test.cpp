@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/core/collate.h"
+#include "base/collate.h"
 
 namespace {
 
-using interp::lstrcmp;
-using interp::lstrcmpi;
+using base::lstrcmp;
+using base::lstrcmpi;
 
 // Each text sorts before the next: letters first, then accents, then case.
 const std::vector<std::string> kOrdered = {
@@ -108,20 +108,20 @@ TEST(Collate, UpperAndLowerCaseOfWindows1252) {
   const Case pairs[] = {{'a', 'A'}, {'z', 'Z'}, {0xE0, 0xC0}, {0xE9, 0xC9}, {0xFE, 0xDE},
                         {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
   for (const Case& p : pairs) {
-    EXPECT_EQ(interp::ansiUpper(p.lower), p.upper) << int(p.lower);
-    EXPECT_EQ(interp::ansiLower(p.upper), p.lower) << int(p.upper);
+    EXPECT_EQ(base::ansiUpper(p.lower), p.upper) << int(p.lower);
+    EXPECT_EQ(base::ansiLower(p.upper), p.lower) << int(p.upper);
   }
   // No case of their own: digits, symbols, sharp s, mu, the multiplication and division signs.
   const unsigned char noCase[] = {'1', '[', '{', 0xDF, 0xB5, 0xD7, 0xF7, 0xAA};
   for (unsigned char c : noCase) {
-    EXPECT_EQ(interp::ansiUpper(c), c) << int(c);
-    EXPECT_EQ(interp::ansiLower(c), c) << int(c);
+    EXPECT_EQ(base::ansiUpper(c), c) << int(c);
+    EXPECT_EQ(base::ansiLower(c), c) << int(c);
   }
   // The case-free comparison agrees with the case mapping for every byte.
   for (int c = 1; c < 256; ++c) {
     const char x[] = {static_cast<char>(c), 0};
-    const char up[] = {static_cast<char>(interp::ansiUpper(static_cast<unsigned char>(c))), 0};
-    const char low[] = {static_cast<char>(interp::ansiLower(static_cast<unsigned char>(c))), 0};
+    const char up[] = {static_cast<char>(base::ansiUpper(static_cast<unsigned char>(c))), 0};
+    const char low[] = {static_cast<char>(base::ansiLower(static_cast<unsigned char>(c))), 0};
     EXPECT_EQ(lstrcmpi(x, up), 0) << c;
     EXPECT_EQ(lstrcmpi(x, low), 0) << c;
   }
@@ -129,9 +129,9 @@ TEST(Collate, UpperAndLowerCaseOfWindows1252) {
 
 TEST(Collate, WholeTextsConvertInPlace) {
   std::string text = "Stra\xDF" "e \xE9t\xE9 123 \xFF!";
-  interp::AnsiUpper(text.data());
+  base::AnsiUpper(text.data());
   EXPECT_EQ(text, "STRA\xDF" "E \xC9T\xC9 123 \x9F!");
-  interp::AnsiLower(text.data());
+  base::AnsiLower(text.data());
   EXPECT_EQ(text, "stra\xDF" "e \xE9t\xE9 123 \xFF!");
 }
 

@@ -1,8 +1,8 @@
-#include "interpreter/core/collate.h"
+#include "base/collate.h"
 
 #include <cstdint>
 
-namespace interp {
+namespace base {
 namespace {
 
 // One collation element: the letter or symbol, its accent, its case.
@@ -181,4 +181,4 @@ void AnsiLower(char* text) {
   for (; *text; ++text) *text = static_cast<char>(ansiLower(static_cast<unsigned char>(*text)));
 }
 
-}  // namespace interp
+}  // namespace base
