@@ -98,7 +98,7 @@ bool DeviceContext::lineTo(int32_t x, int32_t y) {
   return true;
 }
 
-bool DeviceContext::drawShape(raster::ShapeSpec shape) {
+bool DeviceContext::drawShape(raster::ShapeParams shape) {
   if (shape.left > shape.right) std::swap(shape.left, shape.right);
   if (shape.top > shape.bottom) std::swap(shape.top, shape.bottom);
   raster::DrawState state{pen_, brush_, bkMode_, bkColor_, rop2_};

@@ -21,7 +21,7 @@ namespace gdi {
 
 namespace raster {
 struct Scratch;
-struct ShapeSpec;
+struct ShapeParams;
 }
 
 class DeviceContext {
@@ -98,7 +98,7 @@ class DeviceContext {
   const Rect& dirty() const { return dirty_; }
 
  private:
-  bool drawShape(raster::ShapeSpec shape);
+  bool drawShape(raster::ShapeParams shape);
 
   Bitmap& target_;
   Pen pen_;

@@ -115,7 +115,7 @@ struct MenuItem {
 };
 using MenuBar = std::vector<MenuItem>;
 
-struct MainWindowSpec {
+struct MainWindowParams {
   std::string title;
   uint32_t style = 0x00CA0000;  // WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
   int x = 200, y = 0, width = 200, height = 0;  // outer frame, as CreateWindow takes it
@@ -146,7 +146,7 @@ class Platform {
   virtual ScreenCaps screenCaps() const = 0;
   // Shows the surface bitmap in the window; the bitmap stays owned by the
   // caller and must outlive the window.
-  virtual bool createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) = 0;
+  virtual bool createMainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* proc) = 0;
   virtual void setTitle(const std::string& title) = 0;
   virtual void showMainWindow(int showCommand) = 0;  // ShowWindow on the main window
   virtual void destroyMainWindow() = 0;              // sends onDestroy, then ends the message loop

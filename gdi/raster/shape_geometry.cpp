@@ -5,7 +5,7 @@
 
 namespace gdi::raster {
 
-Corners cornersOf(const ShapeSpec& s, int64_t boxW, int64_t boxH) {
+Corners cornersOf(const ShapeParams& s, int64_t boxW, int64_t boxH) {
   switch (s.kind) {
     case ShapeKind::Rectangle: return {0, 0};
     case ShapeKind::RoundRect: return {s.cornerW, s.cornerH};
@@ -13,7 +13,7 @@ Corners cornersOf(const ShapeSpec& s, int64_t boxW, int64_t boxH) {
   }
 }
 
-BoxGeometry::BoxGeometry(const ShapeSpec& s, int64_t l, int64_t t, int64_t r, int64_t b)
+BoxGeometry::BoxGeometry(const ShapeParams& s, int64_t l, int64_t t, int64_t r, int64_t b)
     : left(l), top(t), right(r), bottom(b) {
   const Corners c = cornersOf(s, r - l, b - t);
   cover = RoundBox::covering(l, t, r, b, c.w, c.h);
@@ -42,7 +42,7 @@ Pixel BoxGeometry::arcEnd(Vec d) const {
   return {toPixel(centre.x + t * d.x), toPixel(centre.y + t * d.y)};
 }
 
-int closingLines(const ShapeSpec& s, const BoxGeometry& g, Pixel (&points)[3]) {
+int closingLines(const ShapeParams& s, const BoxGeometry& g, Pixel (&points)[3]) {
   if (s.kind == ShapeKind::Chord) {
     points[0] = g.endPixel, points[1] = g.startPixel;
     return 2;
@@ -54,7 +54,7 @@ int closingLines(const ShapeSpec& s, const BoxGeometry& g, Pixel (&points)[3]) {
   return 0;
 }
 
-InteriorRows::InteriorRows(const ShapeSpec& s, const BoxGeometry& region, int64_t width)
+InteriorRows::InteriorRows(const ShapeParams& s, const BoxGeometry& region, int64_t width)
     : columns_{region.left, region.right - 1}, visible_(intersect(columns_, {0, width - 1})) {
   if (s.kind == ShapeKind::Pie) sector_ = region.sector();
   if (s.kind == ShapeKind::Chord) {

@@ -10,7 +10,7 @@ namespace gdi::raster {
 
 enum class ShapeKind { Rectangle, RoundRect, Ellipse, Arc, Chord, Pie };
 
-struct ShapeSpec {
+struct ShapeParams {
   ShapeKind kind = ShapeKind::Rectangle;
   int64_t left = 0, top = 0, right = 0, bottom = 0;  // right > left, bottom > top
   int64_t cornerW = 0, cornerH = 0;                  // RoundRect
@@ -25,7 +25,7 @@ inline bool isCurved(ShapeKind k) { return k == ShapeKind::Arc || k == ShapeKind
 struct Corners {
   int64_t w, h;
 };
-Corners cornersOf(const ShapeSpec& s, int64_t boxW, int64_t boxH);
+Corners cornersOf(const ShapeParams& s, int64_t boxW, int64_t boxH);
 
 struct Pixel {
   int64_t x = 0, y = 0;
@@ -39,7 +39,7 @@ struct BoxGeometry {
   Vec start, end;  // radial directions, doubled
   Pixel startPixel, endPixel, centrePixel;
 
-  BoxGeometry(const ShapeSpec& s, int64_t l, int64_t t, int64_t r, int64_t b);
+  BoxGeometry(const ShapeParams& s, int64_t l, int64_t t, int64_t r, int64_t b);
   Sector sector() const { return Sector(centre, start, end); }
   // Where the ray from the centre along d meets the path through the
   // outermost pixels.
@@ -48,14 +48,14 @@ struct BoxGeometry {
 
 // The straight parts of a chord or pie outline, after the arc, as a path of
 // points; returns how many (none for other shapes).
-int closingLines(const ShapeSpec& s, const BoxGeometry& g, Pixel (&points)[3]);
+int closingLines(const ShapeParams& s, const BoxGeometry& g, Pixel (&points)[3]);
 
 // The brush's part of a shape row by row: the pixels its box covers, on the
 // arc's side of a chord's line, inside a pie's sector.
 class InteriorRows {
  public:
   // On a bitmap `width` pixels wide.
-  InteriorRows(const ShapeSpec& s, const BoxGeometry& region, int64_t width);
+  InteriorRows(const ShapeParams& s, const BoxGeometry& region, int64_t width);
   // A pie's sector (the whole plane for other shapes). Its runs on a row go
   // to row(); a pie's outline on the same box can step it for both.
   Sector& sector() { return sector_; }

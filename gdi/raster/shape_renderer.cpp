@@ -27,7 +27,7 @@ struct RowsSink {
 // gathered for the whole shape before anything is painted.
 class ShapeRenderer {
  public:
-  ShapeRenderer(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeSpec& shape)
+  ShapeRenderer(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeParams& shape)
       : painter_(painter), state_(state), scratch_(scratch), shape_(shape),
         geometry_(shape, shape.left, shape.top, shape.right, shape.bottom),
         pattern_(penWidth(state.pen) > 1 ? DashPattern{} : dashPattern(state.pen.style)),
@@ -119,7 +119,7 @@ class ShapeRenderer {
 
   void strokeWide() {
     const int32_t pw = penWidth(state_.pen);
-    const ShapeSpec& s = shape_;
+    const ShapeParams& s = shape_;
     const Corners c = cornersOf(s, s.right - s.left, s.bottom - s.top);
     const RoundBox outer = RoundBox::penPath(s.left, s.top, s.right, s.bottom, c.w, c.h, pw, pw);
     const RoundBox inner = RoundBox::penPath(s.left, s.top, s.right, s.bottom, c.w, c.h, pw, -pw);
@@ -192,7 +192,7 @@ class ShapeRenderer {
   Painter& painter_;
   const DrawState& state_;
   Scratch& scratch_;
-  const ShapeSpec& shape_;
+  const ShapeParams& shape_;
   BoxGeometry geometry_;
   DashPattern pattern_;
   RowsSink sink_;
@@ -200,7 +200,7 @@ class ShapeRenderer {
 
 }  // namespace
 
-void drawShape(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeSpec& shape) {
+void drawShape(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeParams& shape) {
   if (painter.width() <= 0 || painter.height() <= 0) return;
   if (shape.right <= shape.left || shape.bottom <= shape.top) return;
   // A one-pixel solid pen, or none, lets each row be finished on its own.

@@ -7,6 +7,6 @@
 
 namespace gdi::raster {
 
-void drawShape(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeSpec& shape);
+void drawShape(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeParams& shape);
 
 }  // namespace gdi::raster

@@ -47,7 +47,7 @@ void stepClosingLines(const Pixel* points, int count, int32_t width, int32_t hei
 
 // Rectangles, rounded rectangles and ellipses with a pen: outline and
 // interior are apart on every row by construction.
-void drawBoxRows(Painter& painter, const DrawState& state, const ShapeSpec& s) {
+void drawBoxRows(Painter& painter, const DrawState& state, const ShapeParams& s) {
   const BrushFill brush = state.brush.style == BrushStyle::Null
                               ? BrushFill{}
                               : BrushFill::make(state.brush, state.rop2, state.bkMode, state.bkColor);
@@ -66,7 +66,7 @@ void drawBoxRows(Painter& painter, const DrawState& state, const ShapeSpec& s) {
 // A chord, pie or arc, or any shape without a pen.
 class CurveRows {
  public:
-  CurveRows(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeSpec& s)
+  CurveRows(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeParams& s)
       : painter_(painter), scratch_(scratch), shape_(s), pen_(!penIsNull(state.pen)),
         outline_(s, s.left, s.top, s.right, s.bottom),
         // Without a pen the interior ends one pixel short on the right and bottom.
@@ -168,7 +168,7 @@ class CurveRows {
 
   Painter& painter_;
   Scratch& scratch_;
-  const ShapeSpec& shape_;
+  const ShapeParams& shape_;
   const bool pen_;
   const BoxGeometry outline_, region_;
   const bool fill_;
@@ -185,7 +185,7 @@ class CurveRows {
 
 }  // namespace
 
-void drawShapeRows(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeSpec& shape) {
+void drawShapeRows(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeParams& shape) {
   if (!penIsNull(state.pen) && !isCurved(shape.kind)) {
     drawBoxRows(painter, state, shape);
     return;

@@ -10,6 +10,6 @@
 namespace gdi::raster {
 
 // The pen must be null, or solid and one pixel wide.
-void drawShapeRows(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeSpec& shape);
+void drawShapeRows(Painter& painter, const DrawState& state, Scratch& scratch, const ShapeParams& shape);
 
 }  // namespace gdi::raster

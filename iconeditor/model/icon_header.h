@@ -10,22 +10,22 @@
 namespace icon {
 
 struct IconDirectory {
-  uint16_t idReserved = 0, idType = 0, idCount = 0;
+  uint16_t reserved = 0, type = 0, count = 0;
 };
 
 struct IconDirEntry {
-  uint8_t bWidth = 0, bHeight = 0, bColorCount = 0, bReserved = 0;
-  uint16_t wPlanes = 0, wBitCount = 0;
-  uint32_t dwBytesInRes = 0, dwImageOffset = 0;
+  uint8_t width = 0, height = 0, colorCount = 0, reserved = 0;
+  uint16_t planes = 0, bitCount = 0;
+  uint32_t bytesInRes = 0, imageOffset = 0;
 };
 
 struct BitmapInfoHeader {
-  uint32_t biSize = 0;
-  int32_t biWidth = 0, biHeight = 0;
-  uint16_t biPlanes = 0, biBitCount = 0;
-  uint32_t biCompression = 0, biSizeImage = 0;
-  int32_t biXPelsPerMeter = 0, biYPelsPerMeter = 0;
-  uint32_t biClrUsed = 0, biClrImportant = 0;
+  uint32_t size = 0;
+  int32_t width = 0, height = 0;
+  uint16_t planes = 0, bitCount = 0;
+  uint32_t compression = 0, sizeImage = 0;
+  int32_t xPelsPerMeter = 0, yPelsPerMeter = 0;
+  uint32_t clrUsed = 0, clrImportant = 0;
 };
 
 struct IconHeader {
@@ -56,8 +56,8 @@ struct IconBits {
   const uint8_t* maskBits() const { return bytes.data() + kColorBitsSize; }
 };
 
-// Refills the header for a 32 x 32 sixteen-colour icon. bReserved, wPlanes and
-// wBitCount of the entry are left alone: they keep what the last directory
+// Refills the header for a 32 x 32 sixteen-colour icon. reserved, planes and
+// bitCount of the entry are left alone: they keep what the last directory
 // entry read from an ICO file held, and the ICO writer writes them so.
 void ResetIconHeader(IconHeader& header);
 

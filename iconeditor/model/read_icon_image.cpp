@@ -8,7 +8,7 @@ namespace icon {
 
 namespace {
 
-bool isIconSizeEntry(const IconDirEntry& e) { return e.bWidth == 32 && e.bHeight == 32 && e.bColorCount == 16; }
+bool isIconSizeEntry(const IconDirEntry& e) { return e.width == 32 && e.height == 32 && e.colorCount == 16; }
 
 // Finds the 32 x 32 sixteen-colour entry of an ICO file and moves to its image.
 bool seekIcoImage(IconWorkspace& ws, IconFile& file, std::string_view& failure) {
@@ -19,14 +19,14 @@ bool seekIcoImage(IconWorkspace& ws, IconFile& file, std::string_view& failure) 
     return false;
   }
   decodeDirectory(raw, ws.header.directory);
-  for (unsigned i = 0; i < ws.header.directory.idCount; ++i) {
+  for (unsigned i = 0; i < ws.header.directory.count; ++i) {
     if (!file.readExact(raw, kDirEntrySize)) {
       failure = text::kNotValidIconFile;
       return false;
     }
     decodeDirEntry(raw, ws.header.entry);
     if (isIconSizeEntry(ws.header.entry)) {
-      file.seek(ws.header.entry.dwImageOffset);
+      file.seek(ws.header.entry.imageOffset);
       return true;
     }
   }
@@ -66,7 +66,7 @@ bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool int
     return false;
   }
 
-  if (ws.header.directory.idCount > 1) {
+  if (ws.header.directory.count > 1) {
     ws.multiFormFlag = true;
     if (interactive) ws.ui.message(text::kMoreThanOneForm, text::kCaptionWarning, BoxIcon::Information);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The interpreter-wide state of one run, and the window procedure through
-// which every later run of statements starts. Each Part of the language
-// keeps its state in a member of its own; the routines live in their own
-// files (startup, statement loop, statements, events, error display).
+// which every later run of statements starts. Each area of the language
+// (scanner, variables, labels, events, drawing) keeps its state in a member
+// of its own; the routines live in their own files (startup, statement
+// loop, statements, events, error display).
 #include <cstdint>
 #include <memory>
 #include <optional>

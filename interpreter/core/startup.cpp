@@ -155,14 +155,14 @@ bool Interpreter::takeScript(const char* text, size_t length) {
 }
 
 bool Interpreter::createWindow() {
-  platform::MainWindowSpec spec;
-  spec.title = runtimeImage ? "Tavix Runtime" : captionPrefix();
-  spec.style = static_cast<uint32_t>(packaging::windowStyleHighWord()) << 16;
-  spec.appName = packaging::moduleName();
+  platform::MainWindowParams params;
+  params.title = runtimeImage ? "Tavix Runtime" : captionPrefix();
+  params.style = static_cast<uint32_t>(packaging::windowStyleHighWord()) << 16;
+  params.appName = packaging::moduleName();
   uint8_t icon[packaging::kIconImageSize];
   packaging::iconImage(icon);
-  spec.icon = packaging::iconToArgb(icon);
-  if (!platform.createMainWindow(spec, &surface, this)) return false;
+  params.icon = packaging::iconToArgb(icon);
+  if (!platform.createMainWindow(params, &surface, this)) return false;
   windowCreated_ = true;
   installDefaultMenu(*this);
   return true;

@@ -13,7 +13,7 @@
 namespace packaging::maker {
 namespace {
 
-constexpr size_t szSignatureLength = 41;  // the maker compares this much of the identity text
+constexpr size_t kSignatureLength = 41;  // the maker compares this much of the identity text
 
 int fail(Boxes& window, const char* message, uint32_t style = platform::MB_OK) {
   window.messageBox(message, text::kCaption, style);
@@ -37,9 +37,9 @@ int CheckTavix(Boxes& window, MakerState& state, const std::string& resolvedPath
   const ReadOnlyFile file(resolvedPath);
   if (file.fd() < 0) return fail(window, text::kNotFound);
   state.achTavixFilename = resolvedPath;
-  const auto signature = readAt(file.fd(), build::kIdentityOffset, szSignatureLength);
+  const auto signature = readAt(file.fd(), build::kIdentityOffset, kSignatureLength);
   if (!signature) return fail(window, text::kCannotSeekSignature);
-  if (!beginsWithIdentity(*signature, szSignatureLength)) return fail(window, text::kNotInterpreter);
+  if (!beginsWithIdentity(*signature, kSignatureLength)) return fail(window, text::kNotInterpreter);
   const auto reserved = readAt(file.fd(), build::kReservedWordOffset, 2);
   if (!reserved) return fail(window, text::kCannotSeekSignature);
   if (reserved->size() != 2 || (*reserved)[0] || (*reserved)[1]) return fail(window, text::kNotInterpreter);

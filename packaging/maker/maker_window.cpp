@@ -68,14 +68,14 @@ void MakerWindow::showAbout() {
 }
 
 void MakerWindow::focusStep() {
-  // SetFocus(hDlgModeless): the step dialog is a window of its own, which
+  // The step dialog is a window of its own, which
   // the window manager does not give the focus back to when a box owned by
   // the main window closes; its field takes it again, all selected, as a
   // dialog gives the focus to an edit control.
-  if (!hDlgModeless) return;
-  hDlgModeless->activateWindow();
-  hDlgModeless->raise();
-  QWidget* field = hDlgModeless->focusWidget() ? hDlgModeless->focusWidget() : hDlgModeless->control(kIdName);
+  if (!step_) return;
+  step_->activateWindow();
+  step_->raise();
+  QWidget* field = step_->focusWidget() ? step_->focusWidget() : step_->control(kIdName);
   if (!field) return;
   field->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
@@ -84,16 +84,16 @@ void MakerWindow::focusStep() {
 void MakerWindow::openStep(int number) {
   if (ending_) return;
   closeStep();
-  hDlgModeless = new StepDialog(stepLayout(number), *this, centralWidget());
-  hDlgModeless->show();
-  hDlgModeless->control(kIdName)->setFocus();
+  step_ = new StepDialog(stepLayout(number), *this, centralWidget());
+  step_->show();
+  step_->control(kIdName)->setFocus();
 }
 
 void MakerWindow::closeStep() {
-  if (!hDlgModeless) return;
-  hDlgModeless->hide();
-  hDlgModeless->deleteLater();  // its own handler may still be running
-  hDlgModeless = nullptr;
+  if (!step_) return;
+  step_->hide();
+  step_->deleteLater();  // its own handler may still be running
+  step_ = nullptr;
 }
 
 void MakerWindow::advance(int fromStep) { openStep(fromStep == 11 ? 22 : 33); }
@@ -111,9 +111,9 @@ void MakerWindow::endProgram() {
 int MakerWindow::guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) {
   if (ending_) return answerThatDoesNothing(style);
   if (style & platform::MB_SYSTEMMODAL) return platform::qt::runMessageBox(owner, toQt(text), toQt(caption), style);
-  bMessageBox = 1;
+  inBox_ = true;
   int answer = platform::qt::runMessageBox(owner, toQt(text), toQt(caption), style);
-  bMessageBox = 0;
+  inBox_ = false;
   if (ending_) {  // the main window went while the box was open
     QCoreApplication::exit(0);
     answer = answerThatDoesNothing(style);
@@ -124,7 +124,7 @@ int MakerWindow::guardedBox(QWidget* owner, const std::string& text, const std::
 void MakerWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   ending_ = true;
-  if (!bMessageBox) QCoreApplication::exit(0);  // else once the box is gone
+  if (!inBox_) QCoreApplication::exit(0);  // else once the box is gone
 }
 
 }  // namespace packaging::maker

@@ -1,6 +1,6 @@
 #pragma once
 // TVX_make's main window: the Help menu, the step dialog now open
-// (hDlgModeless) and the guard around the step dialogs' boxes (bMessageBox).
+// and the guard around the step dialogs' boxes.
 // Closing the window ends the program; when a guarded box is open at that
 // moment, the end waits until the box is gone and nothing else is done.
 #include <QMainWindow>
@@ -17,7 +17,7 @@ class MakerWindow : public QMainWindow, public StepHost {
   MakerWindow();
   // Opens a step dialog (11 at the start, and for WM_USER).
   void openStep(int number);
-  StepDialog* currentStep() const { return hDlgModeless; }
+  StepDialog* currentStep() const { return step_; }
   bool ending() const { return ending_; }
 
   int guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) override;
@@ -38,8 +38,8 @@ class MakerWindow : public QMainWindow, public StepHost {
   void closeStep();
   void focusStep();
 
-  QPointer<StepDialog> hDlgModeless;
-  int bMessageBox = 0;
+  QPointer<StepDialog> step_;  // the modeless step dialog
+  bool inBox_ = false;  // a step dialog's box is open
   bool ending_ = false;
   MakerState state_;
 };

@@ -14,7 +14,7 @@ class StepHost {
  public:
   virtual ~StepHost() = default;
   // A message box owned by owner; all but the system-modal ones are guarded
-  // by bMessageBox, so that closing the main window meanwhile is held over.
+  // by a flag, so that closing the main window meanwhile is held over.
   virtual int guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) = 0;
   virtual MakerState& state() = 0;
   // The step's check passed: the next step dialog replaces this one.

@@ -156,16 +156,16 @@ uint32_t HeadlessPlatform::tickCount() const {
   return static_cast<uint32_t>(options_.realTime ? realNow() : clock_);
 }
 
-bool HeadlessPlatform::createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) {
+bool HeadlessPlatform::createMainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* proc) {
   proc_ = proc;
   surface_ = surface;
   windowExists_ = true;
   for (const std::string& caption : input_.openAtStart) desktop_.appear(caption);
-  desktop_.addMainWindow(spec.title, spec.x, spec.y, spec.width, spec.height);
-  transcript_.line("window created title=" + quote(spec.title) + " style=" + hex8(spec.style) +
-                   " x=" + std::to_string(spec.x) + " y=" + std::to_string(spec.y) +
-                   " width=" + std::to_string(spec.width) + " height=" + std::to_string(spec.height) +
-                   " app=" + quote(spec.appName));
+  desktop_.addMainWindow(params.title, params.x, params.y, params.width, params.height);
+  transcript_.line("window created title=" + quote(params.title) + " style=" + hex8(params.style) +
+                   " x=" + std::to_string(params.x) + " y=" + std::to_string(params.y) +
+                   " width=" + std::to_string(params.width) + " height=" + std::to_string(params.height) +
+                   " app=" + quote(params.appName));
   return true;
 }
 

@@ -44,7 +44,7 @@ class HeadlessPlatform : public Platform {
 
   const char* name() const override { return "headless"; }
   ScreenCaps screenCaps() const override { return options_.caps; }
-  bool createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) override;
+  bool createMainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* proc) override;
   void setTitle(const std::string& title) override;
   void showMainWindow(int showCommand) override;
   void destroyMainWindow() override;

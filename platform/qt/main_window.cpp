@@ -60,17 +60,17 @@ void ClientArea::handleKey(QKeyEvent* event) {
   if (meaning.character) input_.post({Input::Kind::Char, *meaning.character});
 }
 
-MainWindow::MainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* procedure,
+MainWindow::MainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* procedure,
                        InputDispatcher& input)
     : procedure_(procedure), input_(input) {
-  const WindowFrame frame = frameForStyle(spec.style);
+  const WindowFrame frame = frameForStyle(params.style);
   resizable_ = frame.resizable;
   setWindowFlags(frame.flags);
-  setWindowTitle(toQt(spec.title));
+  setWindowTitle(toQt(params.title));
   client_ = new ClientArea(surface, input, this);
   setCentralWidget(client_);
-  outerPosition_ = QPoint(spec.x, spec.y);
-  outerSize_ = QSize(std::max(1, spec.width), std::max(0, spec.height));
+  outerPosition_ = QPoint(params.x, params.y);
+  outerSize_ = QSize(std::max(1, params.width), std::max(0, params.height));
   move(outerPosition_);
   resize(outerSize_.expandedTo(minimumSizeHint()));
   if (!resizable_) setFixedSize(size());

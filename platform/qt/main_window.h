@@ -38,7 +38,7 @@ class ClientArea : public QWidget {
 
 class MainWindow : public QMainWindow {
  public:
-  MainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* procedure, InputDispatcher& input);
+  MainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* procedure, InputDispatcher& input);
 
   ClientArea* clientArea() const { return client_; }
   void show(int showCommand);

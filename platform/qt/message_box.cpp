@@ -14,14 +14,14 @@
 namespace platform::qt {
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
   QMessageBox::StandardButton button;
   int id;
 };
 
 struct ButtonSet {
   uint32_t type;  // MB_OK ... MB_RETRYCANCEL
-  std::vector<ButtonSpec> buttons;
+  std::vector<ButtonChoice> buttons;
   int escapeId;  // the answer Escape gives; 0 when Escape does nothing
 };
 
@@ -40,15 +40,15 @@ const std::array kButtonSets{
     ButtonSet{MB_RETRYCANCEL, {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}, IDCANCEL},
 };
 
-struct IconSpec {
+struct IconChoice {
   uint32_t code;
   QMessageBox::Icon icon;
 };
 constexpr std::array kIcons{
-    IconSpec{MB_ICONHAND, QMessageBox::Critical},
-    IconSpec{MB_ICONQUESTION, QMessageBox::Question},
-    IconSpec{MB_ICONEXCLAMATION, QMessageBox::Warning},
-    IconSpec{MB_ICONASTERISK, QMessageBox::Information},
+    IconChoice{MB_ICONHAND, QMessageBox::Critical},
+    IconChoice{MB_ICONQUESTION, QMessageBox::Question},
+    IconChoice{MB_ICONEXCLAMATION, QMessageBox::Warning},
+    IconChoice{MB_ICONASTERISK, QMessageBox::Information},
 };
 
 const ButtonSet& buttonSetFor(uint32_t style) {
@@ -58,7 +58,7 @@ const ButtonSet& buttonSetFor(uint32_t style) {
 }
 
 QMessageBox::Icon iconFor(uint32_t style) {
-  for (const IconSpec& i : kIcons)
+  for (const IconChoice& i : kIcons)
     if (i.code == (style & MB_ICONMASK)) return i.icon;
   return QMessageBox::NoIcon;
 }
@@ -116,7 +116,7 @@ int runMessageBox(QWidget* owner, const QString& text, const QString& caption, u
   box.setIcon(iconFor(style));
   makeRoomForCaption(box, caption);
   std::vector<std::pair<QAbstractButton*, int>> answers;
-  for (const ButtonSpec& b : set.buttons) {
+  for (const ButtonChoice& b : set.buttons) {
     QPushButton* button = box.addButton(b.button);
     answers.emplace_back(button, b.id);
     if (b.id == set.escapeId) box.setEscapeButton(button);

@@ -91,15 +91,15 @@ ScreenCaps QtPlatform::screenCaps() const {
   return caps;
 }
 
-bool QtPlatform::createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) {
+bool QtPlatform::createMainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* proc) {
   if (window_ || destroyed_) return false;
   // WM_CLASS is taken from the application name when the first window is made.
-  if (!spec.appName.empty()) QCoreApplication::setApplicationName(toQt(spec.appName));
-  icon_ = iconFromArgb(spec.icon);
+  if (!params.appName.empty()) QCoreApplication::setApplicationName(toQt(params.appName));
+  icon_ = iconFromArgb(params.icon);
   if (!icon_.isNull()) QApplication::setWindowIcon(icon_);
   procedure_ = proc;
   input_.setProcedure(proc);
-  window_ = new qt::MainWindow(spec, surface, proc, input_);
+  window_ = new qt::MainWindow(params, surface, proc, input_);
   return true;
 }
 

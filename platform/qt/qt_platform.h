@@ -30,7 +30,7 @@ class QtPlatform : public Platform {
   const char* name() const override { return "qt"; }
 
   ScreenCaps screenCaps() const override;
-  bool createMainWindow(const MainWindowSpec& spec, gdi::Bitmap* surface, WindowProcedure* proc) override;
+  bool createMainWindow(const MainWindowParams& params, gdi::Bitmap* surface, WindowProcedure* proc) override;
   void setTitle(const std::string& title) override;
   void showMainWindow(int showCommand) override;
   void destroyMainWindow() override;

@@ -18,7 +18,7 @@ void set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 
 }  // namespace
 
-std::vector<uint8_t> buildBmp(const BmpSpec& s) {
+std::vector<uint8_t> buildBmp(const BmpFields& s) {
   std::vector<uint8_t> out = {'B', 'M'};
   put32(out, 0);  // size, set below
   put32(out, 0);

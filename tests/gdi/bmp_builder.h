@@ -7,7 +7,7 @@
 
 namespace gdi::test {
 
-struct BmpSpec {
+struct BmpFields {
   uint32_t headerSize = 40;
   int32_t width = 0, height = 0;  // negative height: top-down
   uint16_t bitsPerPixel = 24;
@@ -20,6 +20,6 @@ struct BmpSpec {
   uint32_t gapBeforePixels = 0;                // extra bytes between table and pixels
 };
 
-std::vector<uint8_t> buildBmp(const BmpSpec& spec);
+std::vector<uint8_t> buildBmp(const BmpFields& params);
 
 }  // namespace gdi::test

@@ -13,7 +13,7 @@
 namespace gdi {
 namespace {
 
-using test::BmpSpec;
+using test::BmpFields;
 using test::buildBmp;
 using test::picture;
 
@@ -38,8 +38,8 @@ std::vector<uint8_t> le32(std::initializer_list<uint32_t> values) {
   return out;
 }
 
-BmpSpec spec24(uint32_t headerSize) {
-  BmpSpec s;
+BmpFields spec24(uint32_t headerSize) {
+  BmpFields s;
   s.headerSize = headerSize;
   s.width = 3;
   s.height = 2;
@@ -49,53 +49,53 @@ BmpSpec spec24(uint32_t headerSize) {
 
 struct FormatCase {
   std::string name;
-  BmpSpec spec;
+  BmpFields params;
   std::string expected = kFixture;
 };
 
 std::vector<FormatCase> formatCases() {
   std::vector<FormatCase> cases;
   auto indexed = [](uint16_t bpp, std::vector<std::vector<uint8_t>> rows, uint32_t used) {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = bpp, s.palette = kPalette, s.colorsUsed = used, s.rows = rows;
     return s;
   };
   {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = 1, s.palette = {0x000000, 0xFFFFFF};
     s.rows = {{0b01100000}, {0b10100000}};  // bottom: black white white; top: white black white
     cases.push_back({"1 bit", s, ".#.\n#..\n"});
   }
   {
-    BmpSpec s = indexed(4, {{0x34, 0x50}, {0x01, 0x20}}, 6);
+    BmpFields s = indexed(4, {{0x34, 0x50}, {0x01, 0x20}}, 6);
     s.palette.resize(6);
     cases.push_back({"4 bits, 6 colours used", s});
   }
   {
-    BmpSpec s = indexed(8, {{3, 4, 5}, {0, 1, 2}}, 0);
+    BmpFields s = indexed(8, {{3, 4, 5}, {0, 1, 2}}, 0);
     s.palette.resize(256, 0x808080);
     cases.push_back({"8 bits, full table", s});
   }
   cases.push_back({"8 bits, short table", indexed(8, {{3, 4, 5}, {0, 1, 2}}, 6)});
   {
-    BmpSpec s = indexed(8, {{3, 4, 5}, {0, 1, 2}}, 6);
+    BmpFields s = indexed(8, {{3, 4, 5}, {0, 1, 2}}, 6);
     s.gapBeforePixels = 10;
     cases.push_back({"8 bits, pixels after a gap", s});
   }
   {
-    BmpSpec s = indexed(8, {{3, 4, 5}, {0, 1, 2}}, 0);
+    BmpFields s = indexed(8, {{3, 4, 5}, {0, 1, 2}}, 0);
     s.headerSize = 12;
     s.palette.resize(256, 0);
     cases.push_back({"8 bits, core header", s});
   }
   {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = 16;
     s.rows = {le16({0x7FFF, 0x0000, 0x7FE0}), le16({0x7C00, 0x03E0, 0x001F})};
     cases.push_back({"16 bits 5-5-5", s});
   }
   {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = 16, s.compression = 3;
     s.masks = std::vector<uint32_t>{0xF800, 0x07E0, 0x001F};
     s.rows = {le16({0xFFFF, 0x0000, 0xFFE0}), le16({0xF800, 0x07E0, 0x001F})};
@@ -107,13 +107,13 @@ std::vector<FormatCase> formatCases() {
   for (uint32_t header : {52u, 56u, 64u, 108u, 124u})
     cases.push_back({"24 bits, header of " + std::to_string(header), spec24(header)});
   {
-    BmpSpec s = spec24(40);
+    BmpFields s = spec24(40);
     s.height = -2;
     std::swap(s.rows[0], s.rows[1]);
     cases.push_back({"24 bits, top-down", s});
   }
   {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = 32;
     s.rows = {le32({0xFFFFFF, 0x000000, 0xFFFF00}), le32({0xFF0000, 0x00FF00, 0x0000FF})};
     cases.push_back({"32 bits", s});
@@ -123,7 +123,7 @@ std::vector<FormatCase> formatCases() {
     cases.push_back({"32 bits, bit fields", s});
   }
   {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = 8, s.compression = 1, s.palette = kPalette;
     s.rle = {1, 3, 2, 4, 0, 0,  // bottom: a run of one, a run of two cut by the end of the row
              0, 3, 0, 1, 2, 0,  // top: absolute, padded
@@ -132,7 +132,7 @@ std::vector<FormatCase> formatCases() {
     cases.push_back(c);
   }
   {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3, s.height = 2, s.bitsPerPixel = 4, s.compression = 2, s.palette = kPalette;
     s.rle = {2, 0x34, 1, 0x50, 0, 0,  // bottom: two alternating nibbles, then one
              0, 3, 0x01, 0x20,        // top: three nibbles in two bytes
@@ -145,17 +145,17 @@ std::vector<FormatCase> formatCases() {
 TEST(GdiBmpDecode, EveryLayout) {
   for (const FormatCase& c : formatCases()) {
     SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> file = buildBmp(c.spec);
+    const std::vector<uint8_t> file = buildBmp(c.params);
     Dib dib;
     const BmpResult r = decodeBmp(file, dib);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(picture(dib.image), c.expected);
-    EXPECT_EQ(dib.bitsPerPixel, c.spec.bitsPerPixel);
+    EXPECT_EQ(dib.bitsPerPixel, c.params.bitsPerPixel);
   }
 }
 
 TEST(GdiBmpDecode, RleJumpsLeaveTheFirstColourAndStopBelowTheLastRow) {
-  BmpSpec s;
+  BmpFields s;
   s.width = 4, s.height = 3, s.bitsPerPixel = 8, s.compression = 1, s.palette = {0xFFFFFF, 0xFF0000, 0x0000FF};
   s.rle = {0, 2, 1, 1,  // jump one right and one row up
            2, 1,        // two red
@@ -172,7 +172,7 @@ TEST(GdiBmpDecode, RleJumpsLeaveTheFirstColourAndStopBelowTheLastRow) {
 }
 
 TEST(GdiBmpInfo, ReportsWhatTheHeadersSay) {
-  BmpSpec s = spec24(40);
+  BmpFields s = spec24(40);
   s.height = -2;
   BmpInfo info;
   ASSERT_TRUE(readBmpInfo(buildBmp(s), info).ok());
@@ -194,34 +194,34 @@ TEST(GdiBmpDecode, RefusesMalformedFiles) {
     std::copy(bytes.begin(), bytes.end(), f.begin() + at);
     return f;
   };
-  auto cut = [](BmpSpec s, size_t keep) {
+  auto cut = [](BmpFields s, size_t keep) {
     std::vector<uint8_t> f = buildBmp(s);
     f.resize(keep);
     return f;
   };
-  BmpSpec rle8;
+  BmpFields rle8;
   rle8.width = 3, rle8.height = 2, rle8.bitsPerPixel = 8, rle8.compression = 1, rle8.palette = kPalette;
   auto withRle = [&](std::vector<uint8_t> data) {
-    BmpSpec s = rle8;
+    BmpFields s = rle8;
     s.rle = data;
     return buildBmp(s);
   };
-  BmpSpec fields;
+  BmpFields fields;
   fields.width = 1, fields.height = 1, fields.bitsPerPixel = 16, fields.compression = 3, fields.rows = {{0, 0}};
   auto withMasks = [&](std::vector<uint32_t> masks) {
-    BmpSpec s = fields;
+    BmpFields s = fields;
     s.masks = masks;
     return buildBmp(s);
   };
-  BmpSpec longTable;
+  BmpFields longTable;
   longTable.width = 1, longTable.height = 1, longTable.bitsPerPixel = 8, longTable.colorsUsed = 200;
   longTable.palette.resize(20);
   std::vector<uint8_t> tableCut = buildBmp(longTable);
   tableCut[10] = 0x00, tableCut[11] = 0x04;  // pixels said to follow all 200 entries
 
-  BmpSpec huge = rle8;
+  BmpFields huge = rle8;
   huge.width = 10000, huge.height = 10000, huge.rle = {0, 1};
-  BmpSpec wide = rle8;
+  BmpFields wide = rle8;
   wide.width = 20000, wide.height = 1, wide.rle = {0, 1};
 
   const Case cases[] = {
@@ -270,7 +270,7 @@ TEST(GdiBmpDecode, LimitsAreTheCallers) {
 }
 
 TEST(GdiBmpDecode, IndicesPastTheTableAreBlack) {
-  BmpSpec s;
+  BmpFields s;
   s.width = 2, s.height = 1, s.bitsPerPixel = 8, s.colorsUsed = 1, s.palette = {0xFF0000};
   s.rows = {{0, 7}};
   Dib dib;

@@ -38,25 +38,25 @@ TEST(IconImagePixels, PixelKindsSetColourAndMaskTogether) {
 
 TEST(IconHeaderBlock, ResetFillsTheFixedFieldsAndKeepsTheEntryLeftovers) {
   IconHeader h;
-  h.entry.bReserved = 9;
-  h.entry.wPlanes = 3;
-  h.entry.wBitCount = 8;
-  h.info.biClrUsed = 77;
+  h.entry.reserved = 9;
+  h.entry.planes = 3;
+  h.entry.bitCount = 8;
+  h.info.clrUsed = 77;
   ResetIconHeader(h);
-  EXPECT_EQ(h.directory.idType, 1);
-  EXPECT_EQ(h.directory.idCount, 1);
-  EXPECT_EQ(h.entry.bWidth, 32);
-  EXPECT_EQ(h.entry.bColorCount, 16);
-  EXPECT_EQ(h.entry.dwBytesInRes, 744u);
-  EXPECT_EQ(h.entry.dwImageOffset, 22u);
-  EXPECT_EQ(h.info.biHeight, 64);
-  EXPECT_EQ(h.info.biBitCount, 4);
-  EXPECT_EQ(h.info.biSizeImage, 640u);
-  EXPECT_EQ(h.info.biClrUsed, 0u);
+  EXPECT_EQ(h.directory.type, 1);
+  EXPECT_EQ(h.directory.count, 1);
+  EXPECT_EQ(h.entry.width, 32);
+  EXPECT_EQ(h.entry.colorCount, 16);
+  EXPECT_EQ(h.entry.bytesInRes, 744u);
+  EXPECT_EQ(h.entry.imageOffset, 22u);
+  EXPECT_EQ(h.info.height, 64);
+  EXPECT_EQ(h.info.bitCount, 4);
+  EXPECT_EQ(h.info.sizeImage, 640u);
+  EXPECT_EQ(h.info.clrUsed, 0u);
   EXPECT_EQ(h.colors, DefaultColorTable);
-  EXPECT_EQ(h.entry.bReserved, 9);
-  EXPECT_EQ(h.entry.wPlanes, 3);
-  EXPECT_EQ(h.entry.wBitCount, 8);
+  EXPECT_EQ(h.entry.reserved, 9);
+  EXPECT_EQ(h.entry.planes, 3);
+  EXPECT_EQ(h.entry.bitCount, 8);
 }
 
 TEST(IconHeaderBlock, DefaultTableHasTheGreysReversed) {
@@ -89,7 +89,7 @@ TEST(IconBitsConversion, BitmapsToBitsGivesTheUsualTableWithEveryColourExact) {
   }
   BitmapsToBits(ws, image);
   EXPECT_EQ(ws.header.colors, DibColorTable);
-  EXPECT_EQ(ws.header.info.biHeight, 64);
+  EXPECT_EQ(ws.header.info.height, 64);
   IconImage back;
   BitsToBitmaps(ws, back);
   EXPECT_EQ(back, image);

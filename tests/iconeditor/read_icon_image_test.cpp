@@ -41,9 +41,9 @@ TEST_F(IconReadIconImageTest, TakesThe32x32SixteenColourImageOfATwoImageIco) {
   EXPECT_TRUE(ui.shown.empty());
   // The entry fields the reset never assigns keep what the file held.
   ResetIconHeader(ws.header);
-  EXPECT_EQ(ws.header.entry.bReserved, 7);
-  EXPECT_EQ(ws.header.entry.wPlanes, 2);
-  EXPECT_EQ(ws.header.entry.wBitCount, 5);
+  EXPECT_EQ(ws.header.entry.reserved, 7);
+  EXPECT_EQ(ws.header.entry.planes, 2);
+  EXPECT_EQ(ws.header.entry.bitCount, 5);
 
   ASSERT_TRUE(read(ico, KindZip, true));
   ASSERT_EQ(ui.shown.size(), 1u);

@@ -49,8 +49,8 @@ class QtDesktopTest : public ::testing::Test {
   }
   void TearDown() override { platform.reset(); }
 
-  qt::MainWindow* open(const MainWindowSpec& spec) {
-    EXPECT_TRUE(platform->createMainWindow(spec, &surface, &procedure));
+  qt::MainWindow* open(const MainWindowParams& params) {
+    EXPECT_TRUE(platform->createMainWindow(params, &surface, &procedure));
     platform->showMainWindow(SW_SHOWNORMAL);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(platform->mainWindow()));
     return platform->mainWindow();
@@ -71,16 +71,16 @@ class QtDesktopTest : public ::testing::Test {
 };
 
 TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
-  MainWindowSpec spec;
-  spec.title = "Tavix - frame";
-  spec.style = 0x00CF0000;
-  spec.x = 200;
-  spec.y = 0;
-  spec.width = 300;
-  spec.height = 200;
+  MainWindowParams params;
+  params.title = "Tavix - frame";
+  params.style = 0x00CF0000;
+  params.x = 200;
+  params.y = 0;
+  params.width = 300;
+  params.height = 200;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 60; ++x) surface.setPixel(x, y, gdi::rgb(200, 0, 0));
-  qt::MainWindow* w = open(spec);
+  qt::MainWindow* w = open(params);
   EXPECT_TRUE(eventually([&] {
     const auto g = frameOf(w);
     return g && g->x == 200 && g->y == 0 && g->width == 300 && g->height == 200;
@@ -113,9 +113,9 @@ TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
 }
 
 TEST_F(QtDesktopTest, DefaultWindowIsATitleBarAtTwoHundredZero) {
-  MainWindowSpec spec;  // x 200, y 0, 200 x 0, fixed frame
-  spec.title = "Tavix - default";
-  qt::MainWindow* w = open(spec);
+  MainWindowParams params;  // x 200, y 0, 200 x 0, fixed frame
+  params.title = "Tavix - default";
+  qt::MainWindow* w = open(params);
   EXPECT_TRUE(eventually([&] {
     const auto g = frameOf(w);
     return g && g->x == 200 && g->y == 0 && g->width == 200;
@@ -127,10 +127,10 @@ TEST_F(QtDesktopTest, DefaultWindowIsATitleBarAtTwoHundredZero) {
 }
 
 TEST_F(QtDesktopTest, FindsItsOwnWindowAndKnowsWhenItHasTheFocus) {
-  MainWindowSpec spec;
-  spec.title = "Tavix - own";
-  spec.height = 150;
-  qt::MainWindow* w = open(spec);
+  MainWindowParams params;
+  params.title = "Tavix - own";
+  params.height = 150;
+  qt::MainWindow* w = open(params);
   std::optional<WindowId> found;
   EXPECT_TRUE(eventually([&] { return (found = platform->findWindow("TAVIX - OWN")).has_value(); }));
   EXPECT_EQ(found, static_cast<WindowId>(w->winId()));
@@ -221,10 +221,10 @@ namespace platform {
 namespace {
 
 TEST_F(QtDesktopTest, RealKeysArriveAsVirtualKeysAndCharacters) {
-  MainWindowSpec spec;
-  spec.title = "Tavix - keys";
-  spec.height = 150;
-  qt::MainWindow* w = open(spec);
+  MainWindowParams params;
+  params.title = "Tavix - keys";
+  params.height = 150;
+  qt::MainWindow* w = open(params);
   const std::string id = std::to_string(w->winId());
   platform->activateWindow(w->winId());
   ASSERT_TRUE(eventually([&] { return platform->mainWindowHasFocus(); }));

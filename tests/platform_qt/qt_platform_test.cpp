@@ -34,9 +34,9 @@ class QtPlatformTest : public ::testing::Test {
   }
   void TearDown() override { platform.reset(); }
 
-  qt::MainWindow* open(MainWindowSpec spec = {}) {
-    if (spec.title.empty()) spec.title = "Tavix - demo";
-    EXPECT_TRUE(platform->createMainWindow(spec, &surface, &procedure));
+  qt::MainWindow* open(MainWindowParams params = {}) {
+    if (params.title.empty()) params.title = "Tavix - demo";
+    EXPECT_TRUE(platform->createMainWindow(params, &surface, &procedure));
     platform->showMainWindow(SW_SHOWNORMAL);
     qt::MainWindow* w = platform->mainWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -55,11 +55,11 @@ class QtPlatformTest : public ::testing::Test {
 
 TEST_F(QtPlatformTest, WindowShowsTheSurfaceAndPresentsInvalidatedParts) {
   surface.setPixel(5, 5, gdi::rgb(255, 0, 0));
-  MainWindowSpec spec;
-  spec.style = 0x00CF0000;
-  spec.width = 300;
-  spec.height = 200;
-  qt::MainWindow* w = open(spec);
+  MainWindowParams params;
+  params.style = 0x00CF0000;
+  params.width = 300;
+  params.height = 200;
+  qt::MainWindow* w = open(params);
   const QPoint origin = client()->mapTo(w, QPoint(0, 0));
   QTRY_COMPARE(presented().pixel(origin + QPoint(5, 5)), qRgb(255, 0, 0));
   surface.setPixel(6, 7, gdi::rgb(0, 0, 255));
@@ -69,12 +69,12 @@ TEST_F(QtPlatformTest, WindowShowsTheSurfaceAndPresentsInvalidatedParts) {
   EXPECT_EQ(presented().pixel(origin + QPoint(20, 20)), qRgb(255, 255, 255));
 }
 
-TEST_F(QtPlatformTest, WindowTakesTitleIconNameAndFrameFromTheSpec) {
-  MainWindowSpec spec;
-  spec.title = "Caf\xe9";
-  spec.appName = "DEMO1";
-  spec.icon.assign(32 * 32, 0xFFFF0000u);
-  qt::MainWindow* w = open(spec);
+TEST_F(QtPlatformTest, WindowTakesTitleIconNameAndFrameFromItsParams) {
+  MainWindowParams params;
+  params.title = "Caf\xe9";
+  params.appName = "DEMO1";
+  params.icon.assign(32 * 32, 0xFFFF0000u);
+  qt::MainWindow* w = open(params);
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Caf\xc3\xa9"));
   EXPECT_EQ(QCoreApplication::applicationName(), "DEMO1");
   EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage().pixel(3, 3), qRgb(255, 0, 0));
