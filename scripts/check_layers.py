@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""The layer check: no library links or includes a layer above it, and the
+layers that must not know the desktop toolkit neither include nor link Qt or X.
+
+Usage: check_layers.py SOURCE_DIR LAYER_GRAPH
+LAYER_GRAPH is the file cmake/LayerGraph.cmake writes at configure time.
+Programs (executables) are the top and may use every layer; tests, benchmarks
+and fuzz targets are not checked. Exit status 1 lists every breach.
+"""
+import os
+import re
+import sys
+
+# Each layer: the paths it holds (the longest matching prefix wins) and the
+# layers it may use besides itself. docs/ARCHITECTURE.md draws this graph.
+LAYERS = {
+    'base': (['base/'], []),
+    'gdi': (['gdi/'], ['base']),
+    'dosfs': (['dosfs/'], ['base']),
+    'platform': (['platform/'], ['base']),
+    'x11': (['platform/clipboard/', 'platform/qt/desktop_windows.'], ['platform', 'base']),
+    'headless': (['platform/headless/'], ['platform', 'x11', 'gdi', 'dosfs', 'base']),
+    'qt': (['platform/qt/'], ['platform', 'x11', 'gdi', 'dosfs', 'base']),
+    'platform-choice': (['platform/factory.cpp'], ['platform', 'headless', 'qt']),
+    'packaging': (['packaging/'], ['platform', 'x11', 'qt', 'gdi', 'dosfs', 'base']),
+    'interpreter': (['interpreter/'], ['packaging', 'platform', 'gdi', 'dosfs', 'base']),
+    'tool-common': (['tools/common/'], ['dosfs', 'base']),
+    'tools': (['tools/'], ['tool-common', 'packaging', 'platform', 'x11', 'qt', 'gdi', 'dosfs', 'base']),
+    'dimension': (['dimension/'], ['tool-common', 'x11', 'base']),
+    'iconeditor': (['iconeditor/'], ['tool-common', 'platform', 'x11', 'qt', 'gdi', 'dosfs', 'base']),
+    'shell': (['shell/'], ['gdi', 'base']),
+    'desktop': (['desktop/'], []),
+}
+
+# Paths that include and link neither Qt nor X: the language, the raster
+# engine, the DOS view, the interface, the icon model and the packaging logic.
+TOOLKIT_FREE = ['base/', 'gdi/', 'dosfs/', 'interpreter/', 'iconeditor/model/', 'iconeditor/cli/',
+                'iconeditor/zip/', 'platform/platform.h', 'platform/control_template.h',
+                'platform/screen_caps.cpp', 'packaging/']
+TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.', 'packaging/maker/step_host.',
+                 'packaging/maker/main.cpp',
+                 'packaging/embd/main.cpp', 'interpreter/main.cpp']
+TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
+TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
+UNCHECKED = ('tests/', 'bench/', 'fuzz/')
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def best_prefix(path, prefixes):
+    return max((p for p in prefixes if path.startswith(p)), key=len, default=None)
+
+
+def layer_of(path):
+    matches = [(p, name) for name, (prefixes, _) in LAYERS.items() for p in prefixes if path.startswith(p)]
+    return max(matches, key=lambda m: len(m[0]))[1] if matches else None
+
+
+def may_use(user, used):
+    return used is None or user is None or user == used or used in LAYERS[user][1]
+
+
+def toolkit_free(path):
+    return best_prefix(path, TOOLKIT_FREE) is not None and best_prefix(path, TOOLKIT_PATHS) is None
+
+
+def read_graph(graph_file, source_dir):
+    targets = {}
+    for line in open(graph_file, encoding='utf-8'):
+        name, kind, folder, sources, links = (line.rstrip('\n').split('\t') + [''] * 5)[:5]
+        rel_folder = os.path.relpath(folder, source_dir)
+        files = []
+        for s in filter(None, sources.split(';')):
+            s = os.path.normpath(s if os.path.isabs(s) else os.path.join(folder, s))
+            rel = os.path.relpath(s, source_dir)
+            if not rel.startswith('..'):
+                files.append(rel)
+        linked = []
+        for l in filter(None, links.split(';')):
+            m = re.fullmatch(r'\$<LINK_ONLY:(.*)>', l)
+            l = m.group(1) if m else l
+            if not l.startswith('::@') and not l.startswith('$<'):
+                linked.append(l)
+        targets[name] = {'kind': kind, 'folder': rel_folder, 'files': files, 'links': linked}
+    return targets
+
+
+def target_layer(t):
+    layers = {layer_of(f) for f in t['files']} or {layer_of(t['folder'] + '/')}
+    return layers
+
+
+def check_links(targets):
+    problems = []
+    for name, t in targets.items():
+        if t['kind'] == 'EXECUTABLE' or t['folder'].startswith(UNCHECKED):
+            continue
+        layers = target_layer(t) - {None}
+        if len(layers) > 1:
+            problems.append(f'{name} mixes layers: {", ".join(sorted(layers))}')
+            continue
+        layer = next(iter(layers), None)
+        for dep in t['links']:
+            if dep in targets:
+                for used in target_layer(targets[dep]):
+                    if not may_use(layer, used):
+                        problems.append(f'{name} ({layer}) links {dep} ({used}), a layer it may not use')
+        if t['files'] and all(toolkit_free(f) for f in t['files']):
+            seen, todo = set(), list(t['links'])
+            while todo:
+                dep = todo.pop()
+                if dep in seen:
+                    continue
+                seen.add(dep)
+                if TOOLKIT_LINK.match(dep):
+                    problems.append(f'{name} must not reach Qt or X, but links {dep}')
+                elif dep in targets:
+                    todo.extend(targets[dep]['links'])
+    return problems
+
+
+def check_includes(source_dir, targets):
+    program_only = set()
+    in_library = set()
+    for t in targets.values():
+        (program_only if t['kind'] == 'EXECUTABLE' else in_library).update(t['files'])
+    program_only -= in_library
+    problems = []
+    for root, dirs, files in os.walk(source_dir):
+        rel_root = os.path.relpath(root, source_dir)
+        if rel_root == '.':
+            dirs[:] = [d for d in dirs if d not in ('build', '.git') and d + '/' not in UNCHECKED]
+            continue
+        for f in files:
+            if not f.endswith(('.h', '.cpp', '.inc')):
+                continue
+            rel = os.path.join(rel_root, f)
+            layer = layer_of(rel)
+            if layer is None or rel in program_only:
+                continue
+            text = open(os.path.join(root, f), encoding='utf-8', errors='replace').read()
+            for included in INCLUDE.findall(text):
+                used = layer_of(included) if '/' in included else layer
+                if not may_use(layer, used):
+                    problems.append(f'{rel} ({layer}) includes {included} ({used}), a layer it may not use')
+            if toolkit_free(rel):
+                for header in TOOLKIT_HEADER.findall(text):
+                    problems.append(f'{rel} must not know Qt or X, but includes <{header}>')
+    return problems
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write('usage: check_layers.py SOURCE_DIR LAYER_GRAPH\n')
+        return 2
+    source_dir, graph_file = os.path.realpath(argv[1]), argv[2]
+    targets = read_graph(graph_file, source_dir)
+    problems = check_links(targets) + check_includes(source_dir, targets)
+    for p in problems:
+        print(p)
+    if not problems:
+        print(f'layers hold: {len(targets)} targets and their sources')
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

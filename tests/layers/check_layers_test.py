@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Cases for scripts/check_layers.py: a small tree and graph per case, and the
+breaches the check must report (none for a tree that keeps the rules)."""
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, sys.argv.pop(1))
+import check_layers  # noqa: E402
+
+CLEAN_FILES = {
+    'base/text.h': '#pragma once\n',
+    'platform/platform.h': '#include "base/text.h"\n',
+    'platform/headless/side.h': '#include "platform/platform.h"\n',
+    'interpreter/core/loop.cpp': '#include "platform/platform.h"\n#include "base/text.h"\n',
+    'interpreter/main.cpp': '#include "platform/headless/side.h"\n#include <QApplication>\n',
+}
+CLEAN_GRAPH = [
+    ('tvx_base', 'STATIC_LIBRARY', 'base', 'text.cpp', ''),
+    ('tvx_platform_interface', 'STATIC_LIBRARY', 'platform', 'screen_caps.cpp', 'tvx_base'),
+    ('tvx_platform_headless', 'STATIC_LIBRARY', 'platform', 'headless/side.cpp', 'tvx_platform_interface;PkgConfig::XCB'),
+    ('tvx_interpreter', 'STATIC_LIBRARY', 'interpreter', 'core/loop.cpp', 'tvx_platform_interface;tvx_base'),
+    ('tavix', 'EXECUTABLE', 'interpreter', 'main.cpp', 'tvx_interpreter;tvx_platform_headless;Qt6::Widgets'),
+]
+
+
+def run_check(files, graph):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), 'w') as f:
+                f.write(text)
+        graph_file = os.path.join(root, 'graph.txt')
+        with open(graph_file, 'w') as f:
+            for name, kind, folder, sources, links in graph:
+                f.write('\t'.join([name, kind, os.path.join(root, folder), sources, links]) + '\n')
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            status = check_layers.main(['check_layers.py', root, graph_file])
+        return status, out.getvalue()
+
+
+def with_links(target, links):
+    return [(n, k, d, s, links if n == target else l) for n, k, d, s, l in CLEAN_GRAPH]
+
+
+class LayerCheck(unittest.TestCase):
+    def test_a_tree_that_keeps_the_rules_passes_and_programs_may_use_every_layer(self):
+        status, out = run_check(CLEAN_FILES, CLEAN_GRAPH)
+        self.assertEqual(status, 0, out)
+
+    def test_each_breach_is_reported(self):
+        cases = [
+            ('the language links a concrete platform side',
+             CLEAN_FILES, with_links('tvx_interpreter', 'tvx_platform_headless'),
+             'tvx_interpreter (interpreter) links tvx_platform_headless (headless)'),
+            ('a lower layer includes a higher one',
+             {**CLEAN_FILES, 'base/text.h': '#include "interpreter/core/loop.h"\n'}, CLEAN_GRAPH,
+             'base/text.h (base) includes interpreter/core/loop.h (interpreter)'),
+            ('the language includes Qt',
+             {**CLEAN_FILES, 'interpreter/core/loop.cpp': '#include <QString>\n'}, CLEAN_GRAPH,
+             'interpreter/core/loop.cpp must not know Qt or X, but includes <QString>'),
+            ('the language reaches X through what it links',
+             CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_platform_headless'),
+             'tvx_interpreter must not reach Qt or X, but links PkgConfig::XCB'),
+        ]
+        for why, files, graph, expected in cases:
+            with self.subTest(why):
+                status, out = run_check(files, graph)
+                self.assertEqual(status, 1, out)
+                self.assertIn(expected, out)
+
+
+if __name__ == '__main__':
+    unittest.main()
