@@ -42,6 +42,8 @@ TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.'
                  'packaging/embd/main.cpp', 'interpreter/main.cpp']
 TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
 TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
+# Within one library: folders that must not include another.
+APART = [('interpreter/core/', 'interpreter/commands/')]  # the core sees commands through the table
 UNCHECKED = ('tests/', 'bench/', 'fuzz/')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
@@ -142,6 +144,9 @@ def check_includes(source_dir, targets):
                 used = layer_of(included) if '/' in included else layer
                 if not may_use(layer, used):
                     problems.append(f'{rel} ({layer}) includes {included} ({used}), a layer it may not use')
+                for user, kept_out in APART:
+                    if rel.startswith(user) and included.startswith(kept_out):
+                        problems.append(f'{rel} includes {included}: {user} keeps apart from {kept_out}')
             if toolkit_free(rel):
                 for header in TOOLKIT_HEADER.findall(text):
                     problems.append(f'{rel} must not know Qt or X, but includes <{header}>')

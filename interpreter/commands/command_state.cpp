@@ -4,6 +4,8 @@
 
 namespace interp {
 
-std::unique_ptr<CommandState> makeCommandState(Interpreter& in) { return std::make_unique<CommandState>(in.surface); }
+CommandStatePtr makeCommandState(Interpreter& in) { return CommandStatePtr(new CommandState(in.surface)); }
+void CommandStateDeleter::operator()(CommandState* state) const { delete state; }
+gdi::Rect takeDirtyRect(CommandState& state) { return state.takeDirty(); }
 
 }  // namespace interp

@@ -5,6 +5,7 @@
 
 #include "gdi/device_context.h"
 #include "interpreter/commands/bitmap_cache.h"
+#include "interpreter/core/command_library.h"
 
 namespace interp {
 
@@ -28,6 +29,5 @@ struct CommandState {
   gdi::Rect takeDirty() { return dc.takeDirty(); }
 };
 
-std::unique_ptr<CommandState> makeCommandState(Interpreter& in);
 
 }  // namespace interp

@@ -2,18 +2,12 @@
 // Every command handler, by the file that defines it. A handler reads the
 // argument block its syntax program filled, does its work, and returns
 // Msg::None or its one failure text.
+#include "interpreter/core/control_flow.h"  // and those of the core
 #include "interpreter/core/syntax.h"
 
 namespace interp {
 
 #define TAVIX_HANDLER(name) Msg name(Interpreter& in, ArgBlock& args)
-
-// interpreter/core/control_flow.cpp, variables_commands.cpp
-TAVIX_HANDLER(cmdReturn);
-TAVIX_HANDLER(cmdGosub);
-TAVIX_HANDLER(cmdGoto);
-TAVIX_HANDLER(cmdFreeVar);
-TAVIX_HANDLER(cmdFreeVarAll);
 
 // commands/drawing.cpp
 TAVIX_HANDLER(cmdUsePen);

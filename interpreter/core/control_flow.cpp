@@ -1,7 +1,7 @@
 // GOTO, GOSUB and RETURN, and the dispatch of the statement table.
 #include <iterator>
 
-#include "interpreter/commands/handlers.h"
+#include "interpreter/core/control_flow.h"
 #include "interpreter/core/events.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/statements.h"

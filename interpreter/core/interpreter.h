@@ -12,6 +12,7 @@
 
 #include "gdi/bitmap.h"
 #include "interpreter/core/events.h"
+#include "interpreter/core/command_library.h"
 #include "interpreter/core/labels.h"
 #include "interpreter/core/scanner.h"
 #include "interpreter/core/syntax.h"
@@ -19,8 +20,6 @@
 #include "platform/platform.h"
 
 namespace interp {
-
-struct CommandState;  // drawing state, bitmap cache and the like: interpreter/commands
 
 // Why the program ended (said in the headless transcript).
 enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows, TimeUp };
@@ -91,7 +90,7 @@ class Interpreter : public platform::WindowProcedure {
   bool runtimeImage = false;
   std::string titleSuffix;
   platform::MenuBar menuBar;
-  std::unique_ptr<CommandState> commands;  // interpreter/commands/command_state.h
+  CommandStatePtr commands;  // interpreter/commands/command_state.h
 
  private:
   bool loadScript(const StartOptions& options);

@@ -10,7 +10,6 @@
 #include "base/cp1252.h"
 #include "base/regular_file.h"
 #include "dosfs/dosfs.h"
-#include "interpreter/commands/command_state.h"
 #include "interpreter/core/interpreter.h"
 #include "packaging/appended_script.h"
 #include "packaging/elf_extent.h"
@@ -205,7 +204,7 @@ void Interpreter::endProgram(EndReason reason) {
 }
 
 void Interpreter::present() {
-  gdi::Rect r = commands->takeDirty();
+  gdi::Rect r = takeDirtyRect(*commands);
   if (!r.empty()) platform.invalidate(r.left, r.top, r.right, r.bottom);
 }
 
