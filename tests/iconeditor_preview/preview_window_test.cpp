@@ -242,6 +242,42 @@ TEST_F(PreviewWindowTest, ADropOnALibraryReplacesOrAppends) {
   EXPECT_EQ(boxes[0].caption, "Copy - Move");
 }
 
+TEST_F(PreviewWindowTest, AnExecutableTakesAnIconOnlyOverOneOfItsOwnInPlace) {
+  NeBuilder ne;
+  ne.group(1, {{32, 32, 16, 1}}).icon(1, imageBlock(sampleIcon(1), DibColorTable));
+  ne.group(2, {{32, 32, 16, 2}}).icon(2, imageBlock(sampleIcon(2), DibColorTable));
+  dir.write("exe/app.exe", bytes(ne.build()));
+  std::string before = dir.read("exe/app.exe");
+  icoFiles("a", {"new.ico"});
+  PreviewWindow* from = show(0, "a", "*.ico", KindIco);
+  PreviewWindow* exe = show(1, "exe", "app.exe", KindExecutable);
+  ASSERT_EQ(names(exe), (std::vector<std::string>{"1", "2"}));
+  from->select(0);
+
+  int beeps = preview::BeepsSoFar();
+  exe->dropIcon(0, QPoint(exe->grid().cell.cellWidth * 5, 5), false);
+  EXPECT_EQ(preview::BeepsSoFar(), beeps + 1) << "no icon there to replace";
+
+  answerBoxes(QMessageBox::Yes);
+  QPoint second(exe->grid().cell.cellWidth + 5, 5);
+  exe->dropIcon(0, second, false);
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Replace selected icon? (else append)",
+                                                  "Confirm save icon into " + (dir / "exe/app.exe") + " ?"}));
+  EXPECT_EQ(names(exe), (std::vector<std::string>{"1", "2"})) << "its names stay";
+  EXPECT_EQ(dir.read("exe/app.exe").size(), before.size()) << "written in place";
+  EXPECT_NE(dir.read("exe/app.exe"), before);
+  exe->command(CmdRefresh);
+  ASSERT_TRUE(exe->ensureIconLoaded(1));
+  EXPECT_EQ(*exe->data().entries[1].image, imageOf(sampleIcon(0), DefaultColorTable));
+  EXPECT_FALSE(fs::exists(dir / "a/new.ico")) << "without Shift a move, into an executable too";
+
+  // Its icons cannot be deleted or moved away.
+  boxes.clear();
+  exe->command(CmdDelete);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(dir.read("exe/app.exe").size(), before.size());
+}
+
 TEST_F(PreviewWindowTest, RenameRefusesAnExistingIcoName) {
   icoFiles("a", {"a.ico", "b.ico"});
   PreviewWindow* w = show(0, "a", "*.ico", KindIco);
