@@ -225,13 +225,15 @@ class OpenFileTest : public DialogsTest {
     auto* model = dialog->findChild<QFileSystemModel*>();
     QStringList names;
     if (!model) return names;
-    const QModelIndex root = model->index(dialog->directory().absolutePath());
-    if (!QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 3000)) return names;
-    // The model reads a directory in batches: wait until the count holds.
-    for (int rows = -1, tries = 0; rows != model->rowCount(root) && tries < 60; ++tries) {
-      rows = model->rowCount(root);
-      QTest::qWait(50);
-    }
+    const QString path = dialog->directory().absolutePath();
+    const QModelIndex root = model->index(path);
+    // Read means every entry the model's filters let through is there: a
+    // selected file stands in the model at once, the rest comes later from
+    // its reading thread in batches, late on a busy machine.
+    const QDir dir(path);
+    const qsizetype onDisk = model->nameFilterDisables() ? dir.entryList(model->filter()).size()
+                                                         : dir.entryList(model->nameFilters(), model->filter()).size();
+    if (!QTest::qWaitFor([&] { return model->rowCount(root) >= onDisk && onDisk > 0; }, 10000)) return names;
     for (int i = 0; i < model->rowCount(root); ++i) {
       const QModelIndex index = model->index(i, 0, root);
       if (model->flags(index) & Qt::ItemIsEnabled) names << index.data().toString();
