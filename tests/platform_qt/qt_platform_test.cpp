@@ -19,6 +19,10 @@
 namespace platform {
 namespace {
 
+// Qt's QTRY_ macros only report inside a Qt Test run; here a wait that
+// times out must fail the test.
+#define EXPECT_SOON(condition) EXPECT_TRUE(QTest::qWaitFor([&] { return (condition); }, 5000)) << #condition
+
 using Log = std::vector<std::string>;
 using tavix_test::RecordingProcedure;
 
@@ -61,7 +65,7 @@ TEST_F(QtPlatformTest, WindowShowsTheSurfaceAndPresentsInvalidatedParts) {
   params.height = 200;
   qt::MainWindow* w = open(params);
   const QPoint origin = client()->mapTo(w, QPoint(0, 0));
-  QTRY_COMPARE(presented().pixel(origin + QPoint(5, 5)), qRgb(255, 0, 0));
+  EXPECT_SOON(presented().pixel(origin + QPoint(5, 5)) == qRgb(255, 0, 0));
   surface.setPixel(6, 7, gdi::rgb(0, 0, 255));
   platform->invalidate(6, 7, 7, 8);
   platform->pump();
@@ -87,17 +91,32 @@ TEST_F(QtPlatformTest, WindowTakesTitleIconNameAndFrameFromItsParams) {
 }
 
 TEST_F(QtPlatformTest, ShowCommandsMinimizeMaximizeRestoreAndHide) {
-  qt::MainWindow* w = open();
-  platform->showMainWindow(SW_SHOWMAXIMIZED);
-  QTRY_VERIFY(w->isMaximized());
-  platform->showMainWindow(SW_RESTORE);
-  QTRY_VERIFY(!w->isMaximized());
-  platform->showMainWindow(SW_SHOWMINNOACTIVE);
-  QTRY_VERIFY(w->isMinimized());
-  platform->showMainWindow(SW_HIDE);
-  EXPECT_FALSE(w->isVisible());
-  platform->showMainWindow(SW_SHOW);
-  EXPECT_TRUE(w->isVisible());
+  // A frame with a maximize box is maximized; one without (the default
+  // frame) fills the work area itself, as the window manager would refuse.
+  for (const uint32_t style : {0x00CF0000u, 0x00CA0000u}) {
+    SCOPED_TRACE(style);
+    MainWindowParams params;
+    params.style = style;
+    qt::MainWindow* w = open(params);
+    const QRect normal = w->frameGeometry();
+    const QRect workArea = w->screen()->availableGeometry();
+    ASSERT_NE(normal, workArea);
+    platform->showMainWindow(SW_SHOWMAXIMIZED);
+    if (style & 0x00010000u) {
+      EXPECT_SOON(w->isMaximized());
+    }
+    EXPECT_SOON(w->frameGeometry() == workArea);
+    platform->showMainWindow(SW_RESTORE);
+    EXPECT_SOON(!w->isMaximized() && w->frameGeometry() == normal);
+    platform->showMainWindow(SW_SHOWMINNOACTIVE);
+    EXPECT_SOON(w->isMinimized());
+    platform->showMainWindow(SW_HIDE);
+    EXPECT_FALSE(w->isVisible());
+    platform->showMainWindow(SW_SHOW);
+    EXPECT_TRUE(w->isVisible());
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(QtPlatformTest, ClicksAndKeysReachTheProcedure) {
@@ -131,7 +150,7 @@ TEST_F(QtPlatformTest, ButtonsSendTheirIdAndNeverTakeTheFocus) {
   EXPECT_TRUE(client()->hasFocus());
   platform->destroyButton(30001);
   EXPECT_EQ(platform->mainWindow()->button(30001), nullptr);
-  QTRY_COMPARE(client()->findChildren<QPushButton*>().size(), 1);
+  EXPECT_SOON(client()->findChildren<QPushButton*>().size() == 1);
 }
 
 TEST_F(QtPlatformTest, MenuCommandsArriveAsCommands) {
@@ -174,7 +193,7 @@ TEST_F(QtPlatformTest, ReplacingTheBarReplacesItsRightEndPopupToo) {
   EXPECT_EQ(corner->actions()[0]->menu()->actions()[0]->text(), "&About Tavix Runtime...");
   // Nothing left over on the bar (a stray corner would cover its first title).
   EXPECT_EQ(bar->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly).size(), 1);
-  QTRY_VERIFY(corner->isVisible());
+  EXPECT_SOON(corner->isVisible());
 }
 
 TEST_F(QtPlatformTest, InputDuringPumpIsDeliveredAfterTheCallInOrder) {
@@ -205,7 +224,7 @@ TEST_F(QtPlatformTest, TimerTicksReachTheProcedure) {
   open();
   procedure.recordTimer = true;
   platform->startTimer(1);
-  QTRY_VERIFY(procedure.log.size() >= 3);
+  EXPECT_SOON(procedure.log.size() >= 3);
   EXPECT_EQ(procedure.log[0], "timer");
 }
 
@@ -229,7 +248,7 @@ TEST_F(QtPlatformTest, ModalBoxKeepsInputAwayFromTheProcedure) {
   open();
   procedure.recordTimer = true;
   platform->startTimer(1);
-  QTRY_VERIFY(!procedure.log.empty());
+  EXPECT_SOON(!procedure.log.empty());
   bool focusDuringBox = true;
   size_t logDuringBox = 0;
   procedure.log.clear();
@@ -242,12 +261,12 @@ TEST_F(QtPlatformTest, ModalBoxKeepsInputAwayFromTheProcedure) {
   platform->messageBox("wait", "c", MB_OK, true);
   EXPECT_EQ(logDuringBox, 0u);
   EXPECT_FALSE(focusDuringBox);
-  QTRY_VERIFY(!procedure.log.empty());
+  EXPECT_SOON(!procedure.log.empty());
 }
 
 TEST_F(QtPlatformTest, FocusFollowsTheMainWindow) {
   open();
-  QTRY_VERIFY(platform->mainWindowHasFocus());
+  EXPECT_SOON(platform->mainWindowHasFocus());
 }
 
 TEST_F(QtPlatformTest, OffscreenClipboardIsTheClipboardFile) {
