@@ -98,6 +98,19 @@ std::string activeId() {
   return id.empty() ? id : std::to_string(std::stoul(id));
 }
 
+// True once the window manager has given this window the focus.
+bool isActive(const std::string& id) { return activeId() == std::to_string(std::stoul(id, nullptr, 16)); }
+
+// A program's window is shown and has taken the focus, as a newcomer on this
+// desktop does: only then is it settled enough to be clicked past or raised
+// over, or it could still come to the front afterwards.
+bool settledInFront(const std::string& program) {
+  return waitUntil([&] {
+    std::optional<Window> w = windowOf(program);
+    return w && isActive(w->id);
+  }, 15000);
+}
+
 void screenshot(const std::string& name) {
   if (const char* dir = std::getenv("TAVIX_SCREENSHOTS"))
     XvfbDesktop::run("import -window root '" + std::string(dir) + "/" + name + ".png'");
@@ -153,17 +166,16 @@ TEST_F(ShellDesktop, ItsButtonsStartTavixAndRavelleWhoseWindowsAreFoundAndRaised
   screenshot("shell");
 
   clickToolButton(258 + 30);  // the icon editor
-  ASSERT_TRUE(waitUntil([] { return windowOf("ravelle").has_value(); }, 15000)) << "ravelle's window";
+  ASSERT_TRUE(settledInFront("ravelle")) << "ravelle's window";
   clickToolButton(322 + 30);  // tavix, which asks for a script
-  ASSERT_TRUE(waitUntil([] { return windowOf("tavix").has_value(); }, 15000)) << "tavix's window";
+  ASSERT_TRUE(settledInFront("tavix")) << "tavix's window";
   screenshot("started");
 
   for (const char* program : {"ravelle", "tavix"}) {
     std::optional<Window> w = windowOf(program);
     ASSERT_TRUE(w);
     XvfbDesktop::run("wmctrl -i -a " + w->id);
-    EXPECT_TRUE(waitUntil([&] { return activeId() == std::to_string(std::stoul(w->id, nullptr, 16)); }))
-        << program << " raised";
+    EXPECT_TRUE(waitUntil([&] { return isActive(w->id); })) << program << " raised";
   }
   screenshot("raised");
 
@@ -174,8 +186,7 @@ TEST_F(ShellDesktop, ItsButtonsStartTavixAndRavelleWhoseWindowsAreFoundAndRaised
   EXPECT_TRUE(shell->running());
   std::optional<Window> first = windowTitled(kTitle);
   ASSERT_TRUE(first);
-  EXPECT_TRUE(waitUntil([&] { return activeId() == std::to_string(std::stoul(first->id, nullptr, 16)); }))
-      << "the first shell in front";
+  EXPECT_TRUE(waitUntil([&] { return isActive(first->id); })) << "the first shell in front";
   int shells = 0;
   for (const Window& w : windows()) shells += w.title == kTitle;
   EXPECT_EQ(shells, 1);
@@ -209,7 +220,7 @@ TEST_F(ShellDesktop, AScriptGoesToTheEditorWhichStaysInFrontThenTestRunsItAndExi
   screenshot("editor");
 
   // Back in the shell, a click in its empty part brings the editor forward.
-  const auto editorActive = [&] { return activeId() == std::to_string(std::stoul(editor, nullptr, 16)); };
+  const auto editorActive = [&] { return isActive(editor); };
   clickShell(700, 400);
   EXPECT_TRUE(waitUntil(editorActive)) << "the editor in front";
 
