@@ -111,6 +111,38 @@ bool settledInFront(const std::string& program) {
   }, 15000);
 }
 
+// The colours of a column of the window's pixels, from y top to y bottom at x.
+std::vector<std::string> pixelColumn(const std::string& id, int x, int top, int bottom) {
+  std::istringstream text(XvfbDesktop::run("import -window " + id + " -crop 1x" + std::to_string(bottom - top + 1) +
+                                           "+" + std::to_string(x) + "+" + std::to_string(top) + " txt:- 2>/dev/null"));
+  std::vector<std::string> colours;
+  for (std::string line; std::getline(text, line);)
+    if (size_t hash = line.find('#'); line[0] != '#' && hash != std::string::npos)
+      colours.push_back(line.substr(hash, line.find(' ', hash) - hash));
+  return colours;
+}
+
+// The shell waits for a click only once the banner has gone and its last
+// step has put up the two buttons below the toolbar: at x 10, y 120 of the
+// window (y 66 to 129 of the drawing, below any menu bar up to 45 high) a
+// button stands out from the background below it.
+bool shellReady() {
+  return waitUntil([] {
+    std::optional<Window> shell = windowTitled(kTitle);
+    if (!shell) return false;
+    const std::vector<std::string> column = pixelColumn(shell->id, 10, 120, 300);
+    return column.size() == 181 && column.front() != column.back();
+  }, 30000, std::chrono::milliseconds(100));
+}
+
+// How many windows of this process are on the screen (a menu open adds one).
+int shownWindowsOf(pid_t pid) {
+  std::istringstream ids(XvfbDesktop::run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
+  int count = 0;
+  for (std::string id; std::getline(ids, id);) count += !id.empty();
+  return count;
+}
+
 void screenshot(const std::string& name) {
   if (const char* dir = std::getenv("TAVIX_SCREENSHOTS"))
     XvfbDesktop::run("import -window root '" + std::string(dir) + "/" + name + ".png'");
@@ -161,8 +193,7 @@ class ShellDesktop : public ::testing::Test {
 TEST_F(ShellDesktop, ItsButtonsStartTavixAndRavelleWhoseWindowsAreFoundAndRaised) {
   auto shell = startShell();
   ASSERT_TRUE(waitUntil([] { return windowTitled(kTitle).has_value(); }, 20000)) << "the shell's window";
-  // The banner shows for 1.8 s; then the toolbar waits for a click.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  ASSERT_TRUE(shellReady()) << "the shell's toolbar";
   screenshot("shell");
 
   clickToolButton(258 + 30);  // the icon editor
@@ -201,7 +232,7 @@ TEST_F(ShellDesktop, AScriptGoesToTheEditorWhichStaysInFrontThenTestRunsItAndExi
   scratch_.write("tested.tvx", "UseCaption(\"Tested script\")\nWaitInput(60000)\n");
   auto shell = startShell();
   ASSERT_TRUE(waitUntil([] { return windowTitled(kTitle).has_value(); }, 20000));
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  ASSERT_TRUE(shellReady()) << "the shell's toolbar";
 
   clickToolButton(30);  // Notepad: its file dialog
   const std::string dialog = "Select the Tavix script file to edit with NotePad";
@@ -223,22 +254,34 @@ TEST_F(ShellDesktop, AScriptGoesToTheEditorWhichStaysInFrontThenTestRunsItAndExi
   const auto editorActive = [&] { return isActive(editor); };
   clickShell(700, 400);
   EXPECT_TRUE(waitUntil(editorActive)) << "the editor in front";
+  // A program the shell started takes the focus once it shows, which on a
+  // busy machine can be after the shell has put the editor in front again;
+  // a click brings the editor forward, and the shell listens for keys.
+  const auto settleWithTheEditorInFront = [&](const std::string& after) {
+    clickShell(700, 400);
+    EXPECT_TRUE(waitUntil(editorActive, 15000)) << "the editor in front after " << after;
+  };
 
   clickToolButton(322 + 30);  // Test: the script chosen for editing
   EXPECT_TRUE(waitUntil([] { return windowTitled("Tested script").has_value(); }, 15000)) << "the tested script";
+  settleWithTheEditorInFront("the test");
   screenshot("tested");
 
   // F1 and F2: the command reference and the shell's help, in winhelp.
   for (const auto& [key, title] : {std::pair{"F1", "Tavix Help v2.4"}, std::pair{"F2", "Brantis Visual Shell"}}) {
     XvfbDesktop::run("xdotool windowactivate --sync " + windowTitled(kTitle)->id + " key " + key);
     EXPECT_TRUE(waitUntil([t = title] { return windowTitled(t).has_value(); }, 10000)) << title;
+    settleWithTheEditorInFront(title);
   }
   screenshot("help");
 
   // Exit closes the editor and the help windows, then the shell.
   std::optional<Window> own = windowTitled(kTitle);
   ASSERT_TRUE(own);
-  XvfbDesktop::run("xdotool windowactivate --sync " + own->id + " key alt+f; sleep 0.5; xdotool key x");
+  const int shown = shownWindowsOf(shell->pid());
+  XvfbDesktop::run("xdotool windowactivate --sync " + own->id + " key alt+f");
+  EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(shell->pid()) > shown; }, 10000)) << "the File menu open";
+  XvfbDesktop::run("xdotool key x");
   EXPECT_TRUE(shell->waitForExit(std::chrono::seconds(15)));
   EXPECT_EQ(shell->exitCode(), 0);
   for (const char* gone : {"xmessage", "Tavix Help v2.4", "Brantis Visual Shell"})
