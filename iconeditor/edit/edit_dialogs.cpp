@@ -3,7 +3,6 @@
 #include "iconeditor/dialogs/open_dialog.h"
 #include "iconeditor/dialogs/save_as_dialog.h"
 #include "iconeditor/edit/edit_texts.h"
-#include "iconeditor/frame/message_box.h"
 
 namespace icon::edit {
 
@@ -26,10 +25,6 @@ std::optional<ChosenFile> ChooseIconToSave(QWidget* owner, std::string_view dire
                         DialogIcoOnly};
   if (RunSaveAsDialog(owner, block) != 1) return std::nullopt;
   return chosen(block);
-}
-
-void InstallIcon(QWidget* owner, const std::string& /*path*/, int /*recordIndex*/) {
-  frame::ShowMessageBox(owner, text::kNoShellToInstallInto, "", frame::iconStyle(BoxIcon::Stop));
 }
 
 }  // namespace icon::edit

@@ -1,10 +1,8 @@
 #pragma once
-// The Edit window's file dialogs, limited to ICO files, and the start of an
-// install of its saved icon.
+// The Edit window's file dialogs, limited to ICO files.
 #include <QWidget>
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "iconeditor/edit/edit_files.h"
@@ -15,8 +13,5 @@ namespace icon::edit {
 std::optional<ChosenFile> ChooseIconToOpen(QWidget* owner, std::string_view directory);
 // "Save As": where to write the ICO file, starting with the current file.
 std::optional<ChosenFile> ChooseIconToSave(QWidget* owner, std::string_view directory, std::string_view name);
-
-// Installs the icon file (the index inside a library) as a launcher's icon.
-void InstallIcon(QWidget* owner, const std::string& path, int recordIndex);
 
 }  // namespace icon::edit

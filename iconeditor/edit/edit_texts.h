@@ -13,7 +13,6 @@ inline constexpr std::string_view kNotSavedForInstall =
     "Edited or untitled icon!\nMust be saved to a file before it can be installed.";
 inline constexpr std::string_view kMultiStyle = "Multi-style icon.\nWill edit as [Untitled].";
 inline constexpr std::string_view kOriginName = "%s:%s";
-inline constexpr std::string_view kNoShellToInstallInto = "Can Not Find Program Manager or Norton Desktop!";
 
 inline constexpr std::string_view kCaptionOpen = "Open";
 inline constexpr std::string_view kCaptionSaveAs = "Save As";

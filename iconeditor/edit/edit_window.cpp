@@ -7,6 +7,7 @@
 #include "iconeditor/frame/app_icons.h"
 #include "iconeditor/frame/commands.h"
 #include "iconeditor/frame/window_set.h"
+#include "iconeditor/install/install_entry.h"
 
 namespace icon {
 
@@ -91,7 +92,9 @@ void EditWindow::refreshPreview(int slot) {
   Windows().slotTable[slot].contentsChanged = true;
 }
 
-void EditWindow::install(const std::string& path, int recordIndex) { edit::InstallIcon(this, path, recordIndex); }
+void EditWindow::install(const std::string& path, int recordIndex) {
+  StartInstall(this, workingImage(), path, recordIndex);
+}
 
 void EditWindow::setBusy(bool busy) {
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);

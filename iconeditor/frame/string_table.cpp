@@ -92,7 +92,6 @@ constexpr Entry kTable[] = {
     {TextEditNotSavedForInstall, edit::text::kNotSavedForInstall},
     {TextEditMultiStyle, edit::text::kMultiStyle},
     {TextEditOriginName, edit::text::kOriginName},
-    {TextEditNoShell, edit::text::kNoShellToInstallInto},
     {TextEditInstallCaption, edit::text::kCaptionInstall},
     {TextEditSelectedCaption, edit::text::kCaptionEditSelected},
 };

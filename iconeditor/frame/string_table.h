@@ -89,7 +89,6 @@ enum TextId : int {
   TextEditNotSavedForInstall,
   TextEditMultiStyle,
   TextEditOriginName,
-  TextEditNoShell,
   TextEditInstallCaption,
   TextEditSelectedCaption,
 };

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <filesystem>
 #include <QTest>
 
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/commands.h"
 #include "iconeditor/frame/window_set.h"
+#include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/palettes.h"
 #include "iconeditor/preview/preview_window.h"
@@ -125,6 +127,34 @@ TEST_F(EditWindowTest, AnIconFromAPreviewWindowIsLinkedToItAndTitledByItsLibrary
   EXPECT_NE(w.windowTitle().toStdString().find("set.rvl:two"), std::string::npos);
   EXPECT_FALSE(enabled(w, CmdSave));
   EXPECT_TRUE(enabled(w, CmdInstall));
+}
+
+TEST_F(EditWindowTest, TheBackgroundMenuColoursThePreviewBox) {
+  EditWindow& w = open();
+  w.command(CmdFirstBackground + 4);
+  const gdi::Rect& box = w.canvas().editor().layout().preview;
+  EXPECT_EQ(w.canvas().editor().surface().pixel(box.left + 20, box.top + 20), DrawPalette[4]) << "the icon is all screen";
+}
+
+TEST_F(EditWindowTest, InstallGivesTheChosenLauncherTheSavedIcon) {
+  env.set("XDG_DATA_HOME", dir.dir("data"));
+  EditWindow& w = open();
+  fx::writeFile(files.file("face.ico"), fx::icoFile({fx::icoImage(fx::sampleIcon(4), DefaultColorTable)}));
+  ASSERT_TRUE(w.files().openFile(files.path(), "face.ico"));
+  const std::string launcher = files.file("ed.desktop");
+  const std::string entry = "[Desktop Entry]\nName=Ed\n";
+  fx::writeFile(launcher, fx::Bytes(entry.begin(), entry.end()));
+  SetLauncherChooser([&](QWidget*, const install::LauncherPlaces&) { return std::optional<std::string>(launcher); });
+  answerBoxes(QMessageBox::Ok);
+  w.command(CmdInstall);
+  SetLauncherChooser(nullptr);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].caption, "Install");
+  EXPECT_NE(boxes[0].text.find("face.ico"), std::string::npos) << boxes[0].text;
+  const install::InstallPlan plan = install::planInstall(install::LauncherPlaces::current(), launcher);
+  EXPECT_TRUE(std::filesystem::exists(plan.pngPath));
+  const fx::Bytes copy = fx::readFile(plan.userCopy);
+  EXPECT_NE(std::string(copy.begin(), copy.end()).find("Icon=" + plan.iconName), std::string::npos);
 }
 
 }  // namespace
