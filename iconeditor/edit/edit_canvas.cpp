@@ -83,6 +83,12 @@ void EditCanvas::placeButtons() {
 }
 
 void EditCanvas::mousePressEvent(QMouseEvent* event) {
+  constexpr int kActivationClickMs = 300;
+  if (activationClickAt_ && sinceActivation_.elapsed() < kActivationClickMs &&
+      event->globalPosition().toPoint() == *activationClickAt_) {
+    editor_.activatedByClick();
+  }
+  activationClickAt_.reset();
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
     editor_.buttonDown(buttonOf(event->button()), confined(pointOf(event->position())));
   }
@@ -105,11 +111,15 @@ void EditCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 void EditCanvas::leaveEvent(QEvent*) { editor_.mouseLeft(); }
 
-// A click that activates the window only activates it: the button is still
-// down when the activation arrives, before the click's own event.
+// A click that activates the window only activates it. The activation
+// arrives before the click: with the button still down, or, for a quick
+// click, with the pointer already where the press will be.
 bool EditCanvas::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !editor_.capturing() && mouseButtonHeldNow()) {
-    editor_.activatedByClick();
+  if (event->type() == QEvent::WindowActivate && !editor_.capturing()) {
+    const PointerNow pointer = queryPointer();
+    activationClickAt_.reset();
+    if (pointer.known && pointer.buttonHeld) editor_.activatedByClick();
+    else if (pointer.known) activationClickAt_ = pointer.position, sinceActivation_.start();
   }
   return QWidget::event(event);
 }

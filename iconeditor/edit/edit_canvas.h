@@ -1,6 +1,7 @@
 #pragma once
 // The Edit window's client area: shows the editor's picture, places the
 // tool buttons, and turns Qt's mouse and key events into the editor's input.
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -72,6 +73,9 @@ class EditCanvas : public QWidget, private EditHost {
   std::optional<gdi::Rect> confinement_;
   EditCursor cursorShape_ = EditCursor::Arrow;
   int busyDepth_ = 0;
+  // Where the pointer was when the window was activated without a button down.
+  std::optional<QPoint> activationClickAt_;
+  QElapsedTimer sinceActivation_;
 };
 
 }  // namespace icon::edit

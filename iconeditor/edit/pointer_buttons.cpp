@@ -7,18 +7,19 @@
 
 namespace icon::edit {
 
-bool mouseButtonHeldNow() {
+PointerNow queryPointer() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return false;
+  if (!connection) return {};
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (!screen) return false;
+  if (!screen) return {};
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-  if (!reply) return false;
-  const bool held = reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
+  if (!reply) return {};
+  PointerNow now{true, (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0,
+                 QPoint(reply->root_x, reply->root_y)};
   std::free(reply);
-  return held;
+  return now;
 }
 
 }  // namespace icon::edit

@@ -1,10 +1,17 @@
 #pragma once
-// Whether a mouse button is held down right now, as the display server sees
-// it (not as far as the event queue has come). A window activated by a
-// click learns so before the click itself arrives.
+// The pointer as the display server sees it right now, not as far as the
+// event queue has come. A window activated by a click is told so before the
+// click itself arrives.
+#include <QPoint>
+
 namespace icon::edit {
 
-// False where the display cannot tell (no X11 connection).
-bool mouseButtonHeldNow();
+struct PointerNow {
+  bool known = false;       // false where the display cannot tell (no X11)
+  bool buttonHeld = false;  // any of the three buttons
+  QPoint position;          // on the screen
+};
+
+PointerNow queryPointer();
 
 }  // namespace icon::edit

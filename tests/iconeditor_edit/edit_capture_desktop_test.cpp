@@ -1,5 +1,6 @@
-// Screen capture on a real X display: the grid follows the screen under the
-// pointer, and a real click takes the 32 x 32 area around it as the icon.
+// The Edit window on a real X display: the grid follows the screen under the
+// pointer while capturing and a real click takes the 32 x 32 area around it;
+// a click that activates the window draws nothing.
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -56,13 +57,16 @@ TEST(EditCaptureDesktop, AClickTakesTheAreaAroundThePointer) {
   QTest::qWait(100);
   // The grid already shows the screen: its top-left cell is red.
   EXPECT_EQ(shown.shown(shown.cell(0, 0)), gdi::rgb(255, 0, 0));
+  // An arrow moves the pointer one pixel while capturing.
+  XvfbDesktop::run("xdotool key Right");
+  QTest::qWait(100);
   XvfbDesktop::run("xdotool click 1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.editor().capturing(); }, 5000));
 
   const IconImage& image = shown.work();
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
-      const bool left = x < 15, top = y < 15;
+      const bool left = x < 14, top = y < 15;
       const gdi::ColorRef expected = top ? (left ? gdi::rgb(255, 0, 0) : gdi::rgb(0, 255, 0))
                                          : (left ? gdi::rgb(0, 0, 255) : gdi::rgb(255, 255, 255));
       ASSERT_EQ(image.color(x, y), expected) << x << "," << y;
@@ -71,6 +75,35 @@ TEST(EditCaptureDesktop, AClickTakesTheAreaAroundThePointer) {
   }
   EXPECT_EQ(shown.editor().document().stored(), image);
   EXPECT_TRUE(shown.editor().document().dirty());
+}
+
+TEST(EditCaptureDesktop, TheClickThatActivatesTheWindowDrawsNothing) {
+  XvfbDesktop desktop;
+  if (!desktop.start(true)) GTEST_SKIP() << desktop.whyNot();
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  testing::testApp();
+
+  testing::ShownCanvas shown;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.canvas()));
+  QWidget other;
+  other.setWindowTitle("other");
+  other.setGeometry(900, 100, 200, 200);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  XvfbDesktop::run("xdotool search --name '^other$' windowactivate --sync");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 5000));
+
+  auto clickAt = [&](QPoint p) {
+    const QPoint g = shown.canvas().mapToGlobal(p);
+    XvfbDesktop::run("xdotool mousemove " + std::to_string(g.x()) + " " + std::to_string(g.y()) + " click 1");
+    QTest::qWait(200);
+  };
+  shown.editor().document().load(testing::imageFrom("4444\n"));
+  clickAt(shown.cell(0, 0));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.canvas().isActiveWindow(); }, 5000));
+  EXPECT_EQ(shown.work().drawIndexAt(0, 0), 4) << "the activating click only activates";
+  clickAt(shown.cell(1, 0));
+  EXPECT_EQ(shown.work().drawIndexAt(1, 0), 8);
 }
 
 }  // namespace
