@@ -1,18 +1,11 @@
 // Start-up: the drawing surface, the script, the labels, the main window,
 // the timer, the first run of statements.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "base/cp1252.h"
-#include "base/regular_file.h"
-#include "dosfs/dosfs.h"
 #include "interpreter/core/interpreter.h"
-#include "packaging/appended_script.h"
-#include "packaging/elf_extent.h"
+#include "interpreter/core/script_source.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/runtime_block.h"
 
@@ -21,11 +14,6 @@ namespace {
 
 constexpr uint32_t kMaxScript = 65533;
 constexpr size_t kTitleSuffixMax = 129;
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 }  // namespace
 
@@ -76,63 +64,21 @@ bool Interpreter::confirmBreak() {
 
 bool Interpreter::loadScript(const StartOptions& options) {
   if (options.scriptText) return takeScript(options.scriptText->data(), options.scriptText->size());
-  File f;
-  uint64_t offset = 0, length = 0;
-  if (runtimeImage) {
-    // The search starts where the template's own content ends, past every
-    // text of the interpreter's that could pass for a marker.
-    const uint64_t searchStart = packaging::elfContentEnd(options.ownExecutable).value_or(0);
-    if (!packaging::locateAppendedScript(options.ownExecutable, searchStart, offset, length) ||
-        !(f = File(std::fopen(options.ownExecutable.c_str(), "rb")))) {
-      plainMessage(messageText(Msg::CannotReadScript));
+  const ScriptText script = runtimeImage ? readAppendedScript(options.ownExecutable, kMaxScript)
+                                         : readScriptFile(platform, options.commandLine, kMaxScript);
+  // The window and its boxes are titled with the file the dialog chose.
+  if (!runtimeImage && script.status != ScriptText::Status::Cancelled)
+    titleSuffix = script.name.substr(0, kTitleSuffixMax);
+  switch (script.status) {
+    case ScriptText::Status::Read: break;
+    case ScriptText::Status::TooLarge: plainMessage(messageText(Msg::ScriptTooLarge)); return false;
+    case ScriptText::Status::CannotRead: plainMessage(messageText(Msg::CannotReadScript)); return false;
+    case ScriptText::Status::Cancelled:  // the program ends without a box
+      if (!script.name.empty())
+        reportOnStandardError("cannot open the script \"" + script.name + "\": " + std::strerror(script.openFailure));
       return false;
-    }
-  } else {
-    // The whole command line is the file name; a missing file opens the
-    // file dialog with that text, until a file opens or the user cancels.
-    std::string name = options.commandLine;
-    int failure = ENOENT;
-    for (;;) {
-      // Only a regular file is a script: a folder, a FIFO or a device is
-      // refused at once, and can never block the start.
-      auto host = dosfs::fs().toHost(name);
-      const int fd = host && !host->empty() ? base::openRegularFile(*host) : -1;
-      if (fd >= 0) f = File(fdopen(fd, "rb"));
-      if (f) break;
-      failure = !host || host->empty() ? ENOENT : fd < 0 ? errno : EIO;
-      if (fd >= 0) close(fd);
-      platform::OpenFileRequest request;
-      request.title = "Select a  Tavix script file to run";
-      request.filters = {{"Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"}, {"All Files(*.*)", "*.*"}};
-      request.initialFile = name;
-      request.ownedByMainWindow = false;
-      auto chosen = platform.openFile(request);
-      if (!chosen) {  // cancelled: the program ends without a box
-        if (!name.empty())
-          reportOnStandardError("cannot open the script \"" + name + "\": " + std::strerror(failure));
-        return false;
-      }
-      name = *chosen;
-      titleSuffix = name.substr(0, kTitleSuffixMax);
-    }
-    std::fseek(f.get(), 0, SEEK_END);
-    long size = std::ftell(f.get());
-    length = size < 0 ? 0 : static_cast<uint64_t>(size);
   }
-  if (length > kMaxScript) {
-    plainMessage(messageText(Msg::ScriptTooLarge));
-    return false;
-  }
-  prepareBuffer(static_cast<uint32_t>(length));
-  if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
-      std::fread(buffer.data() + 1, 1, static_cast<size_t>(length), f.get()) != length) {
-    // Also a file that shrank after its size was taken; one that grew is
-    // read only as far as the size, so the buffer is never overrun.
-    buffer.clear();
-    plainMessage(messageText(Msg::CannotReadScript));
-    return false;
-  }
-  return true;
+  return takeScript(script.text.data(), script.text.size());
 }
 
 void Interpreter::prepareBuffer(uint32_t length) {
