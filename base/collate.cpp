@@ -173,11 +173,11 @@ unsigned char ansiLower(unsigned char c) {
   }
 }
 
-void AnsiUpper(char* text) {
+void ansiUpperInPlace(char* text) {
   for (; *text; ++text) *text = static_cast<char>(ansiUpper(static_cast<unsigned char>(*text)));
 }
 
-void AnsiLower(char* text) {
+void ansiLowerInPlace(char* text) {
   for (; *text; ++text) *text = static_cast<char>(ansiLower(static_cast<unsigned char>(*text)));
 }
 

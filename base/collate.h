@@ -9,8 +9,8 @@ namespace base {
 
 int lstrcmp(const char* a, const char* b);   // negative, zero or positive
 int lstrcmpi(const char* a, const char* b);  // the same without the case level
-void AnsiUpper(char* text);                  // in place
-void AnsiLower(char* text);
+void ansiUpperInPlace(char* text);                  // in place
+void ansiLowerInPlace(char* text);
 unsigned char ansiUpper(unsigned char c);
 unsigned char ansiLower(unsigned char c);
 

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build clang libclang-rt-dev pkg-config
+  build-essential cmake ninja-build clang clang-tidy libclang-rt-dev pkg-config
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # GUI and desktop

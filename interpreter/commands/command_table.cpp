@@ -75,10 +75,10 @@ constexpr KeywordEntry kMenuTestList[] = {{"CHECKED", MF_CHECKED}, {"GRAYED", MF
 
 // Shorthands for the programs.
 template <size_t N>
-constexpr SyntaxOp Kw(const KeywordEntry (&list)[N]) {
+constexpr SyntaxOp kw(const KeywordEntry (&list)[N]) {
   return keywordOf(list);
 }
-constexpr SyntaxOp Pre(Primitive p) { return presetOf(p); }
+constexpr SyntaxOp pre(Primitive p) { return presetOf(p); }
 
 // Common shapes of argument lists.
 constexpr SyntaxProgram kStrNumVar = {Open, Str, Comma, NumVar, Close};
@@ -92,8 +92,8 @@ constexpr SyntaxProgram kStrNumVars4 = {Open, Str,   Comma, NumVar, Comma, NumVa
 
 // The command table, in its fixed order.
 constexpr Command kCommandTable[kCommandCount] = {
-    {"SETWINDOW", {Open, Kw(kSetWindowList), Close}, cmdSetWindow},
-    {"SETWAITMODE", {Open, Kw(kWaitModeList), Close}, cmdSetWaitMode},
+    {"SETWINDOW", {Open, kw(kSetWindowList), Close}, cmdSetWindow},
+    {"SETWAITMODE", {Open, kw(kWaitModeList), Close}, cmdSetWaitMode},
     {"DRAWNUMBER", {Open, Point, Comma, Num, Close}, cmdDrawNumber},
     {"RETURN", kNothing, cmdReturn},
     {"GOSUB", {Label}, cmdGosub},
@@ -102,25 +102,25 @@ constexpr Command kCommandTable[kCommandCount] = {
     {"BEEP", kNothing, cmdBeep},
     {"USECAPTION", {Open, Str, Close}, cmdUseCaption},
     {"MESSAGEBOX",
-     {Open, Kw(kMbButtonsList), Comma, Num, Comma, Kw(kMbIconList), Comma, Str, Comma, Str, Comma, NumVar, Close},
+     {Open, kw(kMbButtonsList), Comma, Num, Comma, kw(kMbIconList), Comma, Str, Comma, Str, Comma, NumVar, Close},
      cmdMessageBox},
     {"DRAWFLOOD", {Open, Point, Comma, Color, Close}, cmdDrawFlood},
     {"DRAWLINE", {Open, Point, Comma, Point, Close}, cmdDrawLine},
-    {"USEPEN", {Open, Kw(kPenList), Comma, Num, Comma, Color, Close}, cmdUsePen},
-    {"USEBRUSH", {Open, Kw(kBrushList), Comma, Color, Close}, cmdUseBrush},
-    {"DRAWCHORD", {Open, Point, Comma, Point, Comma, Point, Comma, Point, Close, Pre(Chord)}, cmdDrawShape},
-    {"DRAWELLIPSE", {Open, Point, Comma, Point, Close, Pre(Ellipse)}, cmdDrawShape},
-    {"DRAWRECTANGLE", {Open, Point, Comma, Point, Close, Pre(Rectangle)}, cmdDrawShape},
-    {"DRAWROUNDRECTANGLE", {Open, Point, Comma, Point, Comma, Point, Close, Pre(RoundRect)}, cmdDrawShape},
-    {"DRAWPIE", {Open, Point, Comma, Point, Comma, Point, Comma, Point, Close, Pre(Pie)}, cmdDrawShape},
-    {"DRAWARC", {Open, Point, Comma, Point, Comma, Point, Comma, Point, Close, Pre(Arc)}, cmdDrawShape},
+    {"USEPEN", {Open, kw(kPenList), Comma, Num, Comma, Color, Close}, cmdUsePen},
+    {"USEBRUSH", {Open, kw(kBrushList), Comma, Color, Close}, cmdUseBrush},
+    {"DRAWCHORD", {Open, Point, Comma, Point, Comma, Point, Comma, Point, Close, pre(Chord)}, cmdDrawShape},
+    {"DRAWELLIPSE", {Open, Point, Comma, Point, Close, pre(Ellipse)}, cmdDrawShape},
+    {"DRAWRECTANGLE", {Open, Point, Comma, Point, Close, pre(Rectangle)}, cmdDrawShape},
+    {"DRAWROUNDRECTANGLE", {Open, Point, Comma, Point, Comma, Point, Close, pre(RoundRect)}, cmdDrawShape},
+    {"DRAWPIE", {Open, Point, Comma, Point, Comma, Point, Comma, Point, Close, pre(Pie)}, cmdDrawShape},
+    {"DRAWARC", {Open, Point, Comma, Point, Comma, Point, Comma, Point, Close, pre(Arc)}, cmdDrawShape},
     {"DRAWBACKGROUND", kNothing, cmdDrawBackground},
-    {"USECOORDINATES", {Open, Kw(kCoordsList), Close}, cmdUseCoordinates},
+    {"USECOORDINATES", {Open, kw(kCoordsList), Close}, cmdUseCoordinates},
     {"USEFONT",
-     {Open, Str, Comma, Point, Comma, Kw(kWeightList), Comma, Kw(kItalicList), Comma, Kw(kUnderlineList), Comma,
+     {Open, Str, Comma, Point, Comma, kw(kWeightList), Comma, kw(kItalicList), Comma, kw(kUnderlineList), Comma,
       Color, Close},
      cmdUseFont},
-    {"USEBACKGROUND", {Open, Kw(kBkModeList), Comma, Color, Close}, cmdUseBackground},
+    {"USEBACKGROUND", {Open, kw(kBkModeList), Comma, Color, Close}, cmdUseBackground},
     {"DRAWSIZEDBITMAP", {Open, Point, Comma, Point, Comma, Str, Close}, cmdDrawSizedBitmap},
     {"DRAWBITMAP", {Open, Point, Comma, Str, Close}, cmdDrawBitmap},
     {"DRAWTEXT", {Open, Point, Comma, Str, Close}, cmdDrawText},
@@ -157,11 +157,11 @@ constexpr Command kCommandTable[kCommandCount] = {
     {"WINLOCATE", {Open, Str, Comma, Point, Comma, Point, Comma, NumVar, Close}, cmdWinLocate},
     {"WINTITLE", {Open, Str, Comma, Str, Close}, cmdWinTitle},
     {"WINEXIST", kStrNumVar, cmdWinExist},
-    {"WINSHOW", {Open, Str, Comma, Kw(kWinShowList), Comma, NumVar, Close}, cmdWinShow},
+    {"WINSHOW", {Open, Str, Comma, kw(kWinShowList), Comma, NumVar, Close}, cmdWinShow},
     {"WINGETACTIVE", kOneStrVar, cmdWinGetActive},
     {"EXITWINDOWS", kNothing, cmdExitWindows},
     {"FILEGET",
-     {Open, Str, Comma, Str, Comma, Str, Comma, Str, Comma, Kw(kDirModeList), Comma, StrVar, Close},
+     {Open, Str, Comma, Str, Comma, Str, Comma, Str, Comma, kw(kDirModeList), Comma, StrVar, Close},
      cmdFileGet},
     {"DIRGET", kOneStrVar, cmdDirGet},
     {"DIRGETWINDOWS", kOneStrVar, cmdDirGetWindows},
@@ -169,9 +169,9 @@ constexpr Command kCommandTable[kCommandCount] = {
     {"CLIPBOARDGET", {Open, StrVar, Comma, NumVar, Close}, cmdClipboardGet},
     {"CLIPBOARDPUT", kStrNumVar, cmdClipboardPut},
     {"CLIPBOARDAPPEND", kStrNumVar, cmdClipboardAppend},
-    {"GETSCREENCAPS", {Open, Kw(kCapsList), Comma, NumVar, Close}, cmdGetScreenCaps},
-    {"CHANGEMENUITEM", {Open, Str, Comma, Kw(kMenuActionList), Comma, NumVar, Close}, cmdChangeMenuItem},
-    {"GETMENUSTATUS", {Open, Str, Comma, Kw(kMenuTestList), Comma, NumVar, Close}, cmdGetMenuStatus},
+    {"GETSCREENCAPS", {Open, kw(kCapsList), Comma, NumVar, Close}, cmdGetScreenCaps},
+    {"CHANGEMENUITEM", {Open, Str, Comma, kw(kMenuActionList), Comma, NumVar, Close}, cmdChangeMenuItem},
+    {"GETMENUSTATUS", {Open, Str, Comma, kw(kMenuTestList), Comma, NumVar, Close}, cmdGetMenuStatus},
     {"FILEGETDATE", kStrNumVars4, cmdFileGetDate},
     {"FILEGETTIME", kStrNumVars4, cmdFileGetTime},
     {"WINVERSION", {Open, NumVar, Comma, NumVar, Close}, cmdWinVersion},
@@ -190,7 +190,7 @@ constexpr auto kCommandNames = namesOf(std::make_index_sequence<kCommandCount>()
 constexpr const KeywordEntry* kCommands = kCommandNames.data();
 constexpr uint32_t kCommandLetters = firstLetters(kCommandNames.data());
 
-constexpr SyntaxProgram kIfString = {Str, StrRel, Str, Kw(kThen)};
+constexpr SyntaxProgram kIfString = {Str, StrRel, Str, kw(kThen)};
 constexpr SyntaxProgram kMouseRegion = {Point, Comma, Point, Comma, Label, Comma, NumVar, Comma, NumVar};
 constexpr SyntaxProgram kButtonEntry = {Point, Comma, Point, Comma, Str, Comma, Label};
 

@@ -24,12 +24,12 @@ uint16_t comparisonResult(int c) { return c < 0 ? 0 : c == 0 ? 1 : 2; }
 }  // namespace
 
 Msg cmdUCase(Interpreter& in, ArgBlock& args) {
-  base::AnsiUpper(in.vars.mutableText(args[0].value));
+  base::ansiUpperInPlace(in.vars.mutableText(args[0].value));
   return Msg::None;
 }
 
 Msg cmdLCase(Interpreter& in, ArgBlock& args) {
-  base::AnsiLower(in.vars.mutableText(args[0].value));
+  base::ansiLowerInPlace(in.vars.mutableText(args[0].value));
   return Msg::None;
 }
 

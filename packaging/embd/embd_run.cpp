@@ -69,7 +69,7 @@ void stamp(Reporter& r, const Arguments& a) {
 
 }  // namespace
 
-void Usage_script(Reporter& r) {
+void usageScript(Reporter& r) {
   r.messageBox(
       "Usage: TVX_embd arg#1 arg#2 arg#3 arg#4"
       "\r    arg#1 Tavix_filename"
@@ -84,18 +84,18 @@ void Usage_script(Reporter& r) {
 
 int runEmbd(std::vector<std::string> typed, Reporter& r) {
   std::vector<std::string> args = typed;
-  for (std::string& a : args) base::AnsiUpper(a.data());
+  for (std::string& a : args) base::ansiUpperInPlace(a.data());
   const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
     return a == "?" || a == "HELP";
   });
   if (args.empty() || args.size() > 4 || asksForHelp) {
-    Usage_script(r);
+    usageScript(r);
   } else if (args[0] == "V") {
     r.messageBox("TVX_embd.EXE version " TAVIX_VERSION, "Name and Version Number", platform::MB_ICONINFORMATION);
   } else if (args.size() >= 2 && args[1] == "CHECK") {
     checkOnly(r, typed[0]);
   } else if (args.size() < 4) {
-    Usage_script(r);  // stamping needs all four: never go on with a missing one
+    usageScript(r);  // stamping needs all four: never go on with a missing one
   } else {
     stamp(r, Arguments{args, typed});
   }

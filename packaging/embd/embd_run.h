@@ -22,6 +22,6 @@ class Reporter {
 // case. Returns the exit code, which is 1 whatever the outcome.
 int runEmbd(std::vector<std::string> args, Reporter& reporter);
 
-void Usage_script(Reporter& reporter);
+void usageScript(Reporter& reporter);
 
 }  // namespace packaging::embd

@@ -61,8 +61,8 @@ int makeFromCommandLine(const MakeRequest& request) {
     ConsoleBoxes::say(text::kNotFound);
     return 1;
   }
-  if (!CheckTavix(console, state, *tmpl) || !CheckScript(console, state, *script) ||
-      !CheckFinalExe(console, state, request.outputName, false) || !MakeFinalExe(console, state))
+  if (!checkTavix(console, state, *tmpl) || !checkScript(console, state, *script) ||
+      !checkFinalExe(console, state, request.outputName, false) || !makeFinalExe(console, state))
     return 1;
   std::string done = text::kCreated;
   done.pop_back();  // its trailing blank led into the question

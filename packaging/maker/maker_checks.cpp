@@ -33,7 +33,7 @@ std::optional<std::string> findExistingFile(const std::string& name) {
   return host;
 }
 
-int CheckTavix(Boxes& window, MakerState& state, const std::string& resolvedPath) {
+int checkTavix(Boxes& window, MakerState& state, const std::string& resolvedPath) {
   const ReadOnlyFile file(resolvedPath);
   if (file.fd() < 0) return fail(window, text::kNotFound);
   state.achTavixFilename = resolvedPath;
@@ -47,14 +47,14 @@ int CheckTavix(Boxes& window, MakerState& state, const std::string& resolvedPath
   return 1;
 }
 
-int CheckScript(Boxes& window, MakerState& state, const std::string& resolvedPath) {
+int checkScript(Boxes& window, MakerState& state, const std::string& resolvedPath) {
   const ReadOnlyFile file(resolvedPath);
   if (file.fd() < 0) return fail(window, text::kNotFound);
   state.achScriptFilename = resolvedPath;
   return 1;
 }
 
-int CheckFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite) {
+int checkFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite) {
   const std::optional<std::string> host = dosfs::fs().toHost(typedName);
   if (askBeforeOverwrite && host && isRegularFile(*host) && ReadOnlyFile(*host).fd() >= 0 &&
       window.messageBox(text::kOverwrite, text::kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
@@ -64,7 +64,7 @@ int CheckFinalExe(Boxes& window, MakerState& state, const std::string& typedName
   return 1;
 }
 
-int MakeFinalExe(Boxes& window, const MakerState& state) {
+int makeFinalExe(Boxes& window, const MakerState& state) {
   const std::optional<std::string> output = dosfs::fs().toHost(state.achFinalFilename);
   if (!output) return fail(window, text::kOutputNotCreated);
   switch (writeRuntimeImage(state.achTavixFilename, state.achScriptFilename, *output)) {

@@ -29,12 +29,12 @@ struct MakerState {
 
 // The template: its identity text at the identity offset (first 41
 // characters) and a zero reserved word.
-int CheckTavix(Boxes& window, MakerState& state, const std::string& resolvedPath);
+int checkTavix(Boxes& window, MakerState& state, const std::string& resolvedPath);
 // The script: only that it opens.
-int CheckScript(Boxes& window, MakerState& state, const std::string& resolvedPath);
+int checkScript(Boxes& window, MakerState& state, const std::string& resolvedPath);
 // The output: asks before an existing file is overwritten (when asked to).
-int CheckFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite = true);
+int checkFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite = true);
 // Writes the runtime image from the state's three paths.
-int MakeFinalExe(Boxes& window, const MakerState& state);
+int makeFinalExe(Boxes& window, const MakerState& state);
 
 }  // namespace packaging::maker

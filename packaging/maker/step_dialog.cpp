@@ -58,7 +58,7 @@ StepDialog::StepDialog(const StepLayout& layout, StepHost& host, QWidget* parent
   setObjectName(QStringLiteral("step%1").arg(layout.number));
   setFont(dialogFont());
   buildControls();
-  InitDialog();
+  initDialog();
   if (layout_.number == 33) proposeOutputName();
 }
 
@@ -89,19 +89,19 @@ int StepDialog::messageBox(const std::string& text, const std::string& caption, 
   return host_.guardedBox(this, text, caption, style);
 }
 
-void StepDialog::InitDialog() {
-  achWild = layout_.initialPattern;
+void StepDialog::initDialog() {
+  pattern_ = layout_.initialPattern;
   std::string left;
-  listDirectories(achWild, left);
-  listFiles(achWild);
-  setName(achWild, true);
+  listDirectories(pattern_, left);
+  listFiles(pattern_);
+  setName(pattern_, true);
 }
 
 // The script's name, lower case, up to its first dot, with ".exe".
 void StepDialog::proposeOutputName() {
   const std::string path = base::utf8ToCp1252(host_.state().achScriptFilename);
   std::string name(dosfs::namePart(path));
-  base::AnsiLower(name.data());
+  base::ansiLowerInPlace(name.data());
   name = name.substr(0, name.find('.')) + ".exe";
   setName(name, true);
 }
@@ -131,38 +131,38 @@ void StepDialog::selectNameField() {
 // extension EXE (in any case); anything else names a directory.
 bool StepDialog::namesExecutable(const std::string& name) const {
   std::string last(dosfs::namePart(name));
-  base::AnsiUpper(last.data());
+  base::ansiUpperInPlace(last.data());
   const size_t dot = last.find('.');
   return dot != std::string::npos && dot > 0 && last.substr(dot) == ".EXE";
 }
 
 void StepDialog::onOk() {
-  achBuff = trimBlanks(fromQt(name_->text()));
-  if (!dosfs::hasWildcard(achBuff)) {
+  typed_ = trimBlanks(fromQt(name_->text()));
+  if (!dosfs::hasWildcard(typed_)) {
     if (layout_.number != 33) {
-      if (const std::optional<std::string> found = findExistingFile(achBuff)) {
+      if (const std::optional<std::string> found = findExistingFile(typed_)) {
         MakerState& state = host_.state();
         const int passed =
-            layout_.number == 11 ? CheckTavix(*this, state, *found) : CheckScript(*this, state, *found);
+            layout_.number == 11 ? checkTavix(*this, state, *found) : checkScript(*this, state, *found);
         if (passed) host_.advance(layout_.number);
         return;
       }
-    } else if (namesExecutable(achBuff)) {
+    } else if (namesExecutable(typed_)) {
       MakerState& state = host_.state();
-      if (CheckFinalExe(*this, state, achBuff) && MakeFinalExe(*this, state)) askForAnother();
+      if (checkFinalExe(*this, state, typed_) && makeFinalExe(*this, state)) askForAnother();
       return;
     }
-    if (achBuff.empty() || (achBuff.back() != '\\' && achBuff.back() != '/')) achBuff += '\\';
-    achBuff += achWild;
+    if (typed_.empty() || (typed_.back() != '\\' && typed_.back() != '/')) typed_ += '\\';
+    typed_ += pattern_;
   }
   std::string pattern;
-  if (!listDirectories(achBuff, pattern)) {
+  if (!listDirectories(typed_, pattern)) {
     messageBox(text::kInvalidPath, text::kCaption, platform::MB_OK);
   } else {
-    achBuff = pattern;
-    listFiles(achBuff);
-    achWild = achBuff;
-    setName(achBuff, false);
+    typed_ = pattern;
+    listFiles(typed_);
+    pattern_ = typed_;
+    setName(typed_, false);
   }
   selectNameField();
 }
@@ -178,15 +178,15 @@ void StepDialog::askForAnother() {
 void StepDialog::onFileSelected() {
   QListWidgetItem* item = files_->currentItem();
   if (!item || !item->isSelected()) return;
-  achBuff = fromQt(item->text());
-  setName(achBuff, false);
+  typed_ = fromQt(item->text());
+  setName(typed_, false);
 }
 
 void StepDialog::onDirectorySelected() {
   QListWidgetItem* item = directories_->currentItem();
   if (!item || !item->isSelected()) return;
-  achBuff = selectedName(fromQt(item->text())) + achWild;
-  setName(achBuff, false);
+  typed_ = selectedName(fromQt(item->text())) + pattern_;
+  setName(typed_, false);
 }
 
 void StepDialog::onDirectoryDoubleClicked() {
@@ -194,8 +194,8 @@ void StepDialog::onDirectoryDoubleClicked() {
   if (!item) return;
   std::string left;
   listDirectories(selectedName(fromQt(item->text())), left);
-  listFiles(achWild);
-  setName(achWild, false);
+  listFiles(pattern_);
+  setName(pattern_, false);
   selectNameField();
 }
 

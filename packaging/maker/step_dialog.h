@@ -25,7 +25,7 @@ class StepDialog : public QDialog, public Boxes {
   StepDialog(const StepLayout& layout, StepHost& host, QWidget* parent);
   int number() const { return layout_.number; }
   QWidget* control(int id) const { return controls_.find(id); }
-  const std::string& pattern() const { return achWild; }
+  const std::string& pattern() const { return pattern_; }
 
   int messageBox(const std::string& text, const std::string& caption, uint32_t style) override;
 
@@ -35,7 +35,7 @@ class StepDialog : public QDialog, public Boxes {
 
  private:
   void buildControls();
-  void InitDialog();
+  void initDialog();
   void proposeOutputName();
   void onOk();
   void onFileSelected();
@@ -59,8 +59,8 @@ class StepDialog : public QDialog, public Boxes {
   QListWidget* files_ = nullptr;
   QListWidget* directories_ = nullptr;
   QPushButton* ok_ = nullptr;
-  std::string achBuff;  // the name typed, Windows-1252
-  std::string achWild;  // this dialog's file pattern
+  std::string typed_;  // the name typed, Windows-1252
+  std::string pattern_;  // this dialog's file pattern
 };
 
 }  // namespace packaging::maker

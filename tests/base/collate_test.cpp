@@ -129,9 +129,9 @@ TEST(Collate, UpperAndLowerCaseOfWindows1252) {
 
 TEST(Collate, WholeTextsConvertInPlace) {
   std::string text = "Stra\xDF" "e \xE9t\xE9 123 \xFF!";
-  base::AnsiUpper(text.data());
+  base::ansiUpperInPlace(text.data());
   EXPECT_EQ(text, "STRA\xDF" "E \xC9T\xC9 123 \x9F!");
-  base::AnsiLower(text.data());
+  base::ansiLowerInPlace(text.data());
   EXPECT_EQ(text, "stra\xDF" "e \xE9t\xE9 123 \xFF!");
 }
 
