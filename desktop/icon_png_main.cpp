@@ -14,6 +14,7 @@
 #include "iconeditor/frame/app_icons.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/tavix_icon.h"
+#include "platform/qt/qt_start.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
 
   // Drawing a QIcon needs a GUI application, never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::qt::provideRuntimeDir();  // else Qt warns at every icon of the build
   QGuiApplication app(argc, argv);
   QImage icon;
   if (std::strcmp(source, "tavix") == 0) icon = tavixIcon();
