@@ -146,6 +146,11 @@ TEST_F(AutomationDesktop, AGetWhileAnotherProgramPutsNeverAnswersATextThatWasNot
   const std::string a(4096, 'a'), b(4096, 'b');
   runs_.write("put.tvx", "Set N = 0\nL: ClipboardPut(\"" + a + "\", R)\nClipboardPut(\"" + b +
                              "\", R)\nSet N = N + 1\nIf N < 40 Then Goto L\n");
+  // The desktop may be shared with earlier tests: the clipboard starts with
+  // one of this test's texts, not what another left there.
+  runs_.write("a.txt", a);
+  XvfbDesktop::run("xclip -selection clipboard -i " + runs_.path("a.txt") + " >/dev/null 2>&1");
+  ASSERT_TRUE(waitUntil([&] { return xclipOut() == a; })) << "the first text on the clipboard";
   runs_.write("get.tvx",
               "Set N = 0\n"
               "L: ClipboardGet(T$, R)\n"
