@@ -19,9 +19,9 @@ packages=(
   xvfb xauth openbox x11-utils xdotool xclip wmctrl imagemagick
   # archivers and peers
   zip unzip icoutils tcl python3
-  # installing and packaging: the menu and MIME caches, the Debian package
-  # with its library dependencies, manual pages
-  desktop-file-utils shared-mime-info dpkg-dev groff-base
+  # installing and packaging: the menu and MIME caches and GIO's view of
+  # them, the Debian package with its library dependencies, manual pages
+  desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev groff-base
 )
 
 missing=()

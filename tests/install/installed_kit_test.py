@@ -14,6 +14,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from installed_programs import Checks, report, stripped  # noqa: E402
@@ -27,7 +28,6 @@ ENTRIES = {'tavix.desktop': ['text/x-tavix'],
                                'application/x-ravelle-archive'],
            'brantis.desktop': []}
 EXIT_SHELL = 'wait 2500\nmenu "E&xit!"\n'
-GLOBS = {'*.tvx': 'text/x-tavix', '*.rvl': 'application/x-ravelle-library', '*.rvz': 'application/x-ravelle-archive'}
 
 
 def desktop_keys(path):
@@ -99,18 +99,6 @@ def main():
                 r = subprocess.run(['identify', '-format', '%wx%h', png], capture_output=True, text=True)
                 expect(r.stdout == f'{side}x{side}', f'{name}: icon {png}: {r.stdout} {r.stderr}')
 
-        # The install refreshed the prefix's databases: the types are known by
-        # their names, and each opens with its entry.
-        with open(os.path.join(share, 'mime', 'globs2')) as f:
-            globs = {line.split(':')[2].strip(): line.split(':')[1] for line in f if not line.startswith('#')}
-        for pattern, type_ in GLOBS.items():
-            expect(globs.get(pattern) == type_, f'MIME database: {pattern} is {globs.get(pattern)}')
-        with open(os.path.join(share, 'applications', 'mimeinfo.cache')) as f:
-            opens = dict(line.strip().split('=', 1) for line in f if '=' in line)
-        for name, types in ENTRIES.items():
-            for t in types:
-                expect(name in opens.get(t, ''), f'{t} does not open with {name}')
-
         for page in MAN_PAGES:
             with gzip.open(os.path.join(share, 'man', 'man1', page + '.1.gz'), 'rt') as f:
                 roff = f.read()
@@ -134,17 +122,41 @@ def main():
         checks = Checks(os.path.join(prefix, 'bin'), work)
         failures += checks.all()
 
-        # A double click on a script runs the entry's command line with it.
-        script = os.path.join(work, 'double click.tvx')
-        with open(script, 'w') as f:
-            f.write('MessageBox(OK, 1, NOICON, "opened", "x", R)\n')
+        # The desktop's view of this prefix and the system, through GIO as
+        # file managers ask it: the install refreshed the databases, so each file
+        # has its type and each type opens with its entry; a double click on
+        # a script runs it.
+        empty = os.path.join(scratch, 'empty')
+        desktop = dict(checks.env, XDG_DATA_DIRS=share + ':/usr/share', XDG_DATA_HOME=empty, XDG_CONFIG_HOME=empty,
+                       XDG_CONFIG_DIRS=empty)
+        # name: its type, the entry that opens it, whether as the default
+        # (icons are a shared type: another program may be the default).
+        samples = {'a script.tvx': ('text/x-tavix', 'tavix.desktop', True),
+                   'icons.rvl': ('application/x-ravelle-library', 'ravelle.desktop', True),
+                   'icons.rvz': ('application/x-ravelle-archive', 'ravelle.desktop', True),
+                   'clock.ico': ('image/vnd.microsoft.icon', 'ravelle.desktop', False)}
+        for name, (type_, entry, default) in samples.items():
+            path = os.path.join(work, name)
+            if not os.path.exists(path):
+                with open(path, 'wb') as f:
+                    f.write(b'MessageBox(OK, 1, NOICON, "opened", "x", R)\n')
+            info = subprocess.run(['gio', 'info', '-a', 'standard::content-type', path], env=desktop,
+                                  capture_output=True, text=True).stdout
+            expect(f'standard::content-type: {type_}\n' in info, f'{name}: {info}')
+            mime = subprocess.run(['gio', 'mime', type_], env=desktop, capture_output=True, text=True).stdout
+            # The quotes around the type depend on the locale's character set.
+            opens = rf'^Default application for \S+{re.escape(type_)}\S+: {re.escape(entry)}$' if default \
+                else rf'^\t{re.escape(entry)}$'
+            expect(re.search(opens, mime, re.M), f'{type_}: {mime}')
         transcript = os.path.join(work, 'double-click.transcript')
-        exec_line = desktop_keys(os.path.join(share, 'applications', 'tavix.desktop'))['Exec']
-        command = [script if a == '%f' else a for a in shlex.split(exec_line)]
-        r = subprocess.run(command, cwd=work, capture_output=True, text=True, timeout=60,
-                           env=dict(checks.env, TAVIX_PLATFORM='headless', TAVIX_TRANSCRIPT=transcript))
+        subprocess.run(['gio', 'open', os.path.join(work, 'a script.tvx')], cwd=work, timeout=60,
+                       env=dict(desktop, TAVIX_PLATFORM='headless', TAVIX_TRANSCRIPT=transcript))
+        for _ in range(300):  # gio starts the program and returns
+            if os.path.exists(transcript) and 'window destroyed' in open(transcript).read():
+                break
+            time.sleep(0.1)
         opened = os.path.exists(transcript) and 'text="opened"' in open(transcript).read()
-        expect(r.returncode == 0 and opened, f'opening a script: {r.stderr}')
+        expect(opened, 'a double click did not run the script')
 
         expect(start_shell(prefix, os.path.join(scratch, 'owner'), expect, True) == shell,
                'the shell did not run in its installed folder')
