@@ -19,6 +19,8 @@ class Bitmap;
 
 namespace platform {
 
+class RunObserver;
+
 // MessageBox styles and answers (MB_ and ID codes).
 enum : uint32_t {
   MB_OK = 0x0000,
@@ -158,15 +160,9 @@ class Platform {
   // True once when Ctrl+Break was pressed since the last call (GetAsyncKeyState of VK_CANCEL).
   virtual bool breakPressed() = 0;
   virtual bool mainWindowHasFocus() const = 0;
-  // Headless only: the run's bound has passed (its input is not taken any
-  // more and nothing ends the script); the interpreter ends it.
-  virtual bool timeIsUp() { return false; }
 
   // --- timer and clock ---
   virtual void startTimer(unsigned periodMs) = 0;  // timer 1
-  // The next moment a tick matters to the interpreter (a timed wait's end),
-  // or none when only input can wake it. The headless clock jumps to it.
-  virtual void setTimerDue(std::optional<uint32_t> due) = 0;
   virtual uint32_t tickCount() const = 0;           // GetCurrentTime, milliseconds, wrapping
   // Runs the message loop until the main window is destroyed; returns 0.
   virtual int run() = 0;
@@ -218,12 +214,9 @@ class Platform {
   virtual void beep() = 0;
   virtual bool exitWindows() = 0;  // false when no session manager could be asked
 
-  // Headless only: a line in the transcript (the interpreter reports its end
-  // and other events a user would see). The Qt side writes nothing.
-  virtual void note(const std::string& line) = 0;
-  // Headless only: the transcript or a snapshot could not be written (said
-  // on standard error); the program then ends with a failure status.
-  virtual bool outputFailed() const { return false; }
+  // A run without a display also tells and asks its observer; none on the
+  // desktop.
+  virtual RunObserver* runObserver() { return nullptr; }
 };
 
 // Chooses the platform: headless when asked (--headless, TAVIX_PLATFORM=headless)

@@ -6,6 +6,7 @@
 
 #include "interpreter/core/command_table.h"
 #include "interpreter/core/interpreter.h"
+#include "platform/run_observer.h"
 
 namespace interp {
 namespace {
@@ -186,7 +187,7 @@ bool stmtWaitInput(Interpreter& in) {
     in.events.waitDuration = n ? n : 1;
     in.events.waitStart = in.platform.tickCount();
     in.events.timedWait = true;
-    in.platform.setTimerDue(in.events.waitStart + in.events.waitDuration);
+    if (in.observer) in.observer->setTimerDue(in.events.waitStart + in.events.waitDuration);
   }
   in.pos = p;
   return true;
@@ -312,7 +313,7 @@ void eventTimer(Interpreter& in) {
   if (!ev.timedWait) return;
   if (in.platform.tickCount() - ev.waitStart < ev.waitDuration) return;
   if (ev.waitMode == kWaitFocus && !in.platform.mainWindowHasFocus()) {
-    in.platform.setTimerDue(std::nullopt);  // only the focus coming back can end this wait
+    if (in.observer) in.observer->setTimerDue(std::nullopt);  // only the focus coming back can end this wait
     return;
   }
   in.runStatements();

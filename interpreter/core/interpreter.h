@@ -75,6 +75,7 @@ class Interpreter : public platform::WindowProcedure {
 
   // --- state shared by the parts of the language ---
   platform::Platform& platform;
+  platform::RunObserver* const observer;  // a run without a display; else none
   platform::ScreenCaps caps;
   gdi::Bitmap surface;
   std::vector<uint8_t> buffer;  // CR, the script, 26 (and a zero guard byte)

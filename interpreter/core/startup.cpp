@@ -6,6 +6,7 @@
 #include "base/cp1252.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/script_source.h"
+#include "platform/run_observer.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/runtime_block.h"
 
@@ -33,7 +34,7 @@ const char* endReasonText(EndReason r) {
 }
 
 Interpreter::Interpreter(platform::Platform& p)
-    : platform(p), scanner(nullptr, 0, error), commands(makeCommandState(*this)) {}
+    : platform(p), observer(p.runObserver()), scanner(nullptr, 0, error), commands(makeCommandState(*this)) {}
 
 Interpreter::~Interpreter() = default;
 
@@ -49,7 +50,7 @@ void Interpreter::reportOnStandardError(const std::string& text) const {
 }
 
 int Interpreter::exitStatus() const {
-  if (platform.outputFailed()) return 1;
+  if (observer && observer->outputFailed()) return 1;
   return !endReason_ || *endReason_ == EndReason::ScriptError || *endReason_ == EndReason::StartupFailed ||
                  *endReason_ == EndReason::TimeUp
              ? 1
@@ -126,7 +127,7 @@ bool Interpreter::start(const StartOptions& options) {
   }
   if (!loadScript(options)) {
     endReason_ = EndReason::StartupFailed;
-    platform.note("end reason=\"" + std::string(endReasonText(EndReason::StartupFailed)) + "\"");
+    if (observer) observer->note("end reason=\"" + std::string(endReasonText(EndReason::StartupFailed)) + "\"");
     return false;
   }
   if (!labels.collect(scanner)) {
@@ -145,7 +146,7 @@ void Interpreter::endProgram(EndReason reason) {
   if (ended_) return;
   ended_ = true;
   endReason_ = reason;
-  platform.note("end reason=\"" + std::string(endReasonText(reason)) + "\"");
+  if (observer) observer->note("end reason=\"" + std::string(endReasonText(reason)) + "\"");
   if (windowCreated_ && !destroying_) platform.destroyMainWindow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "interpreter/core/command_table.h"
 #include "interpreter/core/interpreter.h"
+#include "platform/run_observer.h"
 #include "interpreter/core/statements.h"
 
 namespace interp {
@@ -30,7 +31,7 @@ void Interpreter::runStatements() {
   if (ended_ || running_) return;
   running_ = true;
   events.timedWait = false;
-  platform.setTimerDue(std::nullopt);
+  if (observer) observer->setTimerDue(std::nullopt);
   runStatementsUnguarded();
   running_ = false;
   if (!ended_) present();
@@ -55,7 +56,7 @@ void Interpreter::runStatementsUnguarded() {
       }
       if (platform.breakPressed() && confirmBreak()) return endProgram(EndReason::Break);
       if (ended_) return;
-      if (platform.timeIsUp()) return endProgram(EndReason::TimeUp);
+      if (observer && observer->timeIsUp()) return endProgram(EndReason::TimeUp);
     }
     ++executed_;
 

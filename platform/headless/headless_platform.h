@@ -15,6 +15,7 @@
 #include "platform/headless/simulated_desktop.h"
 #include "platform/headless/transcript.h"
 #include "platform/headless/window_picture.h"
+#include "platform/run_observer.h"
 #include "platform/platform.h"
 
 namespace platform::headless {
@@ -34,7 +35,7 @@ struct Options {
   static Options fromEnvironment();
 };
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public Platform, public RunObserver {
  public:
   explicit HeadlessPlatform(Options options);
   ~HeadlessPlatform() override;
@@ -51,12 +52,9 @@ class HeadlessPlatform : public Platform {
   void invalidate(int, int, int, int) override {}
   void pump() override {}
   bool breakPressed() override;
-  bool timeIsUp() override;
-  bool outputFailed() const override { return snapshotFailed_ || transcript_.failed(); }
   bool mainWindowHasFocus() const override { return desktop_.mainIsActive(); }
 
   void startTimer(unsigned periodMs) override { timerPeriod_ = periodMs; }
-  void setTimerDue(std::optional<uint32_t> due) override { timerDue_ = due; }
   uint32_t tickCount() const override;
   int run() override;
 
@@ -88,7 +86,12 @@ class HeadlessPlatform : public Platform {
                    const std::vector<std::string>& args) override;
   void beep() override { transcript_.line("beep"); }
   bool exitWindows() override;
+  RunObserver* runObserver() override { return this; }
+
   void note(const std::string& line) override { transcript_.line(line); }
+  void setTimerDue(std::optional<uint32_t> due) override { timerDue_ = due; }
+  bool timeIsUp() override;
+  bool outputFailed() const override { return snapshotFailed_ || transcript_.failed(); }
 
  private:
   void deliver(const InputEvent& e);

@@ -40,7 +40,6 @@ class QtPlatform : public Platform {
   bool mainWindowHasFocus() const override;
 
   void startTimer(unsigned periodMs) override;
-  void setTimerDue(std::optional<uint32_t>) override {}
   uint32_t tickCount() const override;
   int run() override;
 
@@ -72,7 +71,6 @@ class QtPlatform : public Platform {
                    const std::vector<std::string>& args) override;
   void beep() override;
   bool exitWindows() override;
-  void note(const std::string&) override {}
 
   // For tests and for the programs' own windows.
   qt::MainWindow* mainWindow() const;
