@@ -18,16 +18,17 @@ LAYERS = {
     'gdi': (['gdi/'], ['base']),
     'dosfs': (['dosfs/'], ['base']),
     'platform': (['platform/'], ['base']),
-    'x11': (['platform/clipboard/', 'platform/qt/desktop_windows.'], ['platform', 'base']),
-    'headless': (['platform/headless/'], ['platform', 'x11', 'gdi', 'dosfs', 'base']),
-    'qt': (['platform/qt/'], ['platform', 'x11', 'gdi', 'dosfs', 'base']),
+    'x11': (['platform/x11/'], ['platform', 'base']),
+    'clipboard': (['platform/clipboard/'], ['x11', 'base']),
+    'headless': (['platform/headless/'], ['platform', 'clipboard', 'gdi', 'dosfs', 'base']),
+    'qt': (['platform/qt/'], ['platform', 'x11', 'clipboard', 'gdi', 'dosfs', 'base']),
     'platform-choice': (['platform/factory.cpp'], ['platform', 'headless', 'qt']),
-    'packaging': (['packaging/'], ['platform', 'x11', 'qt', 'gdi', 'dosfs', 'base']),
+    'packaging': (['packaging/'], ['platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
     'interpreter': (['interpreter/'], ['packaging', 'platform', 'gdi', 'dosfs', 'base']),
     'tool-common': (['tools/common/'], ['dosfs', 'base']),
-    'tools': (['tools/'], ['tool-common', 'packaging', 'platform', 'x11', 'qt', 'gdi', 'dosfs', 'base']),
-    'dimension': (['dimension/'], ['tool-common', 'x11', 'base']),
-    'iconeditor': (['iconeditor/'], ['tool-common', 'platform', 'x11', 'qt', 'gdi', 'dosfs', 'base']),
+    'tools': (['tools/'], ['tool-common', 'packaging', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
+    'dimension': (['dimension/'], ['tool-common', 'clipboard', 'base']),
+    'iconeditor': (['iconeditor/'], ['tool-common', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
     'shell': (['shell/'], ['gdi', 'base']),
     'desktop': (['desktop/'], []),
 }
@@ -36,7 +37,7 @@ LAYERS = {
 # engine, the DOS view, the interface, the icon model and the packaging logic.
 TOOLKIT_FREE = ['base/', 'gdi/', 'dosfs/', 'interpreter/', 'iconeditor/model/', 'iconeditor/cli/',
                 'iconeditor/zip/', 'platform/platform.h', 'platform/control_template.h',
-                'platform/screen_caps.cpp', 'packaging/']
+                'platform/screen_caps.cpp', 'platform/headless/', 'platform/clipboard/clipboard_file.', 'packaging/']
 TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.', 'packaging/maker/step_host.',
                  'packaging/maker/main.cpp',
                  'packaging/embd/main.cpp', 'interpreter/main.cpp']

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 
 namespace icon::preview {
 
 bool IsShellTarget(QPoint global) {
-  static std::unique_ptr<platform::qt::DesktopWindows> desktop = platform::qt::DesktopWindows::open();
+  static std::unique_ptr<platform::x11::DesktopWindows> desktop = platform::x11::DesktopWindows::open();
   if (!desktop) return false;
   platform::xconn::XConnection& x = desktop->connection();
   xcb_atom_t type = x.atom("_NET_WM_WINDOW_TYPE");

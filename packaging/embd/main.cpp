@@ -18,7 +18,7 @@
 #ifdef TAVIX_EMBD_DESKTOP_BOXES
 #include <QApplication>
 
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/qt_start.h"
 #include "platform/qt/text.h"

@@ -2,8 +2,8 @@
 
 #include "base/cp1252.h"
 #include "platform/clipboard/handoff.h"
-#include "platform/clipboard/selection_reader.h"
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/selection_reader.h"
+#include "platform/x11/x_connection.h"
 
 namespace platform::clipboard {
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/clipboard/clipboard_file.h"  // without a display
+
 namespace platform::clipboard {
 
 // The clipboard's text; none when it has no text.
@@ -18,23 +20,5 @@ std::optional<std::string> readText();
 // Replaces the clipboard's text and keeps it available after the program
 // ends. Returns once the text is readable by other programs.
 bool leaveText(const std::string& text);
-
-// The clipboard file used without a display: $TAVIX_CLIPBOARD, else
-// $XDG_RUNTIME_DIR/tavix/clipboard ("" when there is no private folder for it).
-std::string clipboardFilePath();
-
-// While one lives, no other program of the kit reads or writes the clipboard
-// (an flock on the clipboard file's folder): reading, changing and writing the
-// text is one step. Holders nest within a process.
-class ClipboardLock {
- public:
-  ClipboardLock();
-  ~ClipboardLock();
-  ClipboardLock(const ClipboardLock&) = delete;
-  ClipboardLock& operator=(const ClipboardLock&) = delete;
-};
-
-std::optional<std::string> readFile();
-bool writeFile(const std::string& text);
 
 }  // namespace platform::clipboard

@@ -8,7 +8,7 @@
 #include "base/regular_file.h"
 #include "base/replacement_file.h"
 #include "base/user_dirs.h"
-#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/clipboard_file.h"
 
 namespace platform::clipboard {
 namespace {

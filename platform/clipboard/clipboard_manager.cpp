@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "platform/clipboard/handoff.h"
-#include "platform/clipboard/selection_owner.h"
+#include "platform/x11/selection_owner.h"
 
 namespace platform::clipboard {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "base/command_line.h"
-#include "platform/clipboard/selection_owner.h"
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/selection_owner.h"
+#include "platform/x11/x_connection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The two ways a text outlives the program that left it on the clipboard.
 #include <string>
 
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 
 namespace platform::clipboard {
 

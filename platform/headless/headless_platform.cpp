@@ -14,7 +14,7 @@
 #include "base/user_dirs.h"
 #include "dosfs/dosfs.h"
 #include "gdi/bitmap.h"
-#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/clipboard_file.h"
 
 namespace platform::headless {
 namespace {

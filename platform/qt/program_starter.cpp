@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 
 namespace platform::qt {
 namespace {

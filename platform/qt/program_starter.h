@@ -8,9 +8,13 @@
 #include <chrono>
 #include <functional>
 
+namespace platform::x11 {
+class DesktopWindows;
+}
+
 namespace platform::qt {
 
-class DesktopWindows;
+using x11::DesktopWindows;
 
 constexpr auto kStartupWaitBound = std::chrono::seconds(5);
 

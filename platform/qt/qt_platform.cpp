@@ -13,7 +13,7 @@
 #include "platform/clipboard/clipboard.h"
 #include "platform/qt/argb_icon.h"
 #include "platform/qt/desktop_clipboard.h"
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/program_starter.h"
@@ -74,7 +74,7 @@ ScreenCaps QtPlatform::screenCaps() const {
   // screen (what xdpyinfo shows; Qt's own figure may assume 96 dpi), unless
   // tavix.ini [Screen] says otherwise for a display that reports nonsense.
   QSizeF mm = screen->physicalSize();
-  if (qt::DesktopWindows* d = desktop()) {
+  if (x11::DesktopWindows* d = desktop()) {
     const xcb_screen_t* x = d->connection().screen();
     if (x && x->width_in_millimeters > 0 && x->height_in_millimeters > 0)
       mm = QSizeF(x->width_in_millimeters, x->height_in_millimeters);
@@ -116,7 +116,7 @@ void QtPlatform::showMainWindow(int showCommand) {
   // ShowWindow returned with the window on the screen: the next statement
   // (a WINLOCATE of our own caption, WINGETACTIVE) must find it there,
   // managed, framed and, when shown normally, active.
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   if (!d || !d->hasWindowManager() || showCommand == SW_HIDE) return;
   const auto self = static_cast<xcb_window_t>(window_->winId());
   const bool minimized =
@@ -125,7 +125,7 @@ void QtPlatform::showMainWindow(int showCommand) {
   waitForWindowManager([&] {
     if (!d->isManaged(self)) return false;
     if (minimized) return true;
-    return d->isViewable(self) && d->frameExtents(self) != qt::FrameExtents{} && d->activeWindow() == self;
+    return d->isViewable(self) && d->frameExtents(self) != x11::FrameExtents{} && d->activeWindow() == self;
   });
 }
 
@@ -160,7 +160,7 @@ bool QtPlatform::mainWindowHasFocus() const {
   // Qt lets go of its activation a moment after the window system has given
   // it to another program (a program just started): the window manager's
   // word counts.
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   const xcb_window_t active = d ? d->activeWindow() : XCB_NONE;
   return active == XCB_NONE || active == static_cast<xcb_window_t>(window_->winId());
 }
@@ -269,16 +269,16 @@ bool QtPlatform::changeClipboardText(const ClipboardChange& change) {
   return changed && setClipboardText(*changed);
 }
 
-qt::DesktopWindows* QtPlatform::desktop() const {
+x11::DesktopWindows* QtPlatform::desktop() const {
   if (!desktopOpened_) {
     desktopOpened_ = true;
-    desktop_ = qt::DesktopWindows::open();
+    desktop_ = x11::DesktopWindows::open();
   }
   return desktop_.get();
 }
 
 std::optional<WindowId> QtPlatform::findWindow(const std::string& caption) {
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   if (!d) return std::nullopt;
   std::optional<xcb_window_t> w = d->find(caption);
   if (!w) return std::nullopt;
@@ -286,7 +286,7 @@ std::optional<WindowId> QtPlatform::findWindow(const std::string& caption) {
 }
 
 void QtPlatform::activateWindow(WindowId w) {
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   if (!d) return;
   const auto window = static_cast<xcb_window_t>(w);
   auto hold = input_.hold();
@@ -295,23 +295,23 @@ void QtPlatform::activateWindow(WindowId w) {
 }
 
 void QtPlatform::moveWindow(WindowId w, int x, int y, int width, int height) {
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   if (!d) return;
   auto hold = input_.hold();
   placeWindow(*d, static_cast<xcb_window_t>(w), x, y, width, height);
 }
 
-void QtPlatform::placeWindow(qt::DesktopWindows& d, xcb_window_t window, int x, int y, int width, int height) {
+void QtPlatform::placeWindow(x11::DesktopWindows& d, xcb_window_t window, int x, int y, int width, int height) {
   // MoveWindow had moved the window when it returned; what comes next (a
   // hide, another move) must find it there. A window that may not be
   // resized still goes to its place.
   auto at = [&](int atX, int atY) {
     return [&d, window, atX, atY] {
-      std::optional<qt::FrameGeometry> g = d.frameGeometry(window);
+      std::optional<x11::FrameGeometry> g = d.frameGeometry(window);
       return !g || (g->x == atX && g->y == atY);
     };
   };
-  const qt::FrameExtents reckoned = d.move(window, x, y, width, height);
+  const x11::FrameExtents reckoned = d.move(window, x, y, width, height);
   if (!d.hasWindowManager()) return;
   if (!waitForWindowManager(at(x, y), kFirstMoveBound)) {
     // openbox may keep a stale record of where a window it has just taken on
@@ -326,7 +326,7 @@ void QtPlatform::placeWindow(qt::DesktopWindows& d, xcb_window_t window, int x, 
   // its size was reckoned from the bare frame, or set its own fixed size
   // again just after it was asked for another: ask once more.
   auto placed = [&] {
-    std::optional<qt::FrameGeometry> g = d.frameGeometry(window);
+    std::optional<x11::FrameGeometry> g = d.frameGeometry(window);
     return !g || (g->x == x && g->y == y && g->width == width && g->height == height);
   };
   if (d.frameExtents(window) != reckoned || !waitForWindowManager(placed, kFirstMoveBound)) {
@@ -336,15 +336,15 @@ void QtPlatform::placeWindow(qt::DesktopWindows& d, xcb_window_t window, int x, 
 }
 
 void QtPlatform::setWindowTitle(WindowId w, const std::string& title) {
-  if (qt::DesktopWindows* d = desktop()) d->setCaption(static_cast<xcb_window_t>(w), title);
+  if (x11::DesktopWindows* d = desktop()) d->setCaption(static_cast<xcb_window_t>(w), title);
 }
 
 void QtPlatform::showWindow(WindowId w, int showCommand) {
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   if (!d) return;
   const auto window = static_cast<xcb_window_t>(w);
   if (showCommand == SW_HIDE) {
-    if (std::optional<qt::FrameGeometry> g = d->frameGeometry(window); g && d->isManaged(window))
+    if (std::optional<x11::FrameGeometry> g = d->frameGeometry(window); g && d->isManaged(window))
       hiddenFrames_[w] = Frame{g->x, g->y, g->width, g->height};
     d->show(window, showCommand);
     return;
@@ -367,12 +367,12 @@ void QtPlatform::showWindow(WindowId w, int showCommand) {
 }
 
 std::string QtPlatform::activeWindowCaption() {
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   return d ? d->activeCaption() : std::string();
 }
 
 bool QtPlatform::closeWindow(WindowId w) {
-  qt::DesktopWindows* d = desktop();
+  x11::DesktopWindows* d = desktop();
   return d && d->close(static_cast<xcb_window_t>(w));
 }
 
@@ -392,7 +392,7 @@ bool QtPlatform::exitWindows() {
   settings.load(base::tavixIniPath());
   qt::SessionFacts facts;
   facts.currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-  if (qt::DesktopWindows* d = desktop()) facts.windowManagerName = toQt(d->windowManagerName());
+  if (x11::DesktopWindows* d = desktop()) facts.windowManagerName = toQt(d->windowManagerName());
   return qt::logOut(settings, facts);
 }
 

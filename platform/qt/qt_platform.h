@@ -14,8 +14,10 @@
 class QApplication;
 class QEventLoop;
 
-namespace platform::qt {
+namespace platform::x11 {
 class DesktopWindows;
+}
+namespace platform::qt {
 class MainWindow;
 }  // namespace platform::qt
 
@@ -77,8 +79,8 @@ class QtPlatform : public Platform {
   qt::InputDispatcher& input() { return input_; }
 
  private:
-  qt::DesktopWindows* desktop() const;
-  void placeWindow(qt::DesktopWindows& d, uint32_t window, int x, int y, int width, int height);
+  x11::DesktopWindows* desktop() const;
+  void placeWindow(x11::DesktopWindows& d, uint32_t window, int x, int y, int width, int height);
   QWidget* owner(bool ownedByMainWindow) const;
   QWidget* ownerClient() const;
 
@@ -91,7 +93,7 @@ class QtPlatform : public Platform {
   QEventLoop* loop_ = nullptr;
   bool destroyed_ = false;
   mutable bool desktopOpened_ = false;  // opened on first use
-  mutable std::unique_ptr<qt::DesktopWindows> desktop_;
+  mutable std::unique_ptr<x11::DesktopWindows> desktop_;
   struct Frame {
     int x, y, width, height;
   };

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/user_dirs.h"
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 
 namespace platform::qt {
 

@@ -21,9 +21,10 @@ CLEAN_FILES = {
 CLEAN_GRAPH = [
     ('tvx_base', 'STATIC_LIBRARY', 'base', 'text.cpp', ''),
     ('tvx_platform_interface', 'STATIC_LIBRARY', 'platform', 'screen_caps.cpp', 'tvx_base'),
-    ('tvx_platform_headless', 'STATIC_LIBRARY', 'platform', 'headless/side.cpp', 'tvx_platform_interface;PkgConfig::XCB'),
+    ('tvx_xselection', 'STATIC_LIBRARY', 'platform/x11', 'x_connection.cpp', 'tvx_base;PkgConfig::XCB'),
+    ('tvx_platform_headless', 'STATIC_LIBRARY', 'platform', 'headless/side.cpp', 'tvx_platform_interface'),
     ('tvx_interpreter', 'STATIC_LIBRARY', 'interpreter', 'core/loop.cpp', 'tvx_platform_interface;tvx_base'),
-    ('tavix', 'EXECUTABLE', 'interpreter', 'main.cpp', 'tvx_interpreter;tvx_platform_headless;Qt6::Widgets'),
+    ('tavix', 'EXECUTABLE', 'interpreter', 'main.cpp', 'tvx_interpreter;tvx_platform_headless;tvx_xselection;Qt6::Widgets'),
 ]
 
 
@@ -67,7 +68,7 @@ class LayerCheck(unittest.TestCase):
              {**CLEAN_FILES, 'interpreter/core/loop.cpp': '#include <QString>\n'}, CLEAN_GRAPH,
              'interpreter/core/loop.cpp must not know Qt or X, but includes <QString>'),
             ('the language reaches X through what it links',
-             CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_platform_headless'),
+             CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_xselection'),
              'tvx_interpreter must not reach Qt or X, but links PkgConfig::XCB'),
         ]
         for why, files, graph, expected in cases:

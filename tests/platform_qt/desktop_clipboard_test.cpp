@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/clipboard/clipboard.h"
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 #include "platform/qt/program_starter.h"
 #include "tests/platform_qt/desktop_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 
 namespace tavix_test {
 
@@ -46,7 +46,7 @@ pid_t clipboardOwnerPid() {
   return static_cast<pid_t>(pid->items32()[0]);
 }
 
-std::string describe(const std::optional<platform::qt::FrameGeometry>& g) {
+std::string describe(const std::optional<platform::x11::FrameGeometry>& g) {
   if (!g) return "no geometry";
   return std::to_string(g->x) + "," + std::to_string(g->y) + " " + std::to_string(g->width) + "x" +
          std::to_string(g->height);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 #include "tests/support/xvfb_desktop.h"
 
 namespace tavix_test {
@@ -23,7 +23,7 @@ std::string xprop(xcb_window_t window, const std::string& property);
 // The _NET_WM_PID of the CLIPBOARD selection's owner window, or 0.
 pid_t clipboardOwnerPid();
 // "x,y widthxheight", for failure messages.
-std::string describe(const std::optional<platform::qt::FrameGeometry>& g);
+std::string describe(const std::optional<platform::x11::FrameGeometry>& g);
 // `xclip -o -selection clipboard [-t TARGET]`.
 std::string xclipOut(const std::string& target = "");
 

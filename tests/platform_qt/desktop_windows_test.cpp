@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 #include "tests/platform_qt/desktop_test_support.h"
 #include "tests/platform_qt/test_window.h"
 
-namespace platform::qt {
+namespace platform::x11 {
 namespace {
 
 using tavix_test::TestWindow;
@@ -180,4 +180,4 @@ TEST_F(BareDesktopWindowsTest, FindMoveActivateHideShowAndClose) {
 }
 
 }  // namespace
-}  // namespace platform::qt
+}  // namespace platform::x11

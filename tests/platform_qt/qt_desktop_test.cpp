@@ -13,7 +13,7 @@
 
 #include "gdi/bitmap.h"
 #include "platform/qt/desktop_clipboard.h"
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "tests/platform_qt/desktop_test_support.h"
@@ -55,8 +55,8 @@ class QtDesktopTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(platform->mainWindow()));
     return platform->mainWindow();
   }
-  std::optional<qt::FrameGeometry> frameOf(QWidget* w) {
-    auto d = qt::DesktopWindows::open();
+  std::optional<x11::FrameGeometry> frameOf(QWidget* w) {
+    auto d = x11::DesktopWindows::open();
     return d ? d->frameGeometry(static_cast<xcb_window_t>(w->winId())) : std::nullopt;
   }
   // Lets the window system settle while the condition is not met.

@@ -13,7 +13,7 @@
 
 #include "base/command_line.h"
 #include "base/cp1252.h"
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 #include "tools/common/command_line.h"
 #include "tools/winclose/window_search.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string titleUtf8 = tools::joinArguments(1, argc, argv);
-  std::unique_ptr<platform::qt::DesktopWindows> desktop = platform::qt::DesktopWindows::open();
+  std::unique_ptr<platform::x11::DesktopWindows> desktop = platform::x11::DesktopWindows::open();
   if (!desktop) {
     std::fputs("winclose: no display to find windows on\n", stderr);
     return 1;

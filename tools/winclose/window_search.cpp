@@ -1,6 +1,6 @@
 #include "tools/winclose/window_search.h"
 
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 
 namespace tools::winclose {
 
@@ -19,12 +19,12 @@ std::string foldedBlanks(std::string_view text) {
   return out;
 }
 
-std::optional<xcb_window_t> findWindowByTitle(platform::qt::DesktopWindows& desktop, const std::string& title) {
+std::optional<xcb_window_t> findWindowByTitle(platform::x11::DesktopWindows& desktop, const std::string& title) {
   if (std::optional<xcb_window_t> exact = desktop.find(title)) return exact;
   const std::string wanted = foldedBlanks(title);
   if (wanted.empty()) return std::nullopt;
   for (xcb_window_t w : desktop.topLevels())
-    if (platform::qt::captionsEqual(foldedBlanks(desktop.caption(w)), wanted)) return w;
+    if (platform::x11::captionsEqual(foldedBlanks(desktop.caption(w)), wanted)) return w;
   return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::qt {
+namespace platform::x11 {
 class DesktopWindows;
 }
 
@@ -19,6 +19,6 @@ namespace tools::winclose {
 std::string foldedBlanks(std::string_view text);
 
 // The top-level window titled so (Windows-1252, without regard to case).
-std::optional<xcb_window_t> findWindowByTitle(platform::qt::DesktopWindows& desktop, const std::string& title);
+std::optional<xcb_window_t> findWindowByTitle(platform::x11::DesktopWindows& desktop, const std::string& title);
 
 }  // namespace tools::winclose

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "base/cp1252.h"
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 #include "platform/qt/qt_start.h"
 #include "platform/qt/text.h"
 #include "tools/common/command_line.h"
@@ -28,7 +28,7 @@ constexpr const char* kUsage = "usage: winhelp FILE.hlp\n";
 
 // The help's window when one is already open on this display.
 bool raiseOpenWindow(const std::string& title) {
-  std::unique_ptr<platform::qt::DesktopWindows> desktop = platform::qt::DesktopWindows::open();
+  std::unique_ptr<platform::x11::DesktopWindows> desktop = platform::x11::DesktopWindows::open();
   if (!desktop) return false;
   std::optional<xcb_window_t> window = desktop->find(title);
   if (!window) return false;

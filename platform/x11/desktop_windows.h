@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 
-namespace platform::qt {
+namespace platform::x11 {
 
 struct FrameGeometry {
   int x = 0, y = 0, width = 0, height = 0;  // outer frame, root coordinates
@@ -95,4 +95,4 @@ class DesktopWindows {
 // Caption comparison of FindWindow: case-insensitive over Windows-1252.
 bool captionsEqual(const std::string& a, const std::string& b);
 
-}  // namespace platform::qt
+}  // namespace platform::x11

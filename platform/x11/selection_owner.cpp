@@ -1,4 +1,4 @@
-#include "platform/clipboard/selection_owner.h"
+#include "platform/x11/selection_owner.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/desktop_windows.h"
+#include "platform/x11/desktop_windows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "base/cp1252.h"
 #include "platform/platform.h"
 
-namespace platform::qt {
+namespace platform::x11 {
 namespace {
 
 constexpr uint32_t kWmStateIconic = 3;  // ICCCM WM_STATE
@@ -395,4 +395,4 @@ bool DesktopWindows::close(xcb_window_t window) {
   return true;
 }
 
-}  // namespace platform::qt
+}  // namespace platform::x11

@@ -1,4 +1,4 @@
-#include "platform/clipboard/selection_reader.h"
+#include "platform/x11/selection_reader.h"
 
 #include <xcb/xcb.h>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/clipboard/x_connection.h"
+#include "platform/x11/x_connection.h"
 
 namespace platform::clipboard {
 
