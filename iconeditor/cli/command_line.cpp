@@ -75,9 +75,9 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
   if (isSignature(sig, kRvlSignature)) return slot.kind = KindLibrary, ReadLibrary(ws, table, kSlot, KindLibrary);
   if (isSignature(sig, kIcaSignature)) return slot.kind = KindIca, ReadLibrary(ws, table, kSlot, KindIca);
   switch (CheckFileKind(ws.ui, *file, true)) {
-    case FileIco:
+    case FileKind::Ico:
       return slot.kind = KindIco, readSingleIco(ws, slot);
-    case FileExecutable:
+    case FileKind::Executable:
       return slot.kind = KindExecutable, ReadExecutable(ws, table, kSlot);
     default:
       return false;

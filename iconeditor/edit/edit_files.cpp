@@ -70,9 +70,9 @@ bool EditFiles::openFile(const std::string& directory, const std::string& name) 
 
 bool EditFiles::openFile(const std::string& directory, const std::string& name, IconFile& file) {
   Ui& ui = workspace_.ui;
-  const int kind = CheckFileKind(ui, file, true);
-  if (kind == FileExecutable) ui.message(text::kUsePreviewWindow, text::kCaptionOpen, BoxIcon::Information);
-  if (kind != FileIco) return false;
+  const FileKind kind = CheckFileKind(ui, file, true);
+  if (kind == FileKind::Executable) ui.message(text::kUsePreviewWindow, text::kCaptionOpen, BoxIcon::Information);
+  if (kind != FileKind::Ico) return false;
   IconImage image;
   if (!ReadIconImage(workspace_, file, image, true, KindIco)) return false;
   // The file becomes current only once it has been read: a Save after a

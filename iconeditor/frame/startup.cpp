@@ -74,7 +74,7 @@ bool OpenCommandLineFile(const std::string& commandLine) {
     if (!OpenEditWindow(true)) return false;
     EditWindow* edit = Windows().edit;
     WindowUi ui(edit);
-    if (CheckFileKind(ui, *file, true) != FileIco) return launchError(shown);
+    if (CheckFileKind(ui, *file, true) != FileKind::Ico) return launchError(shown);
     edit->openStartupIcon(directory, name, *file);
     return true;
   }

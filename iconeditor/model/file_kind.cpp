@@ -9,15 +9,15 @@ namespace icon {
 
 namespace le = base::le;
 
-int CheckFileKind(Ui& window, IconFile& file, bool report) {
+FileKind CheckFileKind(Ui& window, IconFile& file, bool report) {
   auto fail = [&](std::string_view text) {
     if (report) window.message(text, "", BoxIcon::Stop);
-    return FileUnknown;
+    return FileKind::Unknown;
   };
   uint8_t head[64];
   file.seek(0);
   if (!file.readExact(head, 6)) return fail(text::kFileReadFailure);
-  if (le::get16(head) == 0 && le::get16(head + 2) == 1) return FileIco;
+  if (le::get16(head) == 0 && le::get16(head + 2) == 1) return FileKind::Ico;
 
   file.seek(0);
   if (!file.readExact(head, sizeof head)) return fail(text::kFileReadFailure);
@@ -26,7 +26,7 @@ int CheckFileKind(Ui& window, IconFile& file, bool report) {
 
   file.seek(le::get32(head + 0x3C));
   if (!file.readExact(head, sizeof head)) return fail(text::kFileReadFailure);
-  if (head[0] == 'N' && head[1] == 'E') return FileExecutable;
+  if (head[0] == 'N' && head[1] == 'E') return FileKind::Executable;
   return fail(text::kDamagedWindowsFile);
 }
 

@@ -5,10 +5,11 @@
 
 namespace icon {
 
-enum FileKind : int { FileUnknown = 0, FileIco = 1, FileExecutable = 2 };
+enum class FileKind { Unknown, Ico, Executable };
 
-// 1 for an ICO file (first words 0 and 1, whatever follows), 2 for an NE
-// executable, 0 otherwise; with `report`, the reason goes to a stop box.
-int CheckFileKind(Ui& window, IconFile& file, bool report);
+// Ico for an ICO file (first words 0 and 1, whatever follows), Executable
+// for an NE executable, else Unknown; with `report`, the reason goes to a
+// stop box.
+FileKind CheckFileKind(Ui& window, IconFile& file, bool report);
 
 }  // namespace icon

@@ -39,7 +39,7 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
       return false;
     }
     auto image = std::make_unique<IconImage>();
-    if (CheckFileKind(ws.ui, *file, false) != FileIco || !ReadIconImage(ws, *file, *image, false, KindIco)) {
+    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico || !ReadIconImage(ws, *file, *image, false, KindIco)) {
       ++s.iconsLeftOut;
       continue;
     }

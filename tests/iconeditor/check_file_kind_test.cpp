@@ -30,19 +30,19 @@ TEST(IconCheckFileKind, ClassifiesAndReportsEachFailure) {
   struct Case {
     const char* what;
     Bytes bytes;
-    int kind;
+    FileKind kind;
     std::string_view message;
   } cases[] = {
-      {"ICO words, garbage after", {0, 0, 1, 0, 0xFF, 0xFF, 'x'}, FileIco, ""},
-      {"ICO words only", {0, 0, 1, 0, 0, 0}, FileIco, ""},
-      {"five bytes", {0, 0, 1, 0, 0}, FileUnknown, text::kFileReadFailure},
-      {"short of an MZ header", {'M', 'Z', 0, 0, 0, 0, 0, 0}, FileUnknown, text::kFileReadFailure},
-      {"not MZ", Bytes(64, 'A'), FileUnknown, text::kIllegalFileType},
-      {"0x18 not 0x40", mzWith(0x1E, 0x80, "NE"), FileUnknown, text::kNotValidWindowsFile},
-      {"PE executable", mzWith(0x40, 0x80, "PE"), FileUnknown, text::kDamagedWindowsFile},
-      {"new header past the end", mzWith(0x40, 0x7FFFFFF0, "NE"), FileUnknown, text::kFileReadFailure},
-      {"new header cut short", mzWith(0x40, 0xF0, "NE"), FileUnknown, text::kFileReadFailure},
-      {"NE executable", mzWith(0x40, 0x80, "NE"), FileExecutable, ""},
+      {"ICO words, garbage after", {0, 0, 1, 0, 0xFF, 0xFF, 'x'}, FileKind::Ico, ""},
+      {"ICO words only", {0, 0, 1, 0, 0, 0}, FileKind::Ico, ""},
+      {"five bytes", {0, 0, 1, 0, 0}, FileKind::Unknown, text::kFileReadFailure},
+      {"short of an MZ header", {'M', 'Z', 0, 0, 0, 0, 0, 0}, FileKind::Unknown, text::kFileReadFailure},
+      {"not MZ", Bytes(64, 'A'), FileKind::Unknown, text::kIllegalFileType},
+      {"0x18 not 0x40", mzWith(0x1E, 0x80, "NE"), FileKind::Unknown, text::kNotValidWindowsFile},
+      {"PE executable", mzWith(0x40, 0x80, "PE"), FileKind::Unknown, text::kDamagedWindowsFile},
+      {"new header past the end", mzWith(0x40, 0x7FFFFFF0, "NE"), FileKind::Unknown, text::kFileReadFailure},
+      {"new header cut short", mzWith(0x40, 0xF0, "NE"), FileKind::Unknown, text::kFileReadFailure},
+      {"NE executable", mzWith(0x40, 0x80, "NE"), FileKind::Executable, ""},
   };
   fixtures::TempDir dir;
   for (const auto& c : cases) {
