@@ -1,6 +1,7 @@
 // The Edit window's picture: the magnified grid with its screen dots, the
 // true-size preview box, the palette strip, the two colour swatches and the
 // sunken frames around every area.
+#include "gdi/desktop_colors.h"
 #include "iconeditor/edit/edit_controller.h"
 #include "iconeditor/edit/icon_drawing.h"
 #include "iconeditor/model/palettes.h"
@@ -8,10 +9,6 @@
 namespace icon::edit {
 
 namespace {
-constexpr gdi::ColorRef kBlack = gdi::rgb(0, 0, 0);
-constexpr gdi::ColorRef kWhite = gdi::rgb(255, 255, 255);
-constexpr gdi::ColorRef kGrey = gdi::rgb(128, 128, 128);
-constexpr gdi::ColorRef kButtonFace = gdi::rgb(192, 192, 192);
 constexpr int kPreviewSide = 56;
 constexpr int kPreviewInset = 12;
 
@@ -36,14 +33,14 @@ void ring(gdi::DeviceContext& dc, const gdi::Rect& r, gdi::ColorRef topLeft, gdi
 
 // Three rings just outside the area: black, then two of grey above and left, white below and right.
 void sunkenFrame(gdi::DeviceContext& dc, const gdi::Rect& area) {
-  ring(dc, inflate(area, 3), kGrey, kWhite);
-  ring(dc, inflate(area, 2), kGrey, kWhite);
-  ring(dc, inflate(area, 1), kBlack, kBlack);
+  ring(dc, inflate(area, 3), gdi::kShadow, gdi::kWhite);
+  ring(dc, inflate(area, 2), gdi::kShadow, gdi::kWhite);
+  ring(dc, inflate(area, 1), gdi::kBlack, gdi::kBlack);
 }
 }  // namespace
 
 void EditController::render() {
-  fillRect(*surfaceDc_, {0, 0, surface_.width(), surface_.height()}, kButtonFace);
+  fillRect(*surfaceDc_, {0, 0, surface_.width(), surface_.height()}, gdi::kFace);
   paintGrid(*surfaceDc_);
   paintPreview(*surfaceDc_);
   surfaceDc_->bitBlt(layout_.palette.left, layout_.palette.top, colorStrip_.width(), colorStrip_.height(), colorStrip_,
@@ -61,11 +58,11 @@ void EditController::paintGrid(gdi::DeviceContext& dc) {
   const IconImage& image = document_.work();
   dc.stretchBlt(grid.left, grid.top, 32 * cell, 32 * cell, colorPlaneOf(image), 0, 0, kIconSize, kIconSize,
                 gdi::SRCCOPY);
-  ring(dc, inflate(grid, 1), kBlack, kBlack);
+  ring(dc, inflate(grid, 1), gdi::kBlack, gdi::kBlack);
   // Screen pixels show as black cells with a white dot, inverse ones white with a black dot.
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
-      if (image.mask(x, y) == kWhite) invertPixel(surface_, grid.left + x * cell + cell / 2, grid.top + y * cell + cell / 2);
+      if (image.mask(x, y) == gdi::kWhite) invertPixel(surface_, grid.left + x * cell + cell / 2, grid.top + y * cell + cell / 2);
     }
   }
 }
@@ -85,16 +82,16 @@ void EditController::paintSwatch(gdi::DeviceContext& dc, const gdi::Rect& area, 
   } else {
     fillRect(dc, area, DrawPalette[static_cast<size_t>(drawIndex)]);
   }
-  ring(dc, area, kBlack, kBlack);
+  ring(dc, area, gdi::kBlack, gdi::kBlack);
 }
 
 void EditController::paintScreenPattern(gdi::DeviceContext& dc, const gdi::Rect& area, int drawIndex) {
   const bool screen = drawIndex == ScreenColor;
-  fillRect(dc, area, screen ? kBlack : kWhite);
+  fillRect(dc, area, screen ? gdi::kBlack : gdi::kWhite);
   const int cell = layout_.cellSize;
   if (cell <= 0) return;
   for (int y = area.top + cell / 2; y < area.bottom; y += cell) {
-    for (int x = area.left + cell / 2; x < area.right; x += cell) dc.setPixel(x, y, screen ? kWhite : kBlack);
+    for (int x = area.left + cell / 2; x < area.right; x += cell) dc.setPixel(x, y, screen ? gdi::kWhite : gdi::kBlack);
   }
 }
 

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "gdi/desktop_colors.h"
 #include "gdi/device_context.h"
 #include "gdi/font.h"
 
 namespace platform::headless {
 namespace {
 
-// The colours and sizes of the classic desktop the scripts were written for.
-constexpr gdi::ColorRef kFace = gdi::rgb(192, 192, 192);
-constexpr gdi::ColorRef kShadow = gdi::rgb(128, 128, 128);
-constexpr gdi::ColorRef kHighlight = gdi::rgb(255, 255, 255);
-constexpr gdi::ColorRef kBlack = gdi::rgb(0, 0, 0);
-constexpr gdi::ColorRef kCaption = gdi::rgb(0, 0, 128);
+// The sizes of the classic desktop the scripts were written for.
 constexpr int kBorder = 1;
 constexpr int kCaptionHeight = 20;
 constexpr int kMenuHeight = 19;  // with the line under it
@@ -71,18 +67,18 @@ void drawLabel(gdi::Bitmap& b, const std::string& marked, int left, int top, int
 void drawButton(gdi::Bitmap& b, const ButtonPicture& button) {
   const int l = button.x, t = button.y, r = button.x + button.width, btm = button.y + button.height;
   if (button.width <= 0 || button.height <= 0) return;
-  fillRect(b, l, t, r, btm, kBlack);
-  fillRect(b, l + 1, t + 1, r - 1, btm - 1, kFace);
-  fillRect(b, l + 1, t + 1, r - 1, t + 2, kHighlight);
-  fillRect(b, l + 1, t + 1, l + 2, btm - 1, kHighlight);
-  fillRect(b, l + 1, btm - 3, r - 1, btm - 1, kShadow);
-  fillRect(b, r - 3, t + 1, r - 1, btm - 1, kShadow);
-  drawLabel(b, button.text, l + 2, t + 2, r - 3, btm - 3, kBlack, true);
+  fillRect(b, l, t, r, btm, gdi::kBlack);
+  fillRect(b, l + 1, t + 1, r - 1, btm - 1, gdi::kFace);
+  fillRect(b, l + 1, t + 1, r - 1, t + 2, gdi::kWhite);
+  fillRect(b, l + 1, t + 1, l + 2, btm - 1, gdi::kWhite);
+  fillRect(b, l + 1, btm - 3, r - 1, btm - 1, gdi::kShadow);
+  fillRect(b, r - 3, t + 1, r - 1, btm - 1, gdi::kShadow);
+  drawLabel(b, button.text, l + 2, t + 2, r - 3, btm - 3, gdi::kBlack, true);
 }
 
 void drawMenuBar(gdi::Bitmap& b, const MenuBar& menu, int left, int top, int right) {
-  fillRect(b, left, top, right, top + kMenuHeight - 1, kHighlight);
-  fillRect(b, left, top + kMenuHeight - 1, right, top + kMenuHeight, kBlack);
+  fillRect(b, left, top, right, top + kMenuHeight - 1, gdi::kWhite);
+  fillRect(b, left, top + kMenuHeight - 1, right, top + kMenuHeight, gdi::kBlack);
   auto font = systemFont();
   if (!font) return;
   gdi::DeviceContext dc(b);
@@ -99,7 +95,7 @@ void drawMenuBar(gdi::Bitmap& b, const MenuBar& menu, int left, int top, int rig
     int at = x;
     if (m.rightJustified) at = end -= w;  // stands at the right end of the bar
     else x += w;
-    drawLabel(b, m.text, at + 8, top, at + w, top + kMenuHeight - 1, m.grayed ? kShadow : kBlack, false);
+    drawLabel(b, m.text, at + 8, top, at + w, top + kMenuHeight - 1, m.grayed ? gdi::kShadow : gdi::kBlack, false);
   }
 }
 
@@ -116,18 +112,18 @@ gdi::Bitmap windowPicture(const gdi::Bitmap& client, const std::string& caption,
   const int menuHeight = menu.empty() ? 0 : kMenuHeight;
   width = std::max(width, 2 * kBorder + 2 * kCaptionHeight);
   height = std::max(height, 2 * kBorder + kCaptionHeight + menuHeight);
-  gdi::Bitmap b(width, height, kBlack);
+  gdi::Bitmap b(width, height, gdi::kBlack);
   const int inner = width - kBorder;
   // Caption bar: the system-menu box, the title, the minimize box.
   const int captionTop = kBorder, captionBottom = kBorder + kCaptionHeight - 1;
-  fillRect(b, kBorder, captionTop, inner, captionBottom, kCaption);
-  fillRect(b, kBorder, captionTop, kBorder + kCaptionHeight - 1, captionBottom, kFace);
-  fillRect(b, kBorder + 4, captionTop + 8, kBorder + kCaptionHeight - 5, captionTop + 11, kHighlight);
-  fillRect(b, inner - kCaptionHeight + 1, captionTop, inner, captionBottom, kFace);
+  fillRect(b, kBorder, captionTop, inner, captionBottom, gdi::kNavy);
+  fillRect(b, kBorder, captionTop, kBorder + kCaptionHeight - 1, captionBottom, gdi::kFace);
+  fillRect(b, kBorder + 4, captionTop + 8, kBorder + kCaptionHeight - 5, captionTop + 11, gdi::kWhite);
+  fillRect(b, inner - kCaptionHeight + 1, captionTop, inner, captionBottom, gdi::kFace);
   for (int row = 0; row < 4; ++row)  // the minimize box's triangle
     fillRect(b, inner - kCaptionHeight / 2 - 4 + row, captionTop + 8 + row, inner - kCaptionHeight / 2 + 4 - row,
-             captionTop + 9 + row, kBlack);
-  drawLabel(b, caption, kBorder + kCaptionHeight, captionTop, inner - kCaptionHeight, captionBottom, kHighlight,
+             captionTop + 9 + row, gdi::kBlack);
+  drawLabel(b, caption, kBorder + kCaptionHeight, captionTop, inner - kCaptionHeight, captionBottom, gdi::kWhite,
             true);
   const int menuTop = kBorder + kCaptionHeight;
   if (menuHeight) drawMenuBar(b, menu, kBorder, menuTop, inner);
@@ -136,7 +132,7 @@ gdi::Bitmap windowPicture(const gdi::Bitmap& client, const std::string& caption,
   for (int y = clientTop; y < height - kBorder; ++y)
     for (int x = kBorder; x < inner; ++x) {
       const gdi::ColorRef c = client.pixel(x - kBorder, y - clientTop);
-      b.setPixel(x, y, c == gdi::CLR_INVALID ? kHighlight : c);  // past the surface: white
+      b.setPixel(x, y, c == gdi::CLR_INVALID ? gdi::kWhite : c);  // past the surface: white
     }
   return b;
 }

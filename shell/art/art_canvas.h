@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "gdi/desktop_colors.h"
 #include "gdi/device_context.h"
 
 namespace shellart {
@@ -14,11 +15,11 @@ using gdi::rgb;
 // The sixteen colours of a VGA display, in the order 4-bit files use.
 extern const std::array<ColorRef, 16> kVgaPalette;
 
-inline constexpr ColorRef kBlack = rgb(0, 0, 0);
-inline constexpr ColorRef kWhite = rgb(255, 255, 255);
-inline constexpr ColorRef kFace = rgb(192, 192, 192);
-inline constexpr ColorRef kShadow = rgb(128, 128, 128);
-inline constexpr ColorRef kNavy = rgb(0, 0, 128);
+using gdi::kBlack;
+using gdi::kFace;
+using gdi::kNavy;
+using gdi::kShadow;
+using gdi::kWhite;
 
 class Canvas {
  public:
