@@ -205,8 +205,17 @@ TEST_F(ShellDesktop, ItsButtonsStartTavixAndRavelleWhoseWindowsAreFoundAndRaised
   for (const char* program : {"ravelle", "tavix"}) {
     std::optional<Window> w = windowOf(program);
     ASSERT_TRUE(w);
-    XvfbDesktop::run("wmctrl -i -a " + w->id);
-    EXPECT_TRUE(waitUntil([&] { return isActive(w->id); })) << program << " raised";
+    // Asked again while it is not in front: a window that shows up late
+    // (tavix's script dialog under a slow build) takes the focus as a
+    // newcomer, as it would from a user, who would click again.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          if (isActive(w->id)) return true;
+          XvfbDesktop::run("wmctrl -i -a " + w->id);
+          return false;
+        },
+        10000, std::chrono::milliseconds(250)))
+        << program << " raised";
   }
   screenshot("raised");
 
