@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace base {
 
@@ -21,6 +22,10 @@ int openRegularFile(const std::string& path) {
   // Reads of a regular file never block; later readers expect plain reads.
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+const char* regularFileErrorText(int error) {
+  return error == EINVAL ? "Not a regular file" : std::strerror(error);
 }
 
 std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes) {

@@ -12,6 +12,11 @@ namespace base {
 // (EISDIR for a directory, EINVAL for a FIFO, socket or device).
 int openRegularFile(const std::string& path);
 
+// The system's text for a failure of the two functions here, except that
+// EINVAL, which they give for a FIFO, socket or device, says so: "Invalid
+// argument" would send the user looking at the command line.
+const char* regularFileErrorText(int error);
+
 // The whole file, at most maxBytes of it; none with errno set, EFBIG when it
 // is larger.
 std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes);

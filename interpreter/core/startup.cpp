@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/cp1252.h"
+#include "base/regular_file.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/script_source.h"
 #include "platform/run_observer.h"
@@ -76,7 +77,7 @@ bool Interpreter::loadScript(const StartOptions& options) {
     case ScriptText::Status::CannotRead: plainMessage(messageText(Msg::CannotReadScript)); return false;
     case ScriptText::Status::Cancelled:  // the program ends without a box
       if (!script.name.empty())
-        reportOnStandardError("cannot open the script \"" + script.name + "\": " + std::strerror(script.openFailure));
+        reportOnStandardError("cannot open the script \"" + script.name + "\": " + base::regularFileErrorText(script.openFailure));
       return false;
   }
   return takeScript(script.text.data(), script.text.size());

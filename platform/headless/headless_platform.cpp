@@ -136,7 +136,7 @@ HeadlessPlatform::HeadlessPlatform(Options options)
   if (!options_.inputPath.empty()) {
     std::optional<std::string> read = base::readRegularFile(options_.inputPath, kMaxInputBytes);
     if (!read) {
-      inputError_ = "cannot read the input script " + options_.inputPath + ": " + std::strerror(errno);
+      inputError_ = "cannot read the input script " + options_.inputPath + ": " + base::regularFileErrorText(errno);
       return;
     }
     text = std::move(*read);

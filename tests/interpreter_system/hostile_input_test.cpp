@@ -183,10 +183,10 @@ TEST(HostileRuns, OnlyRegularFilesAreReadAndNothingIsReadWithoutBound) {
     int exitCode;
     const char* errorPart;  // on standard error; "" for none
   } cases[] = {
-      {"a FIFO as the script", {}, "fifo", 1, "cannot open the script \"fifo\": Invalid argument"},
+      {"a FIFO as the script", {}, "fifo", 1, "cannot open the script \"fifo\": Not a regular file"},
       {"a folder as the script", {}, "folder", 1, "cannot open the script \"folder\": Is a directory"},
-      {"a FIFO as the input script", {{"TAVIX_INPUT", "fifo"}}, "s.tvx", 2, "cannot read the input script"},
-      {"an endless device as the input", {{"TAVIX_INPUT", "/dev/zero"}}, "s.tvx", 2, "cannot read the input script"},
+      {"a FIFO as the input script", {{"TAVIX_INPUT", "fifo"}}, "s.tvx", 2, "fifo: Not a regular file"},
+      {"an endless device as the input", {{"TAVIX_INPUT", "/dev/zero"}}, "s.tvx", 2, "/dev/zero: Not a regular file"},
       {"a FIFO as the settings file", {{"TAVIX_INI", "fifo"}}, "s.tvx", 0, ""},
       {"an endless device as the settings file", {{"TAVIX_INI", "/dev/zero"}}, "s.tvx", 0, ""},
       {"a FIFO as the clipboard file", {{"TAVIX_CLIPBOARD", "fifo"}}, "s.tvx", 0, ""},

@@ -169,12 +169,15 @@ TEST_F(TransferHeadless, ReadTakesOnlyTextFilesOfAClipboardsSize) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string huge = scratch.write("huge.ini", "");
   ASSERT_EQ(truncate(huge.c_str(), 17 << 20), 0);
-  for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {fifo, "Not a regular file"}, {"/dev/zero", "Not a regular file"}, {huge, "File too large"}};
+  for (const auto& [path, why] : cases) {
     SCOPED_TRACE(path);
     clipboard.put(kUntouched);
     const RunResult run = runBuilt("transfer", {path, "R"});
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "transfer: cannot read " + path + ": " + why + "\n");
     EXPECT_EQ(clipboard.text(), kUntouched);
   }
 }

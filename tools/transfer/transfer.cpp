@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/regular_file.h"
 #include "platform/clipboard/clipboard.h"
 #include "tools/common/command_line.h"
 #include "tools/transfer/clipboard_text.h"
@@ -25,7 +26,7 @@ bool fileToClipboard(const std::string& pathArgument, std::FILE* err) {
   std::string bytes;
   const FileResult read = host ? readTextFile(*host, kMaxTextBytes, bytes) : FileResult{ENOENT};
   if (!read.ok()) {
-    fail(err, cannot("read", pathArgument, read.error));
+    fail(err, std::string("cannot read ") + pathArgument + ": " + base::regularFileErrorText(read.error));
     return false;
   }
   if (!platform::clipboard::leaveText(clipboardTextOfFile(bytes))) {
