@@ -12,7 +12,15 @@ namespace {
 // Settings files are a few lines; anything larger is no settings file.
 constexpr size_t kMaxIniBytes = 1u << 20;
 
-bool equalNoCase(std::string_view a, std::string_view b) {
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+bool sameIniName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
@@ -22,14 +30,6 @@ bool equalNoCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
 
 bool IniFile::load(const std::string& path) {
   lines_.clear();
@@ -86,7 +86,7 @@ bool IniFile::save(const std::string& path) const {
 
 std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
   for (const Line& l : lines_)
-    if (!l.key.empty() && equalNoCase(l.section, section) && equalNoCase(l.key, key)) return l.value;
+    if (!l.key.empty() && sameIniName(l.section, section) && sameIniName(l.key, key)) return l.value;
   return std::nullopt;
 }
 
@@ -95,17 +95,22 @@ std::string IniFile::get(std::string_view section, std::string_view key, std::st
   return v ? *v : std::string(fallback);
 }
 
-long IniFile::getInt(std::string_view section, std::string_view key, long fallback) const {
+std::optional<long> IniFile::getNumber(std::string_view section, std::string_view key) const {
   auto v = get(section, key);
-  if (!v || v->empty()) return fallback;
+  if (!v || v->empty()) return std::nullopt;
   char* end = nullptr;
   long n = std::strtol(v->c_str(), &end, 10);
-  return (end && *end == '\0') ? n : fallback;
+  if (!end || *end != '\0') return std::nullopt;
+  return n;
+}
+
+long IniFile::getInt(std::string_view section, std::string_view key, long fallback) const {
+  return getNumber(section, key).value_or(fallback);
 }
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
   for (Line& l : lines_)
-    if (!l.key.empty() && equalNoCase(l.section, section) && equalNoCase(l.key, key)) {
+    if (!l.key.empty() && sameIniName(l.section, section) && sameIniName(l.key, key)) {
       l.value = std::string(value);
       return;
     }
@@ -113,7 +118,7 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
   size_t insertAt = lines_.size();
   bool found = false;
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (equalNoCase(lines_[i].section, section)) { found = true; insertAt = i + 1; }
+    if (sameIniName(lines_[i].section, section)) { found = true; insertAt = i + 1; }
   if (!found) {
     Line header;
     header.section = std::string(section);
@@ -131,7 +136,7 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
 std::vector<std::string> IniFile::keys(std::string_view section) const {
   std::vector<std::string> out;
   for (const Line& l : lines_)
-    if (!l.key.empty() && equalNoCase(l.section, section)) out.push_back(l.key);
+    if (!l.key.empty() && sameIniName(l.section, section)) out.push_back(l.key);
   return out;
 }
 

@@ -9,6 +9,10 @@
 
 namespace base {
 
+// Whether two section or key names are the same: ASCII letters match
+// without regard to case.
+bool sameIniName(std::string_view a, std::string_view b);
+
 class IniFile {
  public:
   IniFile() = default;
@@ -25,6 +29,8 @@ class IniFile {
 
   std::optional<std::string> get(std::string_view section, std::string_view key) const;
   std::string get(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // A whole decimal number; none when the key is missing, empty or no number.
+  std::optional<long> getNumber(std::string_view section, std::string_view key) const;
   long getInt(std::string_view section, std::string_view key, long fallback) const;
   void set(std::string_view section, std::string_view key, std::string_view value);
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/cp1252.h"
-#include "base/ini_file.h"
+#include "base/settings.h"
 #include "dosfs/ascii_case.h"
 #include "dosfs/dosfs.h"
 #include "dosfs/host_dir.h"
@@ -90,13 +90,8 @@ DosFs::DosFs() {
 
 // --- drives ---
 
-void DosFs::loadSettings(const base::IniFile& ini) {
-  for (const std::string& key : ini.keys("Drives")) {
-    std::string_view letter = key;
-    if (letter.size() == 2 && letter[1] == ':') letter.remove_suffix(1);
-    std::optional<std::string> folder = ini.get("Drives", key);
-    if (letter.size() == 1 && folder) assignDrive(letter[0], *folder);
-  }
+void DosFs::mapDrives(const std::vector<base::DriveSetting>& drives) {
+  for (const base::DriveSetting& d : drives) assignDrive(d.letter, d.folder);
   if (!syncFromProcess()) applyProcessDir();
 }
 

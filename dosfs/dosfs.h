@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace base {
-class IniFile;
+struct DriveSetting;
 }
 
 namespace dosfs {
@@ -69,10 +69,11 @@ class DosFs {
   // current directory.
   DosFs();
 
-  // [Drives] of tavix.ini: letter=host folder (C=/, D=/home/me/dos ...).
-  // Entries that name no existing absolute folder are left out. Afterwards
-  // the current drive and directory follow the process's current directory.
-  void loadSettings(const base::IniFile& ini);
+  // The drives of the settings ([Drives]: C=/, D=/home/me/dos ...), in
+  // order. Entries that name no existing absolute folder are left out.
+  // Afterwards the current drive and directory follow the process's current
+  // directory.
+  void mapDrives(const std::vector<base::DriveSetting>& drives);
   // Maps a drive to a host folder (absolute, existing; kept as its real
   // path). Replaces an earlier mapping, and the drive's current directory
   // goes back to its root. False (and nothing changes) for a bad letter or folder.
@@ -163,7 +164,8 @@ class DosFs {
   int current_ = 2;  // C:
 };
 
-// The process-wide DOS view, made on first use from tavix.ini [Drives].
+// The process-wide DOS view, made on first use from the process's settings
+// (base::processSettings()).
 DosFs& fs();
 
 }  // namespace dosfs

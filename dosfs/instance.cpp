@@ -1,5 +1,4 @@
-#include "base/ini_file.h"
-#include "base/user_dirs.h"
+#include "base/settings.h"
 #include "dosfs/dosfs.h"
 
 namespace dosfs {
@@ -7,9 +6,7 @@ namespace {
 
 DosFs fromSettings() {
   DosFs made;
-  base::IniFile ini;
-  ini.load(base::tavixIniPath());  // an unreadable file leaves every default
-  made.loadSettings(ini);
+  made.mapDrives(base::processSettings().drives);
   return made;
 }
 

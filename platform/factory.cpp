@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/settings.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<Platform> createPlatform(bool headlessRequested, int& argc, char
   (void)argv;
   if (!headless) std::fprintf(stderr, "tavix: built without a display side; running headless\n");
 #endif
-  auto h = std::make_unique<headless::HeadlessPlatform>(headless::Options::fromEnvironment());
+  auto h = std::make_unique<headless::HeadlessPlatform>(headless::Options::fromEnvironment(base::processSettings().headless));
   std::string error;
   if (!h->ready(error)) {
     std::fprintf(stderr, "tavix: %s\n", error.c_str());

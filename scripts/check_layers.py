@@ -22,7 +22,7 @@ LAYERS = {
     'clipboard': (['platform/clipboard/'], ['x11', 'base']),
     'headless': (['platform/headless/'], ['platform', 'clipboard', 'gdi', 'dosfs', 'base']),
     'qt': (['platform/qt/'], ['platform', 'x11', 'clipboard', 'gdi', 'dosfs', 'base']),
-    'platform-choice': (['platform/factory.cpp'], ['platform', 'headless', 'qt']),
+    'platform-choice': (['platform/factory.cpp'], ['platform', 'headless', 'qt', 'base']),
     'packaging': (['packaging/'], ['platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
     'interpreter': (['interpreter/'], ['packaging', 'platform', 'gdi', 'dosfs', 'base']),
     'tool-common': (['tools/common/'], ['dosfs', 'base']),

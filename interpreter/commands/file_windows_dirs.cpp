@@ -1,10 +1,9 @@
 #include "interpreter/commands/file_windows_dirs.h"
 
 #include <optional>
-#include <string_view>
 
 #include "base/cp1252.h"
-#include "base/ini_file.h"
+#include "base/settings.h"
 #include "base/user_dirs.h"
 #include "dosfs/dosfs.h"
 
@@ -13,12 +12,10 @@ namespace {
 
 std::string defaultWindowsHost() { return base::dataHome() + "/tavix/windows"; }
 
-std::string directoryFor(std::string_view key, const std::string& defaultHost) {
-  base::IniFile ini;
-  ini.load(base::tavixIniPath());
+std::string directoryFor(const std::string& set, const std::string& defaultHost) {
   dosfs::DosFs& fs = dosfs::fs();
-  if (std::optional<std::string> set = ini.get("Paths", key); set && !set->empty()) {
-    const std::string written = base::utf8ToCp1252(*set);
+  if (!set.empty()) {
+    const std::string written = base::utf8ToCp1252(set);
     std::optional<std::string> host = fs.toHost(written);
     return host ? fs.toDos(*host) : written;
   }
@@ -28,7 +25,12 @@ std::string directoryFor(std::string_view key, const std::string& defaultHost) {
 
 }  // namespace
 
-std::string windowsDirectory() { return directoryFor("Windows", defaultWindowsHost()); }
-std::string systemDirectory() { return directoryFor("System", defaultWindowsHost() + "/system"); }
+std::string windowsDirectory(const base::Settings& settings) {
+  return directoryFor(settings.windowsDir, defaultWindowsHost());
+}
+
+std::string systemDirectory(const base::Settings& settings) {
+  return directoryFor(settings.systemDir, defaultWindowsHost() + "/system");
+}
 
 }  // namespace interp

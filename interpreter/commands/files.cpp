@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/settings.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/file_copy.h"
 #include "interpreter/commands/file_delete.h"
@@ -93,11 +94,11 @@ Msg cmdDirGet(Interpreter& in, ArgBlock& args) {
 }
 
 Msg cmdDirGetWindows(Interpreter& in, ArgBlock& args) {
-  return storeText(in, args[0], windowsDirectory(), Msg::NotEnoughMemory);
+  return storeText(in, args[0], windowsDirectory(base::processSettings()), Msg::NotEnoughMemory);
 }
 
 Msg cmdDirGetSystem(Interpreter& in, ArgBlock& args) {
-  return storeText(in, args[0], systemDirectory(), Msg::NotEnoughMemory);
+  return storeText(in, args[0], systemDirectory(base::processSettings()), Msg::NotEnoughMemory);
 }
 
 }  // namespace interp

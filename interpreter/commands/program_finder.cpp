@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "base/cp1252.h"
-#include "base/user_dirs.h"
 #include "dosfs/ascii_case.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/host_programs.h"
@@ -74,12 +73,12 @@ std::string runningProgramDir() {
 
 }  // namespace
 
-ProgramSearch ProgramSearch::current() {
+ProgramSearch ProgramSearch::current(const base::Settings& settings) {
   ProgramSearch s;
   s.kitDir = runningProgramDir();
   const char* path = std::getenv("PATH");
   s.pathList = path ? path : "/usr/local/bin:/usr/bin:/bin";
-  s.settings.load(base::tavixIniPath());
+  s.programs = settings.programs;
   return s;
 }
 
@@ -100,8 +99,8 @@ std::optional<ProgramCall> findProgram(std::string_view commandLine, const Progr
   std::optional<std::string> program;
   if (hasDirectory(requested)) program = throughDosfs(requested);
   if (!program) {
-    if (isMapped(stem, search.settings)) {
-      if (auto mapped = mappedCommand(stem, search.settings, search.pathList)) {
+    if (isMapped(stem, search.programs)) {
+      if (auto mapped = mappedCommand(stem, search.programs, search.pathList)) {
         program = mapped->front();
         call.args.assign(mapped->begin() + 1, mapped->end());
       }

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/ini_file.h"
+#include "base/settings.h"
 
 namespace interp {
 
@@ -32,9 +32,9 @@ struct ProgramCall {
 struct ProgramSearch {
   std::string kitDir;    // where the kit's programs are
   std::string pathList;  // as $PATH
-  base::IniFile settings;
-  // The running program's directory, $PATH and tavix.ini.
-  static ProgramSearch current();
+  base::ProgramMap programs;
+  // The running program's directory, $PATH and the program map of the settings.
+  static ProgramSearch current(const base::Settings& settings);
 };
 
 // None when nothing can be found for the command line (Windows-1252).

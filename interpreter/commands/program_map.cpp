@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "base/cp1252.h"
-#include "base/ini_file.h"
+#include "base/settings.h"
 #include "dosfs/ascii_case.h"
 #include "interpreter/commands/host_programs.h"
 
@@ -49,15 +48,6 @@ std::optional<std::vector<std::string>> resolveCommand(std::string_view utf8Line
   return words;
 }
 
-std::optional<std::string> configuredLine(std::string_view stem, const base::IniFile& settings) {
-  const std::string name(stem);
-  for (const std::string& key : {name + ".exe", name}) {
-    std::optional<std::string> value = settings.get("Programs", key);
-    if (value && !value->empty()) return base::cp1252ToUtf8(*value);
-  }
-  return std::nullopt;
-}
-
 const DefaultProgram* defaultFor(std::string_view stem) {
   for (const DefaultProgram& d : kDefaults)
     if (dosfs::equalIgnoringCase(d.stem, stem)) return &d;
@@ -66,13 +56,13 @@ const DefaultProgram* defaultFor(std::string_view stem) {
 
 }  // namespace
 
-bool isMapped(std::string_view stem, const base::IniFile& settings) {
-  return configuredLine(stem, settings) || defaultFor(stem);
+bool isMapped(std::string_view stem, const base::ProgramMap& map) {
+  return map.line(stem) || defaultFor(stem);
 }
 
-std::optional<std::vector<std::string>> mappedCommand(std::string_view stem, const base::IniFile& settings,
+std::optional<std::vector<std::string>> mappedCommand(std::string_view stem, const base::ProgramMap& map,
                                                       std::string_view pathList) {
-  if (std::optional<std::string> line = configuredLine(stem, settings)) return resolveCommand(*line, pathList);
+  if (std::optional<std::string> line = map.line(stem)) return resolveCommand(*line, pathList);
   const DefaultProgram* d = defaultFor(stem);
   if (!d) return std::nullopt;
   for (const char* candidate : d->candidates) {

@@ -3,6 +3,7 @@
 // session.
 #include <cstdio>
 
+#include "base/settings.h"
 #include "interpreter/commands/handlers.h"
 #include "interpreter/commands/program_finder.h"
 #include "interpreter/core/interpreter.h"
@@ -24,7 +25,7 @@ Msg cmdSetWaitMode(Interpreter& in, ArgBlock& args) {
 }
 Msg cmdRun(Interpreter& in, ArgBlock& args) {
   const std::string commandLine = text(args[0]);
-  std::optional<ProgramCall> call = findProgram(commandLine, ProgramSearch::current());
+  std::optional<ProgramCall> call = findProgram(commandLine, ProgramSearch::current(base::processSettings()));
   // Nothing found is still asked of the platform, which reports it.
   const int value = call ? in.platform.startProgram(commandLine, call->program, call->args)
                          : in.platform.startProgram(commandLine, std::string(), {});

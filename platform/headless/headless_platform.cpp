@@ -9,9 +9,8 @@
 #include <thread>
 
 #include "base/cp1252.h"
-#include "base/ini_file.h"
 #include "base/regular_file.h"
-#include "base/user_dirs.h"
+#include "base/settings.h"
 #include "dosfs/dosfs.h"
 #include "gdi/bitmap.h"
 #include "platform/clipboard/clipboard_file.h"
@@ -104,7 +103,7 @@ void describeMenu(Transcript& t, const MenuBar& items, const std::string& indent
 
 }  // namespace
 
-Options Options::fromEnvironment() {
+Options Options::fromEnvironment(const base::HeadlessScreen& screen) {
   Options o;
   o.inputPath = env("TAVIX_INPUT");
   o.transcriptPath = env("TAVIX_TRANSCRIPT");
@@ -118,14 +117,11 @@ Options Options::fromEnvironment() {
     if (*end == '\0' && seconds < 1'000'000'000ULL) o.limitMs = seconds * 1000;
     else std::fprintf(stderr, "tavix: TAVIX_HEADLESS_LIMIT=%s is no number of seconds\n", limit.c_str());
   }
-  base::IniFile ini;
-  ini.load(base::tavixIniPath());
-  auto clamp = [](long v, long lo, long hi) { return v < lo ? lo : v > hi ? hi : v; };
-  o.caps.horzRes = static_cast<uint16_t>(clamp(ini.getInt("Headless", "Width", 1024), 1, 16384));
-  o.caps.vertRes = static_cast<uint16_t>(clamp(ini.getInt("Headless", "Height", 768), 1, 16384));
-  o.caps.horzSize = static_cast<uint16_t>(clamp(ini.getInt("Headless", "WidthMM", 320), 1, 65535));
-  o.caps.vertSize = static_cast<uint16_t>(clamp(ini.getInt("Headless", "HeightMM", 240), 1, 65535));
-  o.caps.bitsPixel = static_cast<uint16_t>(clamp(ini.getInt("Headless", "BitsPixel", 24), 1, 32));
+  o.caps.horzRes = screen.width;
+  o.caps.vertRes = screen.height;
+  o.caps.horzSize = screen.widthMm;
+  o.caps.vertSize = screen.heightMm;
+  o.caps.bitsPixel = screen.bitsPixel;
   o.caps.numColors = o.caps.bitsPixel > 8 ? -1 : (1 << o.caps.bitsPixel);
   return o;
 }

@@ -18,6 +18,10 @@
 #include "platform/run_observer.h"
 #include "platform/platform.h"
 
+namespace base {
+struct HeadlessScreen;
+}
+
 namespace platform::headless {
 
 struct Options {
@@ -31,8 +35,8 @@ struct Options {
   // TAVIX_HEADLESS_LIMIT (seconds, 0 for none): how long the run may go on
   // without taking any more of its input before it is ended.
   uint64_t limitMs = 60'000;
-  ScreenCaps caps;             // tavix.ini [Headless]
-  static Options fromEnvironment();
+  ScreenCaps caps;             // the settings' headless screen
+  static Options fromEnvironment(const base::HeadlessScreen& screen);
 };
 
 class HeadlessPlatform : public Platform, public RunObserver {

@@ -8,8 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "base/ini_file.h"
-#include "base/user_dirs.h"
+#include "base/settings.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/qt/argb_icon.h"
 #include "platform/qt/desktop_clipboard.h"
@@ -79,10 +78,9 @@ ScreenCaps QtPlatform::screenCaps() const {
     if (x && x->width_in_millimeters > 0 && x->height_in_millimeters > 0)
       mm = QSizeF(x->width_in_millimeters, x->height_in_millimeters);
   }
-  base::IniFile settings;
-  settings.load(base::tavixIniPath());
-  caps.horzSize = clamp16(settings.getInt("Screen", "WidthMM", static_cast<long>(mm.width())));
-  caps.vertSize = clamp16(settings.getInt("Screen", "HeightMM", static_cast<long>(mm.height())));
+  const base::Settings& settings = base::processSettings();
+  caps.horzSize = clamp16(settings.screenWidthMm.value_or(static_cast<long>(mm.width())));
+  caps.vertSize = clamp16(settings.screenHeightMm.value_or(static_cast<long>(mm.height())));
   if (caps.horzSize == 0) caps.horzSize = 1;  // METRIC coordinates divide by them
   if (caps.vertSize == 0) caps.vertSize = 1;
   caps.bitsPixel = clamp16(screen->depth());
@@ -388,12 +386,10 @@ int QtPlatform::startProgram(const std::string& /*commandLine*/, const std::stri
 void QtPlatform::beep() { QApplication::beep(); }
 
 bool QtPlatform::exitWindows() {
-  base::IniFile settings;
-  settings.load(base::tavixIniPath());
   qt::SessionFacts facts;
   facts.currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
   if (x11::DesktopWindows* d = desktop()) facts.windowManagerName = toQt(d->windowManagerName());
-  return qt::logOut(settings, facts);
+  return qt::logOut(base::processSettings().logout, facts);
 }
 
 std::unique_ptr<Platform> createQtPlatform(int& argc, char** argv) {

@@ -5,8 +5,6 @@
 
 #include <array>
 
-#include "base/cp1252.h"
-#include "base/ini_file.h"
 
 namespace platform::qt {
 namespace {
@@ -37,11 +35,9 @@ bool sessionRuns(const DesktopLogout& d, const SessionFacts& facts) {
 
 }  // namespace
 
-std::optional<QStringList> logoutCommand(const base::IniFile& settings, const SessionFacts& facts) {
-  if (std::optional<std::string> configured = settings.get("Session", "Logout")) {
-    const QStringList command = QProcess::splitCommand(QString::fromStdString(base::cp1252ToUtf8(*configured)));
-    if (!command.isEmpty()) return command;
-  }
+std::optional<QStringList> logoutCommand(const std::string& configured, const SessionFacts& facts) {
+  const QStringList own = QProcess::splitCommand(QString::fromStdString(configured));
+  if (!own.isEmpty()) return own;
   for (const DesktopLogout& d : kDesktops) {
     if (!sessionRuns(d, facts)) continue;
     if (QStandardPaths::findExecutable(QString::fromLatin1(d.command[0])).isEmpty()) continue;
@@ -53,8 +49,8 @@ std::optional<QStringList> logoutCommand(const base::IniFile& settings, const Se
   return std::nullopt;
 }
 
-bool logOut(const base::IniFile& settings, const SessionFacts& facts) {
-  std::optional<QStringList> command = logoutCommand(settings, facts);
+bool logOut(const std::string& configured, const SessionFacts& facts) {
+  std::optional<QStringList> command = logoutCommand(configured, facts);
   if (!command) return false;
   const QString program = command->takeFirst();
   return QProcess::startDetached(program, *command);

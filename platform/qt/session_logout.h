@@ -1,16 +1,13 @@
 #pragma once
 // ExitWindows: end the desktop session through whatever session manager
-// runs. tavix.ini [Session] Logout= names the command; without it, the
+// runs. The settings' [Session] Logout= names the command; without it, the
 // common desktops' own logout commands are tried, each only when its
 // session runs.
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-namespace base {
-class IniFile;
-}
+#include <string>
 
 namespace platform::qt {
 
@@ -20,9 +17,10 @@ struct SessionFacts {
 };
 
 // The logout command for this session (program first), or none.
-std::optional<QStringList> logoutCommand(const base::IniFile& settings, const SessionFacts& facts);
+// configured is the settings' command line, "" for none.
+std::optional<QStringList> logoutCommand(const std::string& configured, const SessionFacts& facts);
 
 // Starts the command; false when there is none or it cannot be started.
-bool logOut(const base::IniFile& settings, const SessionFacts& facts);
+bool logOut(const std::string& configured, const SessionFacts& facts);
 
 }  // namespace platform::qt

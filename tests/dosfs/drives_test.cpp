@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ini_file.h"
+#include "base/settings.h"
 #include "dosfs/dosfs.h"
 #include "tests/dosfs/fs_test_support.h"
 #include "tests/support/scratch_dir.h"
@@ -211,7 +212,7 @@ TEST(DrivesStart, CurrentDriveComesFromTheProcessDirectory) {
   base::IniFile ini;
   ini.parse("[Drives]\nd=" + tree.path("dos") + "\nE:=" + tree.path("other") +
             "\nF=relative\nG=" + tree.path("missing") + "\nHH=" + tree.path("other") + "\n");
-  fresh.loadSettings(ini);
+  fresh.mapDrives(base::Settings::fromIni(ini).drives);
   EXPECT_EQ(fresh.drives(), (std::vector<char>{'C', 'D', 'E'}));
   EXPECT_EQ(fresh.currentDirDos(), "D:\\Work");
   EXPECT_EQ(processDir(), tree.path("dos/Work"));

@@ -120,8 +120,8 @@ TEST_F(ProgramFinderTest, BareNamesOnPathNeverInTheCurrentDirectory) {
   ASSERT_EQ(chdir(previous), 0);
 }
 
-TEST_F(ProgramFinderTest, TheProgramMapFirstFromTavixIniThenItsDefaults) {
-  search_.settings.parse("[Programs]\nnotepad.exe=gimp --new-window\npsp=" + host("bin/tool") + "\n");
+TEST_F(ProgramFinderTest, TheProgramMapFirstFromTheSettingsThenItsDefaults) {
+  search_.programs.entries = {{"notepad.exe", "gimp --new-window"}, {"psp", host("bin/tool")}};
   auto notepad = findProgram("C:\\WINDOWS\\NOTEPAD.EXE", search_);
   ASSERT_TRUE(notepad);
   EXPECT_EQ(notepad->program, host("bin/gimp"));
@@ -131,7 +131,7 @@ TEST_F(ProgramFinderTest, TheProgramMapFirstFromTavixIniThenItsDefaults) {
   EXPECT_EQ(psp->program, host("bin/tool"));
 
   // Defaults: the first of its kind installed, else xdg-open.
-  search_.settings.parse("");
+  search_.programs.entries.clear();
   auto editor = findProgram("notepad.exe", search_);
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->program, host("bin/mousepad"));
@@ -152,7 +152,7 @@ TEST_F(ProgramFinderTest, AMappedNameIsLookedForNowhereElse) {
   std::remove(host("bin/mousepad").c_str());
   EXPECT_FALSE(findProgram("write.exe", noOpener));
   // Nor is a configured program that is not installed replaced by a default.
-  noOpener.settings.parse("[Programs]\nnotepad.exe=no-such-editor\n");
+  noOpener.programs.entries = {{"notepad.exe", "no-such-editor"}};
   EXPECT_FALSE(findProgram("notepad.exe", noOpener));
 }
 

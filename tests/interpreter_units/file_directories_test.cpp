@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "base/settings.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/file_directories.h"
 #include "interpreter/commands/file_windows_dirs.h"
@@ -98,25 +98,25 @@ class ScopedEnv {
 
 class WindowsDirectories : public interp_test::DriveTree {
  protected:
-  void writeIni(const std::string& text) const { std::ofstream(host("tavix.ini")) << text; }
-
-  ScopedEnv ini_{"TAVIX_INI", host("tavix.ini")};
   ScopedEnv data_{"XDG_DATA_HOME", host("data")};
 };
 
 TEST_F(WindowsDirectories, DefaultsUnderTheDataDirectoryExistOnceAskedFor) {
   EXPECT_FALSE(exists("data/tavix/windows"));
-  EXPECT_EQ(interp::windowsDirectory(), "D:\\data\\tavix\\windows");
+  const base::Settings none;
+  EXPECT_EQ(interp::windowsDirectory(none), "D:\\data\\tavix\\windows");
   EXPECT_TRUE(exists("data/tavix/windows"));
-  EXPECT_EQ(interp::systemDirectory(), "D:\\data\\tavix\\windows\\system");
+  EXPECT_EQ(interp::systemDirectory(none), "D:\\data\\tavix\\windows\\system");
   EXPECT_TRUE(exists("data/tavix/windows/system"));
 }
 
-TEST_F(WindowsDirectories, PathsComeFromTheSettingsFile) {
+TEST_F(WindowsDirectories, PathsComeFromTheSettings) {
   dir("Win");
-  writeIni("[Paths]\nWindows=" + host("win") + "\nSystem=D:\\WIN\\SYS\n");
-  EXPECT_EQ(interp::windowsDirectory(), "D:\\Win");   // a host path, found without regard to case
-  EXPECT_EQ(interp::systemDirectory(), "D:\\Win\\SYS");  // a DOS path; not made, as it is the user's
+  base::Settings settings;
+  settings.windowsDir = host("win");
+  settings.systemDir = "D:\\WIN\\SYS";
+  EXPECT_EQ(interp::windowsDirectory(settings), "D:\\Win");   // a host path, found without regard to case
+  EXPECT_EQ(interp::systemDirectory(settings), "D:\\Win\\SYS");  // a DOS path; not made, as it is the user's
   EXPECT_FALSE(exists("Win/SYS"));
   EXPECT_FALSE(exists("data"));
 }
