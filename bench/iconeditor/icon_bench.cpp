@@ -84,7 +84,7 @@ int main(int, char** argv) {
   writeFile(dir.file("app.exe"), ne.build());
 
   SlotTable table;
-  auto showFile = [&](const std::string& directory, const std::string& file, int kind) {
+  auto showFile = [&](const std::string& directory, const std::string& file, SourceKind kind) {
     table[0] = PreviewSlot();
     table[0].kind = kind;
     table[0].displayDirectory = table[0].sourceDirectory = directory;
@@ -95,8 +95,8 @@ int main(int, char** argv) {
   std::printf("icon model benchmark: %d icons, best of %d runs\n\n", kIcons, kRuns);
 
   report("read RVL library",
-         bestMs([&] { showFile(dir.path(), "lib.rvl", KindLibrary); },
-                [&] { return ReadLibrary(ws, table, 0, KindLibrary) && table[0].count() == kIcons; }));
+         bestMs([&] { showFile(dir.path(), "lib.rvl", SourceKind::Library); },
+                [&] { return ReadLibrary(ws, table, 0, SourceKind::Library) && table[0].count() == kIcons; }));
   report("write RVL library (new file)",
          bestMs([&] { fs::remove(dir.file("copy.rvl")); },
                 [&] { return WriteLibrary(ws, table, 0, dir.path(), "copy.rvl", false); }));
@@ -104,18 +104,18 @@ int main(int, char** argv) {
          bestMs(
              [&] {
                fs::copy_file(dir.file("lib.rvl"), dir.file("work.rvl"), fs::copy_options::overwrite_existing);
-               showFile(dir.path(), "work.rvl", KindLibrary);
-               ReadLibrary(ws, table, 0, KindLibrary);
+               showFile(dir.path(), "work.rvl", SourceKind::Library);
+               ReadLibrary(ws, table, 0, SourceKind::Library);
                for (int i = 0; i < kIcons; i += 4) table[0].entries[i].name = "~DELETED";
                for (auto& e : table[0].entries) e.image.reset();  // read back from the file, as after eviction
              },
              [&] { return WriteLibrary(ws, table, 0, dir.path(), "work.rvl", false); }));
 
   report("read ICO directory (in process)",
-         bestMs([&] { showFile(dir.file("icons/"), "*.ico", KindIco); },
+         bestMs([&] { showFile(dir.file("icons/"), "*.ico", SourceKind::Ico); },
                 [&] { return ReadIcoDirectory(ws, table, 0) && table[0].count() == kIcons; }));
   report("read NE icons (in process)",
-         bestMs([&] { showFile(dir.path(), "app.exe", KindExecutable); },
+         bestMs([&] { showFile(dir.path(), "app.exe", SourceKind::Executable); },
                 [&] { return ReadExecutable(ws, table, 0) && table[0].count() == kIcons; }));
   std::printf("\nas programs, against icoutils:\n");
 

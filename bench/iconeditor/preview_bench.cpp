@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   double ours = bestMs([&] {
     PreviewSlot& s = w->data();
     ClearSlotIcons(s);
-    s.kind = KindLibrary;
+    s.kind = SourceKind::Library;
     s.displayDirectory = s.sourceDirectory = dir.path();
     s.displayFile = s.sourceFile = "lib.rvl";
     w->command(frame::CmdRefresh);

@@ -37,7 +37,7 @@ class FuzzInput {
     }
   }
   // Slot 0 of `table` shows the input as a container of `kind`.
-  void show(SlotTable& table, int kind) const {
+  void show(SlotTable& table, SourceKind kind) const {
     table[0] = PreviewSlot();
     table[0].kind = kind;
     table[0].displayDirectory = directory();

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   icon::IconWorkspace ws(ui);
   icon::IconImage image;
   icon::CheckFileKind(ui, *file, true);
-  icon::ReadIconImage(ws, *file, image, true, icon::KindIco);
+  icon::ReadIconImage(ws, *file, image, true, icon::SourceKind::Ico);
   return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   icon::IconWorkspace ws(ui);
   icon::SlotTable table;
   table.loadedImageCap = 3;
-  input.show(table, icon::KindExecutable);
+  input.show(table, icon::SourceKind::Executable);
   if (icon::ReadExecutable(ws, table, 0)) {
     for (int i = 0; i < table[0].count(); ++i) icon::EnsureIconLoaded(ws, table, 0, i);
   }

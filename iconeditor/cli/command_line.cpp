@@ -36,7 +36,7 @@ bool readSingleIco(IconWorkspace& ws, PreviewSlot& slot) {
   std::string host = hostPath(slot.displayDirectory + slot.displayFile);
   auto file = IconFile::open(host, IconFile::Mode::Read);
   auto image = std::make_unique<IconImage>();
-  if (!file || !ReadIconImage(ws, *file, *image, true, KindIco)) return false;
+  if (!file || !ReadIconImage(ws, *file, *image, true, SourceKind::Ico)) return false;
   IconEntry entry;
   entry.name = lowerAscii(slot.displayFile);
   entry.hostPath = host;
@@ -55,7 +55,7 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
   fs::path path = fs::absolute(fs::path(argument), ec);
   if (fs::is_directory(path, ec) || dosfs::hasWildcard(path.filename().string())) {
     bool pattern = !fs::is_directory(path, ec);
-    slot.kind = KindIco;
+    slot.kind = SourceKind::Ico;
     slot.displayDirectory = modelDirectory(pattern ? path.parent_path() : path);
     slot.displayFile = pattern ? modelPath(path.filename()) : "*.ico";
     return ReadIcoDirectory(ws, table, kSlot);
@@ -72,13 +72,13 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
   }
   char sig[2] = {};
   file->readExact(sig, 2);
-  if (isSignature(sig, kRvlSignature)) return slot.kind = KindLibrary, ReadLibrary(ws, table, kSlot, KindLibrary);
-  if (isSignature(sig, kIcaSignature)) return slot.kind = KindIca, ReadLibrary(ws, table, kSlot, KindIca);
+  if (isSignature(sig, kRvlSignature)) return slot.kind = SourceKind::Library, ReadLibrary(ws, table, kSlot, SourceKind::Library);
+  if (isSignature(sig, kIcaSignature)) return slot.kind = SourceKind::Ica, ReadLibrary(ws, table, kSlot, SourceKind::Ica);
   switch (CheckFileKind(ws.ui, *file, true)) {
     case FileKind::Ico:
-      return slot.kind = KindIco, readSingleIco(ws, slot);
+      return slot.kind = SourceKind::Ico, readSingleIco(ws, slot);
     case FileKind::Executable:
-      return slot.kind = KindExecutable, ReadExecutable(ws, table, kSlot);
+      return slot.kind = SourceKind::Executable, ReadExecutable(ws, table, kSlot);
     default:
       return false;
   }
@@ -119,7 +119,7 @@ bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) 
     if (slot.entries[i].deleted()) continue;
     std::string name = icoNameFor(slot.entries[i], used);
     all = EnsureIconLoaded(ws, table, kSlot, i) &&
-          WriteIconImage(ws, *slot.entries[i].image, dir, name, KindIco, "", nullptr) && all;
+          WriteIconImage(ws, *slot.entries[i].image, dir, name, SourceKind::Ico, "", nullptr) && all;
   }
   return all;
 }

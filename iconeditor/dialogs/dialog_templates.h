@@ -21,7 +21,7 @@ enum DialogControl : int {
 };
 
 // The "File Type" button of a file type.
-constexpr int typeControl(int type) { return 1000 + type; }
+constexpr int typeControl(SourceKind type) { return 1000 + kindCode(type); }
 
 extern const platform::DialogTemplate kOpenTemplate;    // "MULTIODLG"
 extern const platform::DialogTemplate kSaveAsTemplate;  // "MULTISDLG"

@@ -23,40 +23,40 @@ bool opens(const std::string& path, int mode) {
 
 }  // namespace
 
-int FileAccess(std::string_view directory, std::string_view name) {
+AccessSet FileAccess(std::string_view directory, std::string_view name) {
   std::string path = hostPath(std::string(directory) + std::string(name));
-  if (path.empty()) return 0;
+  if (path.empty()) return {};
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return AccessExists;
-    int flags = AccessExists;
-    if (opens(path, O_RDONLY)) flags |= AccessRead;
-    if (opens(path, O_RDWR)) flags |= AccessRead | AccessWrite;
+    AccessSet flags{Access::Exists};
+    if (!S_ISREG(st.st_mode)) return flags;
+    if (opens(path, O_RDONLY)) flags.add(Access::Read);
+    if (opens(path, O_RDWR)) flags.add(Access::Read), flags.add(Access::Write);
     return flags;
   }
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return 0;
+  if (fd < 0) return {};
   ::close(fd);
   ::unlink(path.c_str());
-  return AccessRead | AccessWrite;
+  return {Access::Read, Access::Write};
 }
 
-int CheckFile(Ui& window, std::string_view directory, std::string_view name, int required) {
+AccessSet CheckFile(Ui& window, std::string_view directory, std::string_view name, AccessSet required) {
   using frame::LoadText;
-  int flags = FileAccess(directory, name);
+  AccessSet flags = FileAccess(directory, name);
   std::string full = std::string(directory) + std::string(name);
   std::string_view caption = LoadText(frame::TextFileCheckCaption, 1);
-  if ((required & AccessExists) && !(flags & AccessExists)) {
+  if (required.has(Access::Exists) && !flags.has(Access::Exists)) {
     window.message(text::fillIn(LoadText(frame::TextFileMissing, 0), {full}), caption, BoxIcon::Warning);
   }
-  if ((required & AccessWrite) && !(flags & AccessWrite)) {
+  if (required.has(Access::Write) && !flags.has(Access::Write)) {
     window.message(text::fillIn(LoadText(frame::TextCannotWrite, 0), {full}), caption, BoxIcon::Stop);
   }
-  if ((required & AccessAppend) && (flags & AccessExists)) {
+  if (required.has(Access::Append) && flags.has(Access::Exists)) {
     Answer a = window.ask(text::fillIn(frame::TextOf(frame::TextAppendOrOverwrite), {full}), caption,
                           Buttons::YesNoCancel, Answer::Yes);
-    if (a == Answer::Yes) flags |= AccessAppend;
-    if (a == Answer::Cancel) flags |= AccessCancelled;
+    if (a == Answer::Yes) flags.add(Access::Append);
+    if (a == Answer::Cancel) flags.add(Access::Cancelled);
   }
   return flags;
 }

@@ -37,14 +37,14 @@ FileListDialog::FileListDialog(const platform::DialogTemplate& layout, FileDialo
   });
   connect(directories(), &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { onDirectoryActivated(fromQt(item->text())); });
-  for (int type = KindIco; type <= KindZip; ++type)
+  for (SourceKind type : kDialogKinds)
     if (QRadioButton* b = typeButton(type))
       connect(b, &QRadioButton::clicked, this, [this, type] { onTypeChosen(type); });
   connect(okButton(), &QPushButton::clicked, this, [this] { onOk(); });
   connect(control<QPushButton>(ControlCancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QRadioButton* FileListDialog::typeButton(int type) const { return control<QRadioButton>(typeControl(type)); }
+QRadioButton* FileListDialog::typeButton(SourceKind type) const { return control<QRadioButton>(typeControl(type)); }
 
 bool FileListDialog::enterDirectory(const std::string& directory) {
   std::optional<std::vector<std::string>> entries = ListDirectories(directory);
@@ -87,8 +87,8 @@ void FileListDialog::setEditText(const std::string& text) {
 
 void FileListDialog::updateOk() { okButton()->setEnabled(!SplitEditText(editText()).file.empty()); }
 
-void FileListDialog::checkType(int type) {
-  type_ = type >= KindIco && type <= KindZip ? type : KindIco;
+void FileListDialog::checkType(SourceKind type) {
+  type_ = dialogKindOfCode(kindCode(type)).value_or(SourceKind::Ico);
   if (QRadioButton* b = typeButton(type_)) b->setChecked(true);
 }
 

@@ -28,7 +28,7 @@ class FileListDialog : public platform::qt::TemplateDialog {
   QListWidget* files() const { return control<QListWidget>(ControlFiles); }
   QListWidget* directories() const { return control<QListWidget>(ControlDirectories); }
   QPushButton* okButton() const { return control<QPushButton>(ControlOk); }
-  QRadioButton* typeButton(int type) const;
+  QRadioButton* typeButton(SourceKind type) const;
 
   // Goes into the folder: path shown, its directory list; false (nothing
   // changed) when it cannot be read.
@@ -45,7 +45,8 @@ class FileListDialog : public platform::qt::TemplateDialog {
   void setEditText(const std::string& text);
   // OK only with a file part to take.
   void updateOk();
-  void checkType(int type);
+  // A type the dialog does not offer checks ICO.
+  void checkType(SourceKind type);
   std::string typePattern() const;
 
   // A message box owned by the dialog.
@@ -56,12 +57,12 @@ class FileListDialog : public platform::qt::TemplateDialog {
   virtual void onFileActivated() { onOk(); }
   virtual void onDirectorySelected(const std::string& entry) = 0;
   virtual void onDirectoryActivated(const std::string& entry) = 0;
-  virtual void onTypeChosen(int type) = 0;
+  virtual void onTypeChosen(SourceKind type) = 0;
   virtual void onOk() = 0;
 
   FileDialogBlock& block_;
   std::string path_;  // the folder the lists show
-  int type_ = KindIco;
+  SourceKind type_ = SourceKind::Ico;
 };
 
 }  // namespace icon

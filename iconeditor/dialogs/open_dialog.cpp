@@ -16,10 +16,10 @@ bool isPattern(const std::string& file) { return HasWildcard(file); }
 class OpenDialog : public FileListDialog {
  public:
   OpenDialog(FileDialogBlock& block, QWidget* owner) : FileListDialog(kOpenTemplate, block, owner) {
-    bool icoOnly = block.flags & DialogIcoOnly;
-    checkType(icoOnly ? KindIco : block.type);
-    if (icoOnly)
-      for (int type = KindLibrary; type <= KindZip; ++type) typeButton(type)->setEnabled(false);
+    checkType(block.icoOnly ? SourceKind::Ico : block.type);
+    if (block.icoOnly)
+      for (SourceKind type : kDialogKinds)
+        if (type != SourceKind::Ico) typeButton(type)->setEnabled(false);
     std::string name = block.name.empty() ? typePattern() : block.name;
     setEditText(name);
     enterStartDirectory();
@@ -41,7 +41,7 @@ class OpenDialog : public FileListDialog {
     onOk();
   }
 
-  void onTypeChosen(int type) override {
+  void onTypeChosen(SourceKind type) override {
     type_ = type;
     listFiles(typePattern());
     setEditText(typePattern());
@@ -53,7 +53,7 @@ class OpenDialog : public FileListDialog {
     EditParts parts = SplitEditText(editText());
     std::string directory = ResolveDirectory(path_, parts.directory);
     // A pattern for another type, or a folder chosen in the list: look there.
-    if ((isPattern(parts.file) && type_ != KindIco) || (fromList && type_ == KindIco)) {
+    if ((isPattern(parts.file) && type_ != SourceKind::Ico) || (fromList && type_ == SourceKind::Ico)) {
       if (!enterDirectory(directory)) {
         QApplication::beep();
         return;

@@ -11,10 +11,10 @@
 namespace icon {
 namespace {
 
-constexpr int kSaveTypes[] = {KindIco, KindLibrary, KindRvz, KindZip};
+constexpr SourceKind kSaveTypes[] = {SourceKind::Ico, SourceKind::Library, SourceKind::Rvz, SourceKind::Zip};
 
-bool savable(int type) {
-  for (int t : kSaveTypes)
+bool savable(SourceKind type) {
+  for (SourceKind t : kSaveTypes)
     if (t == type) return true;
   return false;
 }
@@ -22,13 +22,13 @@ bool savable(int type) {
 class SaveAsDialog : public FileListDialog {
  public:
   SaveAsDialog(FileDialogBlock& block, QWidget* owner) : FileListDialog(kSaveAsTemplate, block, owner) {
-    int type = block.type;
-    if (!savable(type) || (block.flags & DialogIcoOnly)) {
+    SourceKind type = block.type;
+    if (!savable(type) || block.icoOnly) {
       if (!savable(type)) block.name.clear();
-      type = KindIco;
+      type = SourceKind::Ico;
     }
-    if (block.flags & DialogIcoOnly)
-      for (int t : {KindLibrary, KindRvz, KindZip}) typeButton(t)->setEnabled(false);
+    if (block.icoOnly)
+      for (SourceKind t : {SourceKind::Library, SourceKind::Rvz, SourceKind::Zip}) typeButton(t)->setEnabled(false);
     checkType(type);
     baseName_ = block.name.substr(0, block.name.find('.'));
     setEditText(block.name.empty() ? typePattern() : block.name);
@@ -58,7 +58,7 @@ class SaveAsDialog : public FileListDialog {
     edit()->setFocus();
   }
 
-  void onTypeChosen(int type) override {
+  void onTypeChosen(SourceKind type) override {
     type_ = type;
     listFiles(typePattern());
     updateFileList();
@@ -70,7 +70,7 @@ class SaveAsDialog : public FileListDialog {
     std::string directory = ResolveDirectory(path_, parts.directory);
     if (enterTypedFolder(directory, parts.file)) return;
     std::string name = WithDefaultExtension(parts.file, kindExtension(type_));
-    if (type_ != KindIco && HasWildcard(name)) {
+    if (type_ != SourceKind::Ico && HasWildcard(name)) {
       say(frame::LoadText(frame::TextWildcards, 0), "", platform::MB_OK | platform::MB_ICONINFORMATION);
       return;
     }
@@ -89,7 +89,7 @@ class SaveAsDialog : public FileListDialog {
   }
 
  private:
-  bool multipleIco() const { return (block_.flags & DialogMultipleIco) && type_ == KindIco; }
+  bool multipleIco() const { return block_.multipleIco && type_ == SourceKind::Ico; }
 
   void updateFileList() { files()->setEnabled(!multipleIco()); }
 
@@ -98,7 +98,7 @@ class SaveAsDialog : public FileListDialog {
     std::string file = SplitEditText(editText()).file;
     std::string stem = file.substr(0, file.rfind('.'));
     if (HasWildcard(stem)) stem = baseName_;
-    if (type_ == KindIco && !(block_.flags & DialogIcoOnly)) stem = "*";
+    if (type_ == SourceKind::Ico && !block_.icoOnly) stem = "*";
     std::string proposal = stem.empty() ? stem : stem + "." + std::string(kindExtension(type_));
     setEditText(proposal);
     QList<QListWidgetItem*> same = files()->findItems(platform::qt::toQt(proposal), Qt::MatchFixedString);

@@ -14,15 +14,15 @@ std::optional<ChosenFile> chosen(const FileDialogBlock& block) {
 }  // namespace
 
 std::optional<ChosenFile> ChooseIconToOpen(QWidget* owner, std::string_view directory) {
-  FileDialogBlock block{std::string(directory), "*.ico", "ico", std::string(text::kCaptionOpen), KindIco,
-                        DialogIcoOnly};
+  FileDialogBlock block{std::string(directory), "*.ico", "ico", std::string(text::kCaptionOpen), SourceKind::Ico,
+                        true};
   if (RunOpenDialog(owner, block) != 1) return std::nullopt;
   return chosen(block);
 }
 
 std::optional<ChosenFile> ChooseIconToSave(QWidget* owner, std::string_view directory, std::string_view name) {
-  FileDialogBlock block{std::string(directory), std::string(name), "ico", std::string(text::kCaptionSaveAs), KindIco,
-                        DialogIcoOnly};
+  FileDialogBlock block{std::string(directory), std::string(name), "ico", std::string(text::kCaptionSaveAs), SourceKind::Ico,
+                        true};
   if (RunSaveAsDialog(owner, block) != 1) return std::nullopt;
   return chosen(block);
 }

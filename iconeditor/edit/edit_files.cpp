@@ -30,13 +30,13 @@ EditFiles::EditFiles(EditController& editor, IconWorkspace& workspace, EditFileH
     : editor_(editor), workspace_(workspace), host_(host) {}
 
 // Library records and executable icons are written back into their container.
-bool EditFiles::writesIntoContainer() const { return isLibraryLike(sourceKind_) || sourceKind_ == KindExecutable; }
+bool EditFiles::writesIntoContainer() const { return isLibraryLike(sourceKind_) || sourceKind_ == SourceKind::Executable; }
 
 void EditFiles::showTitle() { host_.setTitle(directory_, fileName_); }
 
 void EditFiles::makeUntitled() {
   previewLink_.reset();
-  sourceKind_ = KindIco;
+  sourceKind_ = SourceKind::Ico;
   directory_.clear();
   fileName_.clear();
   showTitle();
@@ -74,7 +74,7 @@ bool EditFiles::openFile(const std::string& directory, const std::string& name, 
   if (kind == FileKind::Executable) ui.message(text::kUsePreviewWindow, text::kCaptionOpen, BoxIcon::Information);
   if (kind != FileKind::Ico) return false;
   IconImage image;
-  if (!ReadIconImage(workspace_, file, image, true, KindIco)) return false;
+  if (!ReadIconImage(workspace_, file, image, true, SourceKind::Ico)) return false;
   // The file becomes current only once it has been read: a Save after a
   // failed open must not write over the file that could not be read.
   // Host names keep their case: on Linux a lower-cased name may be another file.
@@ -86,7 +86,7 @@ bool EditFiles::openFile(const std::string& directory, const std::string& name, 
     fileName_.clear();
   }
   previewLink_.reset();
-  sourceKind_ = KindIco;
+  sourceKind_ = SourceKind::Ico;
   libraryFile_.clear();
   recordPosition_ = 0;
   recordIndex_ = 0;
@@ -131,12 +131,12 @@ bool EditFiles::saveAs() {
              Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
     return false;
   }
-  if (!WriteIconImage(workspace_, editor_.document().work(), chosen->directory, chosen->name, KindIco, "", nullptr)) {
+  if (!WriteIconImage(workspace_, editor_.document().work(), chosen->directory, chosen->name, SourceKind::Ico, "", nullptr)) {
     return false;
   }
   directory_ = chosen->directory;
   fileName_ = chosen->name;
-  sourceKind_ = KindIco;
+  sourceKind_ = SourceKind::Ico;
   libraryFile_.clear();
   recordPosition_ = 0;
   recordIndex_ = 0;
@@ -207,7 +207,7 @@ void EditFiles::loadFromPreview(SlotTable& slots, int slot) {
       recordPosition_ = entry.offset;
       recordIndex_ = index;
       titleName = icon::text::fillIn(text::kOriginName, {libraryFile_, fileName_});
-    } else if (sourceKind_ == KindZip) {
+    } else if (sourceKind_ == SourceKind::Zip) {
       titleDirectory = source.sourceDirectory;
       titleName = icon::text::fillIn(text::kOriginName, {source.sourceFile, withoutExtension(fileName_)});
     } else {

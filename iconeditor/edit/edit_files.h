@@ -50,7 +50,7 @@ class EditFiles {
   // The current file; an empty directory is an untitled icon.
   const std::string& directory() const { return directory_; }
   const std::string& fileName() const { return fileName_; }
-  int sourceKind() const { return sourceKind_; }
+  SourceKind sourceKind() const { return sourceKind_; }
   const std::string& libraryFile() const { return libraryFile_; }
   uint32_t recordPosition() const { return recordPosition_; }
   int recordIndex() const { return recordIndex_; }
@@ -85,7 +85,7 @@ class EditFiles {
   IconWorkspace& workspace_;
   EditFileHost& host_;
   std::string directory_, fileName_;
-  int sourceKind_ = 0;
+  SourceKind sourceKind_ = SourceKind::Ico;
   std::string libraryFile_;
   uint32_t recordPosition_ = 0;
   int recordIndex_ = 0;

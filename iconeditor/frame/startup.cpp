@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include <filesystem>
+#include <optional>
 
 #include "base/cp1252.h"
 #include "iconeditor/edit/edit_window.h"
@@ -43,11 +44,11 @@ std::pair<std::string, std::string> split(const std::string& hostPath) {
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-int kindOfArchive(const std::string& extension) {
-  if (extension == ".rvl") return KindLibrary;
-  if (extension == ".rvz") return KindRvz;
-  if (extension == ".zip") return KindZip;
-  return -1;
+std::optional<SourceKind> kindOfLibrary(const std::string& extension) {
+  if (extension == ".rvl") return SourceKind::Library;
+  if (extension == ".rvz") return SourceKind::Rvz;
+  if (extension == ".zip") return SourceKind::Zip;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,14 +79,14 @@ bool OpenCommandLineFile(const std::string& commandLine) {
     edit->openStartupIcon(directory, name, *file);
     return true;
   }
-  if (int kind = kindOfArchive(extension); kind >= 0) {
+  if (std::optional<SourceKind> kind = kindOfLibrary(extension)) {
     file.reset();
     if (!OpenPreviewWindow(true)) return false;
     PreviewWindow* preview = Windows().previews[0];
     PreviewSlot& slot = preview->data();
     slot.displayDirectory = slot.sourceDirectory = directory;
     slot.displayFile = slot.sourceFile = name;
-    slot.kind = kind;
+    slot.kind = *kind;
     preview->postCommand(CmdRefresh, kStartupRefresh);
     return true;
   }

@@ -130,7 +130,7 @@ void ExecutableReader::readImages() {
       g.found = true;
       auto image = std::make_unique<IconImage>();
       file_.seek(icon.fileOffset);
-      if (!ReadIconImage(ws_, file_, *image, false, KindExecutable)) continue;
+      if (!ReadIconImage(ws_, file_, *image, false, SourceKind::Executable)) continue;
       g.read = true;
       entries_[i].offset = static_cast<uint32_t>(icon.fileOffset);
       entries_[i].image = std::move(image);

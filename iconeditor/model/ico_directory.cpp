@@ -39,7 +39,7 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
       return false;
     }
     auto image = std::make_unique<IconImage>();
-    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico || !ReadIconImage(ws, *file, *image, false, KindIco)) {
+    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico || !ReadIconImage(ws, *file, *image, false, SourceKind::Ico)) {
       ++s.iconsLeftOut;
       continue;
     }
@@ -68,9 +68,9 @@ bool WriteIcoFiles(IconWorkspace& ws, SlotTable& table, int slot, std::string_vi
     std::string path = std::string(directory) + file;
     if (!ConfirmReplace(ws.ui, path, true)) continue;
     if (!EnsureIconLoaded(ws, table, slot, i)) return false;
-    if (!WriteIconImage(ws, *s.entries[i].image, directory, file, KindIco, "", nullptr)) return false;
+    if (!WriteIconImage(ws, *s.entries[i].image, directory, file, SourceKind::Ico, "", nullptr)) return false;
   }
-  s.kind = KindIco;
+  s.kind = SourceKind::Ico;
   return true;
 }
 

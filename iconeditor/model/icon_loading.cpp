@@ -5,10 +5,10 @@
 
 namespace icon {
 
-bool iconsLiveInDisplayFile(int kind) {
+bool iconsLiveInDisplayFile(SourceKind kind) {
   // ICA and the executable choices are here too: their entries are read
   // back from the file between reading a source and saving it as a library.
-  return isLibraryLike(kind) || isExecutableLike(kind) || kind == KindIca;
+  return isLibraryLike(kind) || isExecutableLike(kind) || kind == SourceKind::Ica;
 }
 
 std::string entryHostPath(const PreviewSlot& slot, const IconEntry& entry) {

@@ -2,12 +2,13 @@
 // Loading a Preview entry's image on demand.
 #include "iconeditor/model/icon_workspace.h"
 #include "iconeditor/model/slot_table.h"
+#include "iconeditor/model/source_kind.h"
 
 namespace icon {
 
 // Kinds whose icons are records or image blocks inside one file (the slot's
 // display file) rather than ICO files of their own.
-bool iconsLiveInDisplayFile(int kind);
+bool iconsLiveInDisplayFile(SourceKind kind);
 
 // The host path of the file an entry's image is read from.
 std::string entryHostPath(const PreviewSlot& slot, const IconEntry& entry);

@@ -10,6 +10,7 @@
 #include "iconeditor/model/icon_workspace.h"
 #include "iconeditor/model/library_record.h"
 #include "iconeditor/model/slot_table.h"
+#include "iconeditor/model/source_kind.h"
 
 namespace icon {
 
@@ -20,7 +21,7 @@ inline constexpr int kIcaFirstRecord = 18;
 // Reads the slot's display file as an RVL library (kind 1 or 17) or an ICA
 // library (kind 3) into the slot: at most 400 icons, RVL entries sorted by
 // name, ICA entries named "1", "2", ... in file order.
-bool ReadLibrary(IconWorkspace& workspace, SlotTable& table, int slot, int kind);
+bool ReadLibrary(IconWorkspace& workspace, SlotTable& table, int slot, SourceKind kind);
 
 // Writes every entry of the slot except deleted ones as an RVL library into
 // directory + file, asking whether to append to or overwrite an existing

@@ -25,9 +25,9 @@ std::optional<std::string> readRecordName(IconFile& file) {
   return std::string(raw);
 }
 
-bool checkSignature(Ui& ui, IconFile& file, int kind) {
+bool checkSignature(Ui& ui, IconFile& file, SourceKind kind) {
   char sig[2] = {};
-  bool ica = kind == KindIca;
+  bool ica = kind == SourceKind::Ica;
   bool ok = file.readExact(sig, 2) && isSignature(sig, ica ? kIcaSignature : kRvlSignature);
   if (!ok) {
     ui.message(ica ? text::kNotValidIca : text::kNotValidRvl, "", BoxIcon::Stop);
@@ -39,7 +39,7 @@ bool checkSignature(Ui& ui, IconFile& file, int kind) {
 
 }  // namespace
 
-bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, int kind) {
+bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, SourceKind kind) {
   PreviewSlot& s = table[slot];
   auto file = IconFile::open(hostPath(s.displayDirectory + s.displayFile), IconFile::Mode::Read);
   if (!file) return false;
@@ -48,7 +48,7 @@ bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, int kind) {
   ClearSlotIcons(s);
   s.iconsLeftOut = 0;
   ws.ui.showStatus(text::kReading);
-  bool ica = kind == KindIca;
+  bool ica = kind == SourceKind::Ica;
   while (s.count() < kMaxSlotIcons) {
     IconEntry entry;
     entry.offset = static_cast<uint32_t>(file->tell());

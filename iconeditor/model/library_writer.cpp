@@ -153,7 +153,7 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
   s.selected = std::min(s.selected, s.count() - 1);
   s.displayDirectory = std::string(directory);
   s.displayFile = std::string(file);
-  s.kind = KindLibrary;
+  s.kind = SourceKind::Library;
   return true;
 }
 

@@ -31,7 +31,7 @@ struct IconEntry {
 };
 
 struct PreviewSlot {
-  int kind = KindScratch;
+  SourceKind kind = SourceKind::Scratch;
   std::string displayDirectory;  // where the shown icons live, ending in a separator
   std::string displayFile;       // pattern (ICO), library or executable
   std::string sourceDirectory;   // what the user opened or saved

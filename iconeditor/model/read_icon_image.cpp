@@ -35,8 +35,8 @@ bool seekIcoImage(IconWorkspace& ws, IconFile& file, std::string_view& failure) 
 }
 
 // Reads what precedes the bits at the position, by kind.
-bool readImagePrefix(IconWorkspace& ws, IconFile& file, int kind) {
-  if (kind == KindIca) return file.skip(kIcaRecordPrefix);
+bool readImagePrefix(IconWorkspace& ws, IconFile& file, SourceKind kind) {
+  if (kind == SourceKind::Ica) return file.skip(kIcaRecordPrefix);
   if (isLibraryLike(kind)) {
     uint8_t greyOrder = 0;
     if (!file.skip(kRecordNameSize) || !file.readExact(&greyOrder, 1)) return false;
@@ -54,7 +54,7 @@ bool readImagePrefix(IconWorkspace& ws, IconFile& file, int kind) {
 
 }  // namespace
 
-bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool interactive, int kind) {
+bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool interactive, SourceKind kind) {
   ResetIconHeader(ws.header);
   ws.multiFormFlag = false;
 

@@ -1,34 +1,62 @@
 #pragma once
 // What an open file is, as the readers, the writers and the Preview windows
-// see it. The codes are those of the file dialogs' type buttons.
+// see it. The values are the codes of the file dialogs' type buttons (0..9)
+// and of the scratch library (17).
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace icon {
 
-enum SourceKind : int {
-  KindIco = 0,         // a single ICO file (a directory of them in a Preview window)
-  KindLibrary = 1,     // RVL icon library
-  KindExecutable = 2,  // NE executable or library with icon resources
-  KindIca = 3,         // ICA icon library
-  KindIl = 4,          // dialog choices read as an executable
-  KindNil = 5,
-  KindIcl = 6,
-  KindDll = 7,
-  KindRvz = 8,       // RVL library inside a ZIP archive
-  KindZip = 9,       // ZIP archive of ICO files
-  KindScratch = 17,  // RVL library in the temporary directory
+enum class SourceKind : int {
+  Ico = 0,         // a single ICO file (a directory of them in a Preview window)
+  Library = 1,     // RVL icon library
+  Executable = 2,  // NE executable or library with icon resources
+  Ica = 3,         // ICA icon library
+  Il = 4,          // dialog choices read as an executable
+  Nil = 5,
+  Icl = 6,
+  Dll = 7,
+  Rvz = 8,       // RVL library inside a ZIP archive
+  Zip = 9,       // ZIP archive of ICO files
+  Scratch = 17,  // RVL library in the temporary directory
 };
 
-// Library-like: low four bits 1, or RVZ (so 1, 8 and 17).
-constexpr bool isLibraryLike(int kind) { return (kind & 0x0F) == 1 || kind == KindRvz; }
-// ICO-like: low four bits 0, or ZIP (so 0 and 9).
-constexpr bool isIcoLike(int kind) { return (kind & 0x0F) == 0 || kind == KindZip; }
-// The dialog choices that are read as a Windows executable.
-constexpr bool isExecutableLike(int kind) { return kind == KindExecutable || (kind >= KindIl && kind <= KindDll); }
+// The kinds the file dialogs offer, in the order of their codes.
+inline constexpr std::array<SourceKind, 10> kDialogKinds = {
+    SourceKind::Ico, SourceKind::Library, SourceKind::Executable, SourceKind::Ica, SourceKind::Il,
+    SourceKind::Nil, SourceKind::Icl,     SourceKind::Dll,        SourceKind::Rvz, SourceKind::Zip};
 
-// Default extension ("ICO") and pattern ("*.ICO") of the file-type codes 0..9;
-// empty for any other code.
-std::string_view kindExtension(int kind);
-std::string_view kindPattern(int kind);
+constexpr int kindCode(SourceKind kind) { return static_cast<int>(kind); }
+
+// The kind of a dialog type code 0..9; none for any other number.
+constexpr std::optional<SourceKind> dialogKindOfCode(int code) {
+  if (code < 0 || code >= static_cast<int>(kDialogKinds.size())) return std::nullopt;
+  return kDialogKinds[code];
+}
+
+// Held as a library of records: RVL, the RVL inside an RVZ, the scratch library.
+constexpr bool isLibraryLike(SourceKind kind) {
+  return kind == SourceKind::Library || kind == SourceKind::Rvz || kind == SourceKind::Scratch;
+}
+// Held as ICO files: a directory of them, or a ZIP archive of them.
+constexpr bool isIcoLike(SourceKind kind) { return kind == SourceKind::Ico || kind == SourceKind::Zip; }
+// The dialog choices that are read as a Windows executable.
+constexpr bool isExecutableLike(SourceKind kind) {
+  return kind == SourceKind::Executable || kind == SourceKind::Il || kind == SourceKind::Nil ||
+         kind == SourceKind::Icl || kind == SourceKind::Dll;
+}
+// A ZIP archive: of ICO files or of one library.
+constexpr bool isArchive(SourceKind kind) { return kind == SourceKind::Zip || kind == SourceKind::Rvz; }
+
+// The type the file dialogs show for a kind: the scratch library is an RVL.
+constexpr SourceKind dialogKindOf(SourceKind kind) {
+  return kind == SourceKind::Scratch ? SourceKind::Library : kind;
+}
+
+// Default extension ("ICO") and pattern ("*.ICO") of the dialog kinds;
+// empty for any other kind.
+std::string_view kindExtension(SourceKind kind);
+std::string_view kindPattern(SourceKind kind);
 
 }  // namespace icon

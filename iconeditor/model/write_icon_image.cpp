@@ -14,9 +14,9 @@ namespace {
 
 constexpr uint64_t kLibrarySignatureSize = 2;
 
-std::optional<IconFile::Mode> openModeFor(int kind) {
+std::optional<IconFile::Mode> openModeFor(SourceKind kind) {
   if (isIcoLike(kind)) return IconFile::Mode::CreateTruncate;  // written whole through a temporary
-  if (kind == KindExecutable) return IconFile::Mode::ReadWrite;  // read to check the block first
+  if (kind == SourceKind::Executable) return IconFile::Mode::ReadWrite;  // read to check the block first
   if (isLibraryLike(kind)) return IconFile::Mode::Write;
   return std::nullopt;
 }
@@ -71,11 +71,11 @@ bool writeExecutableHeader(IconWorkspace& ws, IconFile& file) {
 }  // namespace
 
 bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view directory, std::string_view fileName,
-                    int kind, std::string_view recordName, uint32_t* recordPosition) {
+                    SourceKind kind, std::string_view recordName, uint32_t* recordPosition) {
   std::string path = std::string(directory) + std::string(fileName);
   auto mode = openModeFor(kind);
   if (!mode) return false;
-  if (kind == KindExecutable && ws.ui.ask(text::fillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave,
+  if (kind == SourceKind::Executable && ws.ui.ask(text::fillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave,
                                           Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
     return false;
   }

@@ -69,13 +69,13 @@ void PreviewWindow::showDragTarget(QPoint global, Qt::KeyboardModifiers modifier
     case Target::Shell: cursor = DragCursor::Install; break;
     case Target::Nothing: break;
     case Target::Preview: {
-      cursor = copies(modifiers) || data().kind == KindExecutable ? DragCursor::Copy : DragCursor::Move;
+      cursor = copies(modifiers) || data().kind == SourceKind::Executable ? DragCursor::Copy : DragCursor::Move;
       PreviewSlot& target = place.preview->data();
-      if (isLibraryLike(target.kind) || target.kind == KindExecutable) {
+      if (isLibraryLike(target.kind) || target.kind == SourceKind::Executable) {
         QPoint at = place.preview->view().surface()->mapFromGlobal(global);
         int index = iconAt(place.preview->grid(), at.x(), at.y());
         if (index >= 0) place.preview->select(index);
-        else if (target.kind == KindExecutable) cursor = DragCursor::CopyMove;
+        else if (target.kind == SourceKind::Executable) cursor = DragCursor::CopyMove;
       }
       break;
     }
@@ -117,11 +117,11 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
   }
 
   // Into a library or an executable: over an icon it may be replaced.
-  bool records = isLibraryLike(to.kind) || to.kind == KindExecutable;
+  bool records = isLibraryLike(to.kind) || to.kind == SourceKind::Executable;
   int replaced = -1;
   if (records) {
     int index = iconAt(grid(), at.x(), at.y());
-    if (index < 0 && to.kind == KindExecutable) {
+    if (index < 0 && to.kind == SourceKind::Executable) {
       preview::Beep();
       return;
     }
@@ -131,7 +131,7 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
       if (a == Answer::Cancel) return;
       if (a == Answer::Yes) replaced = index;
     }
-    if (replaced < 0 && to.kind == KindExecutable) return;
+    if (replaced < 0 && to.kind == SourceKind::Executable) return;
   }
 
   if (!source->ensureIconLoaded(from.selected)) return;
@@ -162,7 +162,7 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
       IconEntry& e = to.entries[static_cast<size_t>(replaced)];
       e.image = std::make_unique<IconImage>(image);
       e.multiFormFlag = false;
-      if (to.kind != KindExecutable) e.name = shownName;
+      if (to.kind != SourceKind::Executable) e.name = shownName;
       else shownName = e.name;
     } else {
       IconEntry e;
@@ -185,7 +185,7 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
       to.entries.push_back(std::move(e));
     }
   }
-  if (to.kind != KindExecutable) {
+  if (to.kind != SourceKind::Executable) {
     SortSlot(to);
     for (int i = 0; i < to.count(); ++i) {
       if (to.entries[static_cast<size_t>(i)].name == shownName) to.selected = i;
@@ -199,7 +199,7 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
   view().surface()->repaint();
 
   // A move takes the icon away from where it came from.
-  if (from.kind != KindExecutable && !shiftOrCtrl && !sameContainer(from, to)) source->deleteIcon(from.selected);
+  if (from.kind != SourceKind::Executable && !shiftOrCtrl && !sameContainer(from, to)) source->deleteIcon(from.selected);
 }
 
 }  // namespace icon

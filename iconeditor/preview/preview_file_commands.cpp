@@ -22,7 +22,7 @@
 namespace icon {
 namespace {
 
-bool isArchive(int kind) { return kind == KindZip || kind == KindRvz; }
+
 bool isScratchFile(std::string_view file) { return file.starts_with(kScratchPrefix); }
 
 // An empty library: just its signature.
@@ -43,7 +43,7 @@ void PreviewWindow::newScratch() {
   }
   PreviewSlot& s = data();
   ClearSlotIcons(s);
-  s.kind = KindScratch;
+  s.kind = SourceKind::Scratch;
   s.contentsChanged = false;
   s.displayDirectory = directory;
   s.displayFile = name;
@@ -57,12 +57,12 @@ void PreviewWindow::newScratch() {
 bool PreviewWindow::readDisplayedSource() {
   PreviewSlot& s = data();
   switch (s.kind) {
-    case KindIco:
-    case KindZip: return ReadIcoDirectory(workspace_, slotTable(), slot());
-    case KindLibrary:
-    case KindScratch: return ReadLibrary(workspace_, slotTable(), slot(), KindLibrary);
-    case KindRvz: return ReadLibrary(workspace_, slotTable(), slot(), KindLibrary);
-    case KindExecutable: return ReadExecutable(workspace_, slotTable(), slot());
+    case SourceKind::Ico:
+    case SourceKind::Zip: return ReadIcoDirectory(workspace_, slotTable(), slot());
+    case SourceKind::Library:
+    case SourceKind::Scratch: return ReadLibrary(workspace_, slotTable(), slot(), SourceKind::Library);
+    case SourceKind::Rvz: return ReadLibrary(workspace_, slotTable(), slot(), SourceKind::Library);
+    case SourceKind::Executable: return ReadExecutable(workspace_, slotTable(), slot());
     default: return false;
   }
 }
@@ -73,34 +73,34 @@ void PreviewWindow::open() {
   s.contentsChanged = false;
   FileDialogBlock block;
   block.path = s.sourceDirectory;
-  block.type = s.kind & 0x0F;
+  block.type = dialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionOpen);
   if (RunOpenDialog(this, block) != 1) return;
   deleteTemporaryFiles();
   s.displayDirectory = s.sourceDirectory = block.path;
   s.displayFile = s.sourceFile = block.name;
   s.top = 0;
-  int type = block.type;
+  SourceKind type = block.type;
   setBusyCursor(true);
-  if (type == KindRvz || type == KindZip) {
+  if (type == SourceKind::Rvz || type == SourceKind::Zip) {
     setBusyCursor(false);
     zip::ExtractArchive(*this, block.path, block.name, type, true);
     setShownTitle();
     return;
   }
-  if (type == KindIco || type == KindLibrary) {
+  if (type == SourceKind::Ico || type == SourceKind::Library) {
     s.kind = type;
     readDisplayedSource();
-  } else if (type == KindExecutable || type == KindDll) {
-    s.kind = KindExecutable;
+  } else if (type == SourceKind::Executable || type == SourceKind::Dll) {
+    s.kind = SourceKind::Executable;
     readDisplayedSource();
   } else {
     // ICA and the other executables' formats are kept as a scratch library.
-    s.kind = type == KindIca ? KindIca : KindExecutable;
-    bool read = type == KindIca ? ReadLibrary(workspace_, slotTable(), slot(), KindIca)
+    s.kind = type == SourceKind::Ica ? SourceKind::Ica : SourceKind::Executable;
+    bool read = type == SourceKind::Ica ? ReadLibrary(workspace_, slotTable(), slot(), SourceKind::Ica)
                                 : ReadExecutable(workspace_, slotTable(), slot());
     if (read && WriteLibrary(workspace_, slotTable(), slot(), TemporaryDirectory(), ScratchName(slot()), true)) {
-      s.kind = KindScratch;
+      s.kind = SourceKind::Scratch;
     }
   }
   setBusyCursor(false);
@@ -115,20 +115,20 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
   zip::WaitForArchiver();
   FileDialogBlock block;
   block.path = s.sourceDirectory.empty() ? s.displayDirectory : s.sourceDirectory;
-  block.name = s.kind == KindScratch ? std::string() : s.sourceFile;
-  block.type = s.kind & 0x0F;
+  block.name = s.kind == SourceKind::Scratch ? std::string() : s.sourceFile;
+  block.type = dialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionSaveAs);
-  if (s.count() > 1) block.flags |= DialogMultipleIco;
+  block.multipleIco = s.count() > 1;
   if (RunSaveAsDialog(this, block) != 1) return false;
 
-  int oldKind = s.kind;
+  SourceKind oldKind = s.kind;
   std::string oldScratch = isScratchFile(s.displayFile) ? s.displayDirectory + s.displayFile : std::string();
   bool written = false;
   switch (block.type) {
-    case KindIco: written = WriteIcoFiles(workspace_, slotTable(), slot(), block.path, block.name); break;
-    case KindLibrary: written = WriteLibrary(workspace_, slotTable(), slot(), block.path, block.name, false); break;
-    case KindRvz:
-    case KindZip: written = zip::WriteArchive(*this, block.path, block.name, block.type); break;
+    case SourceKind::Ico: written = WriteIcoFiles(workspace_, slotTable(), slot(), block.path, block.name); break;
+    case SourceKind::Library: written = WriteLibrary(workspace_, slotTable(), slot(), block.path, block.name, false); break;
+    case SourceKind::Rvz:
+    case SourceKind::Zip: written = zip::WriteArchive(*this, block.path, block.name, block.type); break;
     default: break;
   }
   if (!written) {

@@ -45,7 +45,7 @@ std::string memberName(const IconEntry& e) {
 
 void PreviewWindow::deleteSelected() {
   PreviewSlot& s = data();
-  if (!hasSelection(s) || s.kind == KindExecutable) return;
+  if (!hasSelection(s) || s.kind == SourceKind::Executable) return;
   const IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   if (e.deleted()) return;
   std::string question = text::fillIn(text::kDeleteIcon, {e.name});
@@ -65,12 +65,12 @@ bool PreviewWindow::deleteIcon(int index) {
   if (e.deleted()) return true;
   if (!ensureIconLoaded(index)) return false;
   s.contentsChanged = true;
-  if (s.kind == KindZip) zip::DeleteFromArchive(*this, memberName(e));
+  if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
   if (isLibraryLike(s.kind)) {
     // The record stays in the file, marked, until the library is saved.
     uint32_t at = e.offset;
     e.name = std::string(kDeletedName);
-    WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, KindLibrary, kDeletedName, &at);
+    WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, kDeletedName, &at);
   } else {
     std::string file = entryHostPath(s, e);
     if (std::remove(file.c_str()) != 0) {
@@ -105,12 +105,12 @@ void PreviewWindow::rename() {
   bool written;
   if (isLibraryLike(s.kind)) {
     uint32_t at = e.offset;
-    written = WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, KindLibrary, name, &at);
+    written = WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, name, &at);
   } else {
-    if (s.kind == KindZip) zip::DeleteFromArchive(*this, memberName(e));
+    if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
     std::string from = entryHostPath(s, e), to = hostPath(s.displayDirectory + name);
     written = std::rename(from.c_str(), to.c_str()) == 0 ||
-              WriteIconImage(workspace_, *e.image, s.displayDirectory, name, KindIco, "", nullptr);
+              WriteIconImage(workspace_, *e.image, s.displayDirectory, name, SourceKind::Ico, "", nullptr);
     if (written) e.hostPath = to;
   }
   if (!written) {
@@ -128,15 +128,15 @@ std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption
   block.path = s.displayDirectory;
   block.name = withIcoExtension(e.name);
   block.caption = std::string(caption) + e.name;
-  block.type = KindIco;
-  block.flags = DialogIcoOnly;
+  block.type = SourceKind::Ico;
+  block.icoOnly = true;
   if (RunSaveAsDialog(this, block) != 1) return std::nullopt;
   if (fs::exists(hostPath(block.path + block.name))) {
     std::string question = text::fillIn(text::kFileExistsReplace, {block.path, block.name});
     if (ui_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
   }
   if (!ensureIconLoaded(s.selected) ||
-      !WriteIconImage(workspace_, *e.image, block.path, block.name, KindIco, "", nullptr)) {
+      !WriteIconImage(workspace_, *e.image, block.path, block.name, SourceKind::Ico, "", nullptr)) {
     return std::nullopt;
   }
   return block.path + block.name;
@@ -144,7 +144,7 @@ std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption
 
 void PreviewWindow::copyTo(bool move) {
   PreviewSlot& s = data();
-  if (!hasSelection(s) || (move && s.kind == KindExecutable)) return;
+  if (!hasSelection(s) || (move && s.kind == SourceKind::Executable)) return;
   int index = s.selected;
   if (saveIconAsIco(text::kCopyMoveIcon) && move) deleteIcon(index);
 }
@@ -171,10 +171,10 @@ void PreviewWindow::install() {
   if (!ensureIconLoaded(s.selected)) return;
   std::string path;
   int index = -1;
-  if (s.kind == KindExecutable) {
+  if (s.kind == SourceKind::Executable) {
     path = s.displayDirectory + s.displayFile;
     index = s.selected;
-  } else if (s.kind == KindIco) {
+  } else if (s.kind == SourceKind::Ico) {
     path = s.displayDirectory + e.name;
   } else {
     if (ui_.ask(text::kSaveBeforeInstall, text::kCaptionInstall, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return;

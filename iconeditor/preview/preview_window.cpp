@@ -100,7 +100,7 @@ void PreviewWindow::onCommand(int id, long param) {
 void PreviewWindow::onInitMenu() {
   const PreviewSlot& s = data();
   bool none = s.count() == 0;
-  bool fixed = none || s.kind == KindExecutable;
+  bool fixed = none || s.kind == SourceKind::Executable;
   for (int id : {CmdRename, CmdMoveTo, CmdDelete}) setMenuItemEnabled(id, !fixed);
   for (int id : {CmdEditIcon, CmdCopyTo, CmdPreviewInstall, CmdPreviewSaveAs}) setMenuItemEnabled(id, !none);
   setMenuItemEnabled(CmdRefresh, !s.displayDirectory.empty());
@@ -212,23 +212,23 @@ void PreviewWindow::titleFromSource() { SetWindowTitle(*this, data().sourceDirec
 
 void PreviewWindow::setShownTitle() {
   const PreviewSlot& s = data();
-  if (s.kind == KindZip || s.kind == KindRvz) titleFromSource();
+  if (isArchive(s.kind)) titleFromSource();
   else SetWindowTitle(*this, s.displayDirectory, s.displayFile);
 }
 
 std::optional<bool> PreviewWindow::checkArchiveTarget(std::string_view path) {
   size_t slash = path.rfind('/');
   std::string_view directory = path.substr(0, slash + 1), name = path.substr(slash + 1);
-  int answer = CheckFile(ui_, directory, name, AccessWrite | AccessAppend);
-  if ((answer & AccessCancelled) || !(answer & AccessWrite)) return std::nullopt;
-  return (answer & AccessAppend) != 0;
+  AccessSet answer = CheckFile(ui_, directory, name, {Access::Write, Access::Append});
+  if (answer.has(Access::Cancelled) || !answer.has(Access::Write)) return std::nullopt;
+  return answer.has(Access::Append);
 }
 
-void PreviewWindow::startPollTimer(int id) { pollTimers_[startTimer(zip::kPollPeriodMs)] = id; }
+void PreviewWindow::startPollTimer(const zip::PollJob& job) { pollTimers_[startTimer(zip::kPollPeriodMs)] = job; }
 
-void PreviewWindow::stopPollTimer(int id) {
+void PreviewWindow::stopPollTimer(const zip::PollJob& job) {
   for (auto it = pollTimers_.begin(); it != pollTimers_.end(); ++it) {
-    if (it->second != id) continue;
+    if (it->second != job) continue;
     killTimer(it->first);
     pollTimers_.erase(it);
     return;
@@ -257,15 +257,14 @@ bool PreviewWindow::prepareClose() {
   zip::WaitForArchiver();
   // An archive that could not be written back keeps its window.
   const PreviewSlot& s = data();
-  if ((s.kind == KindZip || s.kind == KindRvz) && s.contentsChanged) return false;
+  if (isArchive(s.kind) && s.contentsChanged) return false;
   deleteTemporaryFiles();
   return true;
 }
 
 void PreviewWindow::onDestroy() {
-  int runningTimer = 0;
-  if (zip::RunningJobWindow(&runningTimer) == this) zip::AbandonArchiver();
-  for (const auto& [qtTimer, id] : pollTimers_) killTimer(qtTimer);
+  if (zip::RunningJobWindow() == this) zip::AbandonArchiver();
+  for (const auto& [qtTimer, job] : pollTimers_) killTimer(qtTimer);
   pollTimers_.clear();
   setBusyCursor(false);
   ClearSlotIcons(data());

@@ -63,8 +63,8 @@ class PreviewWindow : public frame::TopWindow, public zip::ArchiveWindow {
   IconWorkspace& workspace() override { return workspace_; }
   SlotTable& slotTable() override;
   std::string temporaryDirectory() const override;
-  void startPollTimer(int id) override;
-  void stopPollTimer(int id) override;
+  void startPollTimer(const zip::PollJob& job) override;
+  void stopPollTimer(const zip::PollJob& job) override;
   void postCommand(int id, long param) override { frame::TopWindow::postCommand(id, param); }
   void setBusyCursor(bool busy) override;
   void clearClient() override;
@@ -125,7 +125,7 @@ class PreviewWindow : public frame::TopWindow, public zip::ArchiveWindow {
   PreviewUi ui_;
   IconWorkspace workspace_;
   preview::IconGridView* view_;
-  std::map<int, int> pollTimers_;  // Qt timer -> poll identifier
+  std::map<int, zip::PollJob> pollTimers_;  // Qt timer -> what it waits for
   QPoint pressedAt_;
   bool dragging_ = false;
   bool cleared_ = false;  // the client shows only its background

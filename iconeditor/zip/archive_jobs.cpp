@@ -29,7 +29,7 @@ struct WriteFiles {
 
 struct Job {
   ArchiveWindow* window = nullptr;
-  int timerId = 0;
+  PollJob polled;
   ChildProcess process;
   WriteFiles files;
 };
@@ -76,9 +76,9 @@ int launch(ArchiveWindow& w, WriteFiles files, const ArchiverCommand& command) {
   return state().job->process.start(command.program, command.arguments);
 }
 
-void beginPolling(ArchiveWindow& w, int id) {
-  state().job->timerId = id;
-  w.startPollTimer(id);
+void beginPolling(ArchiveWindow& w, const PollJob& polled) {
+  state().job->polled = polled;
+  w.startPollTimer(polled);
 }
 
 // The name an RVZ archive's library has: its base name up to the first "."
@@ -126,7 +126,7 @@ bool snapshotSlot(ArchiveWindow& w, SlotTable& copy) {
   return true;
 }
 
-void finishWrite(ArchiveWindow& w, int id, bool succeeded, const WriteFiles& job) {
+void finishWrite(ArchiveWindow& w, bool rereadAfterWrite, bool succeeded, const WriteFiles& job) {
   std::error_code ec;
   bool ok = succeeded;
   if (ok) {
@@ -143,22 +143,21 @@ void finishWrite(ArchiveWindow& w, int id, bool succeeded, const WriteFiles& job
     w.contentsRead();
     return;
   }
-  w.postCommand(kRefreshCommand, id & kPollRereadAfterWrite ? 0 : kRefreshFromArchive);
+  w.postCommand(kRefreshCommand, rereadAfterWrite ? 0 : kRefreshFromArchive);
 }
 
-void finishExtraction(ArchiveWindow& w, int id) {
+void finishExtraction(ArchiveWindow& w, SourceKind kind) {
   PreviewSlot& s = w.slotTable()[w.slotIndex()];
-  int kind = id & 0xFF;
   std::string folder = SlotTempDir(w.temporaryDirectory(), w.slotIndex());
   KeepOnlyPlainFiles(folder);
   bool read = false;
-  if (kind == KindZip) {
+  if (kind == SourceKind::Zip) {
     read = ReadIcoDirectory(w.workspace(), w.slotTable(), w.slotIndex());
-    if (read) s.kind = KindZip;
-  } else if (kind == KindRvz) {
+    if (read) s.kind = SourceKind::Zip;
+  } else if (kind == SourceKind::Rvz) {
     ClaimFileNamed(folder, s.displayFile);
-    read = ReadLibrary(w.workspace(), w.slotTable(), w.slotIndex(), KindLibrary);
-    if (read) s.kind = KindRvz;
+    read = ReadLibrary(w.workspace(), w.slotTable(), w.slotIndex(), SourceKind::Library);
+    if (read) s.kind = SourceKind::Rvz;
   }
   if (read) w.titleFromSource();
   w.contentsRead();
@@ -171,9 +170,9 @@ int ZipBusy() { return state().zipBusy; }
 
 void SetEventWaiter(std::function<void()> waiter) { state().waiter = std::move(waiter); }
 
-ArchiveWindow* RunningJobWindow(int* timerId) {
+ArchiveWindow* RunningJobWindow(PollJob* polled) {
   if (!state().job) return nullptr;
-  if (timerId) *timerId = state().job->timerId;
+  if (polled) *polled = state().job->polled;
   return state().job->window;
 }
 
@@ -185,14 +184,14 @@ void AbandonArchiver() {
   if (!state().job) return;
   Job& job = *state().job;
   job.process.stop();
-  if (job.window) job.window->stopPollTimer(job.timerId);
+  if (job.window) job.window->stopPollTimer(job.polled);
   std::error_code ec;
   if (!job.files.workFolder.empty()) fs::remove_all(job.files.workFolder, ec);
   state().job.reset();
   state().zipBusy = 0;
 }
 
-bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_view file, int kind, bool show) {
+bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_view file, SourceKind kind, bool show) {
   WaitForArchiver();
   w.setBusyCursor(true);
   std::string folder = SlotTempDir(w.temporaryDirectory(), w.slotIndex());
@@ -201,7 +200,7 @@ bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_vi
     w.setBusyCursor(false);
     return false;
   }
-  std::string pattern = kind == KindRvz ? libraryNameOf(file) : std::string("*.ico");
+  std::string pattern = kind == SourceKind::Rvz ? libraryNameOf(file) : std::string("*.ico");
   PreviewSlot& s = w.slotTable()[w.slotIndex()];
   if (show) {
     w.clearClient();
@@ -209,33 +208,33 @@ bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_vi
     ClearSlotIcons(s);
   }
   std::string archive = absoluteHost(std::string(directory) + std::string(file));
-  std::string unzipPattern = kind == KindRvz ? LiteralPattern(base::cp1252ToUtf8(pattern)) : pattern;
+  std::string unzipPattern = kind == SourceKind::Rvz ? LiteralPattern(base::cp1252ToUtf8(pattern)) : pattern;
   int result = launch(w, {}, ExtractCommand(archive, hostPath(folder), unzipPattern));
   if (result != kStarted) return startFailed(w, result, true, true);
   if (show) {
     s.displayDirectory = folder;
     s.displayFile = pattern;
-    beginPolling(w, kind + kPollExtractShown);
+    beginPolling(w, {PollWork::ExtractShown, kind});
   } else {
     w.setBusyCursor(false);
-    beginPolling(w, kind + kPollExtractHidden);
+    beginPolling(w, {PollWork::ExtractHidden, kind});
   }
   return true;
 }
 
 bool DeleteFromArchive(ArchiveWindow& w, std::string_view member) {
   PreviewSlot& s = w.slotTable()[w.slotIndex()];
-  if (s.kind != KindZip) return false;
+  if (s.kind != SourceKind::Zip) return false;
   w.setBusyCursor(true);
   WaitForArchiver();
   std::string archive = absoluteHost(s.sourceDirectory + s.sourceFile);
   int result = launch(w, {}, DeleteCommand(archive, member));
   if (result != kStarted) return startFailed(w, result, false, false);
-  beginPolling(w, kPollDelete);
+  beginPolling(w, {PollWork::Delete});
   return true;
 }
 
-bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view file, int kind) {
+bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view file, SourceKind kind) {
   int n = w.slotIndex();
   PreviewSlot& s = w.slotTable()[n];
   w.setBusyCursor(true);
@@ -249,7 +248,7 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
 
   std::string targetModel = std::string(directory) + std::string(file);
   std::string target = absoluteHost(targetModel);
-  bool own = (s.kind == KindZip || s.kind == KindRvz) &&
+  bool own = isArchive(s.kind) &&
              ((directory == s.sourceDirectory && file == s.sourceFile) ||
               sameFile(target, absoluteHost(s.sourceDirectory + s.sourceFile)));
   bool append = false;
@@ -270,8 +269,8 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
   };
   std::vector<std::string> files;
   std::string shownFile = "*.ico";
-  if (kind == KindZip) {
-    if (s.kind != KindZip) {
+  if (kind == SourceKind::Zip) {
+    if (s.kind != SourceKind::Zip) {
       showStatus(w, text::kSavingIcosToZip);
       if (!PrepareSlotTempDir(folder)) {
         w.workspace().ui.message(text::kCouldNotCreateTempDir, text::kCaptionSaveZip, BoxIcon::Stop);
@@ -283,7 +282,7 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
   } else {
     shownFile = libraryNameOf(file);
     if (append) {
-      if (!ExtractArchive(w, directory, file, KindRvz, false)) return failAfterCopy();
+      if (!ExtractArchive(w, directory, file, SourceKind::Rvz, false)) return failAfterCopy();
       WaitForArchiver();
       KeepOnlyPlainFiles(folder);
       ClaimFileNamed(folder, shownFile);
@@ -316,7 +315,7 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
   int result = launch(w, std::move(job), UpdateCommand(newArchive, files));
   if (result != kStarted) return startFailed(w, result, false, true) || failAfterCopy();
   // The window now shows what goes into the archive.
-  if (s.kind != KindZip || kind != KindZip) {
+  if (s.kind != SourceKind::Zip || kind != SourceKind::Zip) {
     for (auto& e : copy[0].entries) e.hostPath.clear();
   }
   s.entries = std::move(copy[0].entries);
@@ -324,14 +323,14 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
   s.displayDirectory = folder;
   s.displayFile = shownFile;
   s.kind = kind;
-  beginPolling(w, kPollWrite | (append ? 0 : kPollRereadAfterWrite));
+  beginPolling(w, {PollWork::Write, kind, !append});
   return true;
 }
 
-void PollArchiver(ArchiveWindow& w, int id) {
+void PollArchiver(ArchiveWindow& w, PollJob polled) {
   State& st = state();
-  if (!st.job || st.job->window != &w || st.job->timerId != id) {
-    w.stopPollTimer(id);
+  if (!st.job || st.job->window != &w || st.job->polled != polled) {
+    w.stopPollTimer(polled);
     return;
   }
   Job& job = *st.job;
@@ -347,17 +346,16 @@ void PollArchiver(ArchiveWindow& w, int id) {
     showStatus(w, text::kWaitingForZip, std::to_string(st.zipBusy));
     return;
   }
-  w.stopPollTimer(id);
+  w.stopPollTimer(polled);
   st.zipBusy = 0;
   bool succeeded = job.process.succeeded();
   WriteFiles files = std::move(job.files);
   st.job.reset();
-  if ((id & kPollExtractHidden) == kPollExtractHidden || (id & kPollDelete)) {
-    w.setBusyCursor(false);
-  } else if (id & kPollWrite) {
-    finishWrite(w, id, succeeded, files);
-  } else {
-    finishExtraction(w, id);
+  switch (polled.work) {
+    case PollWork::ExtractHidden:
+    case PollWork::Delete: w.setBusyCursor(false); break;
+    case PollWork::Write: finishWrite(w, polled.rereadAfterWrite, succeeded, files); break;
+    case PollWork::ExtractShown: finishExtraction(w, polled.kind); break;
   }
 }
 

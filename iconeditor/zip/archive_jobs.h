@@ -1,9 +1,9 @@
 #pragma once
-// ZIP archives of ICO files (KindZip) and ZIP archives holding one RVL
-// library (KindRvz), read and written by running the outside archivers.
+// ZIP archives of ICO files (SourceKind::Zip) and ZIP archives holding one RVL
+// library (SourceKind::Rvz), read and written by running the outside archivers.
 // One job runs at a time; while it runs `ZipBusy` is set and the Preview
 // windows only beep. The window that started it polls once a second with a
-// timer whose identifier says what the job was; the end of the archiver's
+// timer that carries what the job was; the end of the archiver's
 // process is the completion signal.
 #include <cstdint>
 #include <functional>
@@ -13,17 +13,25 @@
 
 #include "iconeditor/model/icon_workspace.h"
 #include "iconeditor/model/slot_table.h"
+#include "iconeditor/model/source_kind.h"
 
 namespace icon::zip {
 
-// Poll timer identifiers: the archive kind in the low byte for an
-// extraction, and these bits.
-inline constexpr int kPollWrite = 0x100;           // an archive written
-inline constexpr int kPollExtractShown = 0x200;    // an extraction the window shows
-inline constexpr int kPollExtractHidden = 0x600;   // an extraction nobody reads afterwards
-inline constexpr int kPollDelete = 0x800;          // a member deleted from the archive
-inline constexpr int kPollRereadAfterWrite = 0x1000;  // reread, rather than unpack again, after a write
-inline constexpr int kFirstPollTimer = 101;        // smaller identifiers are the installer's
+// What a poll timer waits for.
+enum class PollWork {
+  Write,          // an archive written
+  ExtractShown,   // an extraction the window shows
+  ExtractHidden,  // an extraction nobody reads afterwards
+  Delete,         // a member deleted from the archive
+};
+
+struct PollJob {
+  PollWork work = PollWork::Delete;
+  SourceKind kind = SourceKind::Zip;  // an extraction: what is unpacked
+  bool rereadAfterWrite = false;      // a write: reread, rather than unpack again
+  friend bool operator==(const PollJob&, const PollJob&) = default;
+};
+
 inline constexpr int kPollPeriodMs = 1000;
 inline constexpr int kPollLimit = 100;
 
@@ -42,9 +50,9 @@ class ArchiveWindow {
   // Model path of the editor's temporary directory, ending in "/".
   virtual std::string temporaryDirectory() const = 0;
 
-  // A timer calling PollArchiver(*this, id) every kPollPeriodMs.
-  virtual void startPollTimer(int id) = 0;
-  virtual void stopPollTimer(int id) = 0;
+  // A timer calling PollArchiver(*this, job) every kPollPeriodMs.
+  virtual void startPollTimer(const PollJob& job) = 0;
+  virtual void stopPollTimer(const PollJob& job) = 0;
   virtual void postCommand(int id, long param) = 0;
   virtual void setBusyCursor(bool busy) = 0;
   // Fills the client area with the background and nothing else.
@@ -65,13 +73,13 @@ int ZipBusy();
 // Dispatches events until something happens; WaitForArchiver calls it while
 // a job runs. The GUI dispatches its event loop; tests poll.
 void SetEventWaiter(std::function<void()> waiter);
-// The window of the running job and its timer identifier; null when none.
-ArchiveWindow* RunningJobWindow(int* timerId = nullptr);
+// The window of the running job and what its timer waits for; null when none.
+ArchiveWindow* RunningJobWindow(PollJob* polled = nullptr);
 
-// Unpacks the archive directory + file: ICO files (KindZip) into the slot's
-// folder, the library of the archive's own base name (KindRvz) likewise.
+// Unpacks the archive directory + file: ICO files (SourceKind::Zip) into the slot's
+// folder, the library of the archive's own base name (SourceKind::Rvz) likewise.
 // With `show` the window shows it once the archiver has ended.
-bool ExtractArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, int kind, bool show);
+bool ExtractArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, SourceKind kind, bool show);
 
 // Deletes one member (by its name in the archive) from a ZIP window's archive.
 bool DeleteFromArchive(ArchiveWindow& window, std::string_view member);
@@ -79,10 +87,11 @@ bool DeleteFromArchive(ArchiveWindow& window, std::string_view member);
 // Writes the slot's icons as the archive directory + file of `kind`. The new
 // archive is put together beside the old one and replaces it only once the
 // archiver has succeeded, so a failure leaves the old archive whole.
-bool WriteArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, int kind);
+bool WriteArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, SourceKind kind);
 
-// The poll timer's handler.
-void PollArchiver(ArchiveWindow& window, int id);
+// The poll timer's handler. The job is a copy: stopping the timer may free
+// what the window kept.
+void PollArchiver(ArchiveWindow& window, PollJob polled);
 
 // Dispatches events until no job runs.
 void WaitForArchiver();

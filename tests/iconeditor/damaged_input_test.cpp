@@ -24,14 +24,14 @@ class IconDamagedInputTest : public SlotTest {
       ASSERT_TRUE(file);
       CheckFileKind(ui, *file, true);
       IconImage image;
-      ReadIconImage(ws, *file, image, true, KindIco);
+      ReadIconImage(ws, *file, image, true, SourceKind::Ico);
     }
-    for (int kind : {KindLibrary, KindIca}) {
+    for (SourceKind kind : {SourceKind::Library, SourceKind::Ica}) {
       show("f", kind);
       ReadLibrary(ws, table, 0, kind);
       EXPECT_LE(slot().count(), 400);
     }
-    show("f", KindExecutable);
+    show("f", SourceKind::Executable);
     ReadExecutable(ws, table, 0);
     for (const auto& s : ui.shown) EXPECT_TRUE(allowed.count(s.text)) << s.text;
     ui.shown.clear();

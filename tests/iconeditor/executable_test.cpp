@@ -15,7 +15,7 @@ class IconReadExecutableTest : public SlotTest {
  protected:
   bool readExe(const Bytes& exe) {
     writeFile(dir.file("app.exe"), exe);
-    show("app.exe", KindExecutable);
+    show("app.exe", SourceKind::Executable);
     return ReadExecutable(ws, table, 0);
   }
   Bytes block(int seed) { return imageBlock(sampleIcon(seed), DefaultColorTable); }
@@ -137,7 +137,7 @@ TEST_F(IconReadExecutableTest, AnIconWrittenBackLandsInItsImageBlock) {
   IconImage picture = imageOf(sampleIcon(8), DibColorTable);
   ui.answers = {Answer::Ok};
   uint32_t at = slot().entries[1].offset;
-  ASSERT_TRUE(WriteIconImage(ws, picture, dir.path(), "app.exe", KindExecutable, "2", &at));
+  ASSERT_TRUE(WriteIconImage(ws, picture, dir.path(), "app.exe", SourceKind::Executable, "2", &at));
   EXPECT_EQ(readFile(dir.file("app.exe")).size(), exe.size());
   ASSERT_TRUE(readExe(readFile(dir.file("app.exe"))));
   EXPECT_EQ(*slot().entries[1].image, picture);

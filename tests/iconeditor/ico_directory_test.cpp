@@ -32,7 +32,7 @@ TEST_F(IconIcoDirectoryTest, ReadsMatchingIcoFilesSortedAndSkipsTheRest) {
   ico("other.txt", 5);
   std::filesystem::create_directory(dir.file("folder.ico"));
 
-  show("*.ico", KindIco);
+  show("*.ico", SourceKind::Ico);
   ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
   EXPECT_EQ(names(), (std::vector<std::string>{"a very long name.ico", "alpha.ico", "two.ico", "zeta.ico"}));
   EXPECT_EQ(slot().iconsLeftOut, 2) << "text.ico and mono.ico";
@@ -48,7 +48,7 @@ TEST_F(IconIcoDirectoryTest, ReadsMatchingIcoFilesSortedAndSkipsTheRest) {
 
 TEST_F(IconIcoDirectoryTest, NamesWindows1252LacksStillLoadAgain) {
   ico("\xE6\x97\xA5\xE6\x9C\xAC.ico", 1);  // two CJK characters in UTF-8
-  show("*.ico", KindIco);
+  show("*.ico", SourceKind::Ico);
   ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
   ASSERT_EQ(slot().count(), 1);
   EXPECT_EQ(slot().entries[0].name, "??.ico");
@@ -58,7 +58,7 @@ TEST_F(IconIcoDirectoryTest, NamesWindows1252LacksStillLoadAgain) {
 }
 
 TEST_F(IconIcoDirectoryTest, NoMatchAndMoreThan400) {
-  show("*.ico", KindIco);
+  show("*.ico", SourceKind::Ico);
   ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
   EXPECT_EQ(slot().count(), 0);
   ASSERT_EQ(ui.shown.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(IconIcoDirectoryTest, WriteIcoFilesNamesFilesAfterTheEntriesOrTheGivenNam
                                           {"two.icn", 0, sampleIcon(2)},
                                           {"~DELETED", 0, sampleIcon(3)},
                                           {"../up", 0, sampleIcon(4)}}));
-  show("lib.rvl", KindLibrary);
+  show("lib.rvl", SourceKind::Library);
   // Read the records by hand so the names stay as the test sets them.
   for (uint32_t i = 0; i < 4; ++i) slot().entries.push_back({});
   const char* nameOf[] = {"one", "two.icn", "~DELETED", "../up"};
@@ -92,7 +92,7 @@ TEST_F(IconIcoDirectoryTest, WriteIcoFilesNamesFilesAfterTheEntriesOrTheGivenNam
   writeFile(dir.file("out/one.ico"), {1, 2, 3});
   ui.answers = {Answer::Cancel};  // keep the existing one.ico
   ASSERT_TRUE(WriteIcoFiles(ws, table, 0, dir.file("out/"), "*.ico"));
-  EXPECT_EQ(slot().kind, KindIco);
+  EXPECT_EQ(slot().kind, SourceKind::Ico);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Replace existing " + dir.file("out/one.ico") + " ?");
   EXPECT_EQ(ui.shown[0].caption, "Write");
@@ -104,7 +104,7 @@ TEST_F(IconIcoDirectoryTest, WriteIcoFilesNamesFilesAfterTheEntriesOrTheGivenNam
 
   // One icon: the given name, unless it has a wildcard or "~".
   slot().entries.resize(1);
-  slot().kind = KindLibrary;
+  slot().kind = SourceKind::Library;
   ASSERT_TRUE(WriteIcoFiles(ws, table, 0, dir.file("out/"), "single"));
   EXPECT_TRUE(std::filesystem::exists(dir.file("out/single.ico")));
 }

@@ -110,15 +110,25 @@ TEST(IconBitsConversion, ColoursOutsideTheTableTakeTheNearestEntry) {
 }
 
 TEST(IconSourceKind, LibraryLikeAndIcoLikeRules) {
-  for (int kind = 0; kind <= 17; ++kind) {
-    bool library = kind == 1 || kind == 8 || kind == 17;
-    bool ico = kind == 0 || kind == 9 || kind == 16;
-    EXPECT_EQ(isLibraryLike(kind), library) << kind;
-    EXPECT_EQ(isIcoLike(kind), ico) << kind;
+  std::vector<SourceKind> kinds(kDialogKinds.begin(), kDialogKinds.end());
+  kinds.push_back(SourceKind::Scratch);
+  for (SourceKind kind : kinds) {
+    int code = kindCode(kind);
+    bool library = code == 1 || code == 8 || code == 17;
+    bool ico = code == 0 || code == 9;
+    bool executable = code == 2 || (code >= 4 && code <= 7);
+    EXPECT_EQ(isLibraryLike(kind), library) << code;
+    EXPECT_EQ(isIcoLike(kind), ico) << code;
+    EXPECT_EQ(isExecutableLike(kind), executable) << code;
+    EXPECT_EQ(dialogKindOfCode(code), code == 17 ? std::nullopt : std::optional(kind)) << code;
   }
-  EXPECT_EQ(kindExtension(KindRvz), "RVZ");
-  EXPECT_EQ(kindPattern(KindIca), "*.ICA");
-  EXPECT_EQ(kindPattern(KindScratch), "");
+  EXPECT_EQ(dialogKindOf(SourceKind::Scratch), SourceKind::Library);
+  EXPECT_EQ(dialogKindOf(SourceKind::Zip), SourceKind::Zip);
+  EXPECT_EQ(dialogKindOfCode(10), std::nullopt);
+  EXPECT_EQ(dialogKindOfCode(-1), std::nullopt);
+  EXPECT_EQ(kindExtension(SourceKind::Rvz), "RVZ");
+  EXPECT_EQ(kindPattern(SourceKind::Ica), "*.ICA");
+  EXPECT_EQ(kindPattern(SourceKind::Scratch), "");
 }
 
 }  // namespace

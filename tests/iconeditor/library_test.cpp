@@ -24,8 +24,8 @@ TEST_F(IconReadLibraryTest, RvlRecordsAreNamedSortedAndPlaced) {
                        {std::string("ab\0.xyz", 7), 0, sampleIcon(5)},
                        {"~DELETED", 0, sampleIcon(6)}});
   writeFile(dir.file("lib.rvl"), lib);
-  show("lib.rvl", KindLibrary);
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  show("lib.rvl", SourceKind::Library);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(names(), (std::vector<std::string>{"a.b", "ab", "abcdefgh", "dot", "zebra", "~DELETED"}));
   EXPECT_EQ(slot().selected, 0);
   EXPECT_EQ(slot().iconsLeftOut, 0);
@@ -41,16 +41,16 @@ TEST_F(IconReadLibraryTest, RvlRecordsAreNamedSortedAndPlaced) {
 
 TEST_F(IconReadLibraryTest, EmptyTruncatedAndOverfullLibraries) {
   writeFile(dir.file("empty.rvl"), {'Z', 'Z'});
-  show("empty.rvl", KindLibrary);
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  show("empty.rvl", SourceKind::Library);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(slot().count(), 0);
   EXPECT_EQ(slot().selected, -1);
 
   Bytes cut = rvlFile({{"one", 0, sampleIcon(1)}, {"two", 0, sampleIcon(2)}});
   cut.resize(cut.size() - 10);
   writeFile(dir.file("cut.rvl"), cut);
-  show("cut.rvl", KindLibrary);
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  show("cut.rvl", SourceKind::Library);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(names(), std::vector<std::string>{"one"});
   EXPECT_EQ(slot().iconsLeftOut, 1);
   EXPECT_TRUE(ui.shown.empty()) << "a short library gives what it has, quietly";
@@ -58,8 +58,8 @@ TEST_F(IconReadLibraryTest, EmptyTruncatedAndOverfullLibraries) {
   std::vector<RvlRecord> many;
   for (int i = 0; i < 403; ++i) many.push_back({"i" + std::to_string(1000 + i), 0, sampleIcon(i)});
   writeFile(dir.file("many.rvl"), rvlFile(many));
-  show("many.rvl", KindLibrary);
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  show("many.rvl", SourceKind::Library);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(slot().count(), 400);
   EXPECT_EQ(slot().entries.back().name, "i1399");
   EXPECT_EQ(slot().iconsLeftOut, 3);
@@ -68,8 +68,8 @@ TEST_F(IconReadLibraryTest, EmptyTruncatedAndOverfullLibraries) {
 
 TEST_F(IconReadLibraryTest, IcaIconsAreNumberedInFileOrderWithTheDefaultTable) {
   writeFile(dir.file("set.ica"), icaFile({sampleIcon(1), sampleIcon(2), sampleIcon(3)}));
-  show("set.ica", KindIca);
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindIca));
+  show("set.ica", SourceKind::Ica);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Ica));
   EXPECT_EQ(names(), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(slot().entries[1].offset, 18u + 645);
   EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(2), DefaultColorTable));
@@ -85,10 +85,10 @@ TEST_F(IconReadLibraryTest, DosPathsResolveThroughTheDosView) {
   std::string dos = "C:" + dir.path();
   std::replace(dos.begin(), dos.end(), '/', '\\');
   std::transform(dos.begin(), dos.end(), dos.begin(), [](unsigned char c) { return std::toupper(c); });
-  slot().kind = KindLibrary;
+  slot().kind = SourceKind::Library;
   slot().displayDirectory = dos;
   slot().displayFile = "LIB.RVL";
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(names(), std::vector<std::string>{"one"});
   slot().entries[0].image.reset();
   EXPECT_TRUE(EnsureIconLoaded(ws, table, 0, 0));
@@ -96,18 +96,18 @@ TEST_F(IconReadLibraryTest, DosPathsResolveThroughTheDosView) {
 
 TEST_F(IconReadLibraryTest, WrongSignaturesAreRefused) {
   writeFile(dir.file("x"), {'I', 'C', 0});
-  for (int kind : {KindLibrary, KindIca}) {
+  for (SourceKind kind : {SourceKind::Library, SourceKind::Ica}) {
     ui.shown.clear();
-    writeFile(dir.file("x"), kind == KindIca ? Bytes{'Z', 'Z'} : Bytes{'I', 'C'});
+    writeFile(dir.file("x"), kind == SourceKind::Ica ? Bytes{'Z', 'Z'} : Bytes{'I', 'C'});
     show("x", kind);
     EXPECT_FALSE(ReadLibrary(ws, table, 0, kind));
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, kind == KindIca ? text::kNotValidIca : text::kNotValidRvl);
+    EXPECT_EQ(ui.shown[0].text, kind == SourceKind::Ica ? text::kNotValidIca : text::kNotValidRvl);
     EXPECT_EQ(ui.shown[0].icon, BoxIcon::Stop);
   }
   ui.shown.clear();
-  show("missing.rvl", KindLibrary);
-  EXPECT_FALSE(ReadLibrary(ws, table, 0, KindLibrary));
+  show("missing.rvl", SourceKind::Library);
+  EXPECT_FALSE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_TRUE(ui.shown.empty()) << "a file that cannot be opened fails quietly";
 }
 
@@ -116,18 +116,18 @@ class IconWriteLibraryTest : public SlotTest {
   // Slot 0 shows a library of the given records.
   void showLibrary(const std::string& file, const std::vector<RvlRecord>& records) {
     writeFile(dir.file(file), rvlFile(records));
-    show(file, KindLibrary);
-    ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+    show(file, SourceKind::Library);
+    ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   }
   // The names and pictures of a library file, in file order.
   std::vector<std::pair<std::string, IconImage>> contents(const std::string& file) {
     PreviewSlot& probe = table[3];
     probe = PreviewSlot();
-    probe.kind = KindLibrary;
+    probe.kind = SourceKind::Library;
     probe.displayDirectory = dir.path();
     probe.displayFile = file;
     std::vector<std::pair<std::string, IconImage>> out;
-    if (!ReadLibrary(ws, table, 3, KindLibrary)) return out;
+    if (!ReadLibrary(ws, table, 3, SourceKind::Library)) return out;
     std::sort(probe.entries.begin(), probe.entries.end(),
               [](const IconEntry& a, const IconEntry& b) { return a.offset < b.offset; });
     for (auto& e : probe.entries) out.emplace_back(e.name, *e.image);
@@ -153,7 +153,7 @@ TEST_F(IconWriteLibraryTest, AppendKeepsTheRecordsAndOverwriteStartsAfresh) {
   EXPECT_EQ(c[1].first, "new");
   EXPECT_EQ(c[1].second, pic(1));
   EXPECT_EQ(slot().displayFile, "target.rvl");
-  EXPECT_EQ(slot().kind, KindLibrary);
+  EXPECT_EQ(slot().kind, SourceKind::Library);
   EXPECT_EQ(slot().entries[0].name, "new") << "the slot's name is cut like the record's";
   EXPECT_EQ(slot().entries[0].offset, 2u + 649);
 
@@ -243,7 +243,7 @@ TEST_F(IconWriteLibraryTest, TheSameFileByAnotherNameIsStillWrittenThroughTheTem
 }
 
 TEST_F(IconWriteLibraryTest, FreshWriteOfNoIconsIsJustTheSignature) {
-  show("'Scratch.1'", KindScratch);
+  show("'Scratch.1'", SourceKind::Scratch);
   ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "'Scratch.1'", true));
   EXPECT_EQ(readFile(dir.file("'Scratch.1'")), (Bytes{'Z', 'Z'}));
   EXPECT_EQ(temporaryLibraryName("$lib.rvl"), "!lib.rvl");

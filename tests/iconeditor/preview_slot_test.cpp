@@ -38,8 +38,8 @@ class IconResourceCapTest : public SlotTest {
     for (int k = 0; k < n; ++k) records.push_back({"e" + std::to_string(100 + k), 0, sampleIcon(k)});
     std::string file = "s" + std::to_string(i) + ".rvl";
     writeFile(dir.file(file), rvlFile(records));
-    show(file, KindLibrary, i);
-    ASSERT_TRUE(ReadLibrary(ws, table, i, KindLibrary));
+    show(file, SourceKind::Library, i);
+    ASSERT_TRUE(ReadLibrary(ws, table, i, SourceKind::Library));
   }
   std::vector<int> loaded(int i) {
     std::vector<int> out;

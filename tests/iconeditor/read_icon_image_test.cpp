@@ -15,7 +15,7 @@ using namespace fixtures;
 class IconReadIconImageTest : public ::testing::Test {
  protected:
   // Reads the bytes (from `at` for the positioned kinds) into `image`.
-  bool read(const Bytes& bytes, int kind, bool interactive, uint64_t at = 0) {
+  bool read(const Bytes& bytes, SourceKind kind, bool interactive, uint64_t at = 0) {
     writeFile(dir.file("f"), bytes);
     auto file = IconFile::open(dir.file("f"), IconFile::Mode::Read);
     file->seek(at);
@@ -35,7 +35,7 @@ TEST_F(IconReadIconImageTest, TakesThe32x32SixteenColourImageOfATwoImageIco) {
   big.bitCount = 5;
   Bytes ico = icoFile({small, big});
 
-  ASSERT_TRUE(read(ico, KindIco, false));
+  ASSERT_TRUE(read(ico, SourceKind::Ico, false));
   EXPECT_EQ(image, imageOf(sampleIcon(1), DibColorTable)) << "the file's own colour table is used";
   EXPECT_TRUE(ws.multiFormFlag);
   EXPECT_TRUE(ui.shown.empty());
@@ -45,13 +45,13 @@ TEST_F(IconReadIconImageTest, TakesThe32x32SixteenColourImageOfATwoImageIco) {
   EXPECT_EQ(ws.header.entry.planes, 2);
   EXPECT_EQ(ws.header.entry.bitCount, 5);
 
-  ASSERT_TRUE(read(ico, KindZip, true));
+  ASSERT_TRUE(read(ico, SourceKind::Zip, true));
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, text::kMoreThanOneForm);
   EXPECT_EQ(ui.shown[0].caption, "Warning");
   EXPECT_EQ(ui.shown[0].icon, BoxIcon::Information);
 
-  ASSERT_TRUE(read(icoFile({big}), KindIco, true));
+  ASSERT_TRUE(read(icoFile({big}), SourceKind::Ico, true));
   EXPECT_FALSE(ws.multiFormFlag) << "cleared by the next read";
 }
 
@@ -79,9 +79,9 @@ TEST_F(IconReadIconImageTest, RefusesIcoFilesWithoutA32x32SixteenColourImage) {
   IconImage before = image;
   for (const auto& c : cases) {
     ui.shown.clear();
-    EXPECT_FALSE(read(c.ico, KindIco, false)) << c.what;
+    EXPECT_FALSE(read(c.ico, SourceKind::Ico, false)) << c.what;
     EXPECT_TRUE(ui.shown.empty()) << "quiet when not interactive: " << c.what;
-    EXPECT_FALSE(read(c.ico, KindIco, true)) << c.what;
+    EXPECT_FALSE(read(c.ico, SourceKind::Ico, true)) << c.what;
     ASSERT_EQ(ui.shown.size(), 1u) << c.what;
     EXPECT_EQ(ui.shown[0].text, c.message) << c.what;
     EXPECT_EQ(ui.shown[0].icon, BoxIcon::Warning);
@@ -93,16 +93,16 @@ TEST_F(IconReadIconImageTest, RefusesIcoFilesWithoutA32x32SixteenColourImage) {
 TEST_F(IconReadIconImageTest, LibraryRecordsFollowTheirGreyOrderFlag) {
   auto raw = sampleIcon(3);
   Bytes rvl = rvlFile({{"plain", 0, raw}, {"editor", 1, raw}});
-  ASSERT_TRUE(read(rvl, KindLibrary, true, 2));
+  ASSERT_TRUE(read(rvl, SourceKind::Library, true, 2));
   EXPECT_EQ(image, imageOf(raw, DefaultColorTable));
-  ASSERT_TRUE(read(rvl, KindScratch, true, 2 + 649));
+  ASSERT_TRUE(read(rvl, SourceKind::Scratch, true, 2 + 649));
   EXPECT_EQ(image, imageOf(raw, DibColorTable));
-  EXPECT_FALSE(read(rvl, KindRvz, true, 2 + 2 * 649)) << "no record at the end";
+  EXPECT_FALSE(read(rvl, SourceKind::Rvz, true, 2 + 2 * 649)) << "no record at the end";
 }
 
 TEST_F(IconReadIconImageTest, IcaRecordsKeepTheDefaultTable) {
   auto raw = sampleIcon(4);
-  ASSERT_TRUE(read(icaFile({raw}), KindIca, false, 18));
+  ASSERT_TRUE(read(icaFile({raw}), SourceKind::Ica, false, 18));
   EXPECT_EQ(image, imageOf(raw, DefaultColorTable));
   EXPECT_EQ(ws.header.colors, DefaultColorTable);
 }
@@ -114,15 +114,15 @@ TEST_F(IconReadIconImageTest, ExecutableBlocksBringTheirOwnTableAndNeverSteerThe
   Bytes block = imageBlock(raw, odd);
   Bytes file(100, 0xAA);
   file.insert(file.end(), block.begin(), block.end());
-  ASSERT_TRUE(read(file, KindExecutable, false, 100));
+  ASSERT_TRUE(read(file, SourceKind::Executable, false, 100));
   EXPECT_EQ(image, imageOf(raw, odd));
 
   // A header claiming 8 bits a pixel still reads 640 bytes of 4-bit bits.
   Bytes lying = infoHeader(64, 128, 8);
   lying.insert(lying.end(), block.begin() + 40, block.end());
-  ASSERT_TRUE(read(lying, KindExecutable, false));
+  ASSERT_TRUE(read(lying, SourceKind::Executable, false));
   EXPECT_EQ(image, imageOf(raw, odd));
-  EXPECT_FALSE(read(Bytes(block.begin(), block.end() - 1), KindExecutable, false));
+  EXPECT_FALSE(read(Bytes(block.begin(), block.end() - 1), SourceKind::Executable, false));
 }
 
 }  // namespace

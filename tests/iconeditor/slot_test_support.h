@@ -17,7 +17,7 @@ class SlotTest : public ::testing::Test {
  protected:
   PreviewSlot& slot(int i = 0) { return table[i]; }
   // Points slot i at a file of the temporary directory.
-  void show(const std::string& file, int kind, int i = 0) {
+  void show(const std::string& file, SourceKind kind, int i = 0) {
     table[i].kind = kind;
     table[i].displayDirectory = table[i].sourceDirectory = dir.path();
     table[i].displayFile = table[i].sourceFile = file;

@@ -21,10 +21,10 @@ uint16_t get16(const Bytes& b, size_t at) { return static_cast<uint16_t>(b[at] |
 
 class IconWriteIconImageTest : public ::testing::Test {
  protected:
-  bool write(const std::string& file, int kind, std::string_view record = "", uint32_t* position = nullptr) {
+  bool write(const std::string& file, SourceKind kind, std::string_view record = "", uint32_t* position = nullptr) {
     return WriteIconImage(ws, picture, dir.path(), file, kind, record, position);
   }
-  IconImage readBack(const std::string& file, int kind, uint64_t at) {
+  IconImage readBack(const std::string& file, SourceKind kind, uint64_t at) {
     auto f = IconFile::open(dir.file(file), IconFile::Mode::Read);
     f->seek(at);
     IconImage image;
@@ -46,9 +46,9 @@ TEST_F(IconWriteIconImageTest, IcoFileIsAlways766BytesWithTheFixedHeader) {
   earlier.planes = 1;
   earlier.bitCount = 4;
   writeFile(dir.file("earlier.ico"), icoFile({earlier}));
-  readBack("earlier.ico", KindIco, 0);
+  readBack("earlier.ico", SourceKind::Ico, 0);
 
-  ASSERT_TRUE(write("old.ico", KindIco));
+  ASSERT_TRUE(write("old.ico", SourceKind::Ico));
   Bytes b = readFile(dir.file("old.ico"));
   ASSERT_EQ(b.size(), 766u);
   EXPECT_EQ(get16(b, 0), 0);
@@ -66,7 +66,7 @@ TEST_F(IconWriteIconImageTest, IcoFileIsAlways766BytesWithTheFixedHeader) {
   EXPECT_EQ(Bytes(b.begin() + 22, b.end()), expectedBlock);
   EXPECT_EQ(get32(b, 22 + 8), 64u);
   EXPECT_EQ(get32(b, 22 + 20), 640u);
-  EXPECT_EQ(readBack("old.ico", KindIco, 0), picture);
+  EXPECT_EQ(readBack("old.ico", SourceKind::Ico, 0), picture);
 }
 
 TEST_F(IconWriteIconImageTest, LibraryRecordsAppendOrOverwriteAndRoundTripTheGreys) {
@@ -74,20 +74,20 @@ TEST_F(IconWriteIconImageTest, LibraryRecordsAppendOrOverwriteAndRoundTripTheGre
   writeFile(dir.file("lib.rvl"), rvlFile({{"first", 0, other}}));
 
   uint32_t appended = 0;
-  ASSERT_TRUE(write("lib.rvl", KindLibrary, "second.ico", &appended));
+  ASSERT_TRUE(write("lib.rvl", SourceKind::Library, "second.ico", &appended));
   EXPECT_EQ(appended, 2u + 649);
   Bytes b = readFile(dir.file("lib.rvl"));
   ASSERT_EQ(b.size(), 2u + 2 * 649);
   EXPECT_EQ(std::string(b.begin() + appended, b.begin() + appended + 8), std::string("second.i"));
   EXPECT_EQ(b[appended + 8], 1) << "grey-order flag of an editor image";
-  EXPECT_EQ(readBack("lib.rvl", KindLibrary, appended), picture) << "light grey stays light grey";
+  EXPECT_EQ(readBack("lib.rvl", SourceKind::Library, appended), picture) << "light grey stays light grey";
 
   uint32_t first = 2;
-  ASSERT_TRUE(write("lib.rvl", KindScratch, "~DELETED", &first));
+  ASSERT_TRUE(write("lib.rvl", SourceKind::Scratch, "~DELETED", &first));
   b = readFile(dir.file("lib.rvl"));
   EXPECT_EQ(b.size(), 2u + 2 * 649);
   EXPECT_EQ(std::string(b.begin() + 2, b.begin() + 10), "~DELETED");
-  EXPECT_EQ(readBack("lib.rvl", KindLibrary, 2), picture);
+  EXPECT_EQ(readBack("lib.rvl", SourceKind::Library, 2), picture);
 }
 
 TEST_F(IconWriteIconImageTest, RefusedWritesLeaveTheFileAlone) {
@@ -96,13 +96,13 @@ TEST_F(IconWriteIconImageTest, RefusedWritesLeaveTheFileAlone) {
   struct Case {
     const char* what;
     std::string file;
-    int kind;
+    SourceKind kind;
     uint32_t position;
   } cases[] = {
-      {"record inside the signature", "lib.rvl", KindLibrary, 1},
-      {"record past the end", "lib.rvl", KindLibrary, 5000},
-      {"missing library", "none.rvl", KindLibrary, 0},
-      {"ICO in a missing directory", "no/such.ico", KindIco, 0},
+      {"record inside the signature", "lib.rvl", SourceKind::Library, 1},
+      {"record past the end", "lib.rvl", SourceKind::Library, 5000},
+      {"missing library", "none.rvl", SourceKind::Library, 0},
+      {"ICO in a missing directory", "no/such.ico", SourceKind::Ico, 0},
   };
   for (const auto& c : cases) {
     ui.shown.clear();
@@ -116,8 +116,9 @@ TEST_F(IconWriteIconImageTest, RefusedWritesLeaveTheFileAlone) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("none.rvl"))) << "libraries are never created here";
 
   ui.shown.clear();
-  for (int kind : {int{KindIca}, int{KindIl}, int{KindNil}, int{KindIcl}, int{KindDll}, 10}) {
-    EXPECT_FALSE(write("lib.rvl", kind, "x", nullptr)) << kind;
+  for (SourceKind kind : {SourceKind::Ica, SourceKind::Il, SourceKind::Nil, SourceKind::Icl, SourceKind::Dll,
+                          static_cast<SourceKind>(10)}) {
+    EXPECT_FALSE(write("lib.rvl", kind, "x", nullptr)) << kindCode(kind);
   }
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(readFile(dir.file("lib.rvl")), lib);
@@ -132,14 +133,14 @@ TEST_F(IconWriteIconImageTest, ExecutableImageIsOverwrittenInPlaceAfterConfirmat
   writeFile(dir.file("app.exe"), exe);
 
   ui.answers = {Answer::Cancel};
-  EXPECT_FALSE(write("app.exe", KindExecutable, "", &block));
+  EXPECT_FALSE(write("app.exe", SourceKind::Executable, "", &block));
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Confirm save icon into " + dir.path() + "app.exe ?");
   EXPECT_EQ(ui.shown[0].caption, "Save");
   EXPECT_EQ(ui.shown[0].buttons, Buttons::OkCancel);
   EXPECT_EQ(readFile(dir.file("app.exe")), exe);
 
-  ASSERT_TRUE(write("app.exe", KindExecutable, "", &block));
+  ASSERT_TRUE(write("app.exe", SourceKind::Executable, "", &block));
   Bytes after = readFile(dir.file("app.exe"));
   ASSERT_EQ(after.size(), exe.size());
   EXPECT_EQ(Bytes(after.begin() + block, after.begin() + block + 744), imageBlock(raw, DibColorTable));
@@ -148,7 +149,7 @@ TEST_F(IconWriteIconImageTest, ExecutableImageIsOverwrittenInPlaceAfterConfirmat
   // A position that holds no 32 x 32 sixteen-colour block is not written.
   for (uint32_t wrong : {0u, 2u, block + 4, static_cast<uint32_t>(exe.size() - 100)}) {
     ui.shown.clear();
-    EXPECT_FALSE(write("app.exe", KindExecutable, "", &wrong)) << wrong;
+    EXPECT_FALSE(write("app.exe", SourceKind::Executable, "", &wrong)) << wrong;
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].text, "Cannot write to " + dir.path() + "app.exe");
   }

@@ -226,7 +226,7 @@ TEST_F(EditFilesTest, AnIconFromALibrarySavesBackIntoItsRecord) {
   PreviewSlot& slot = slots[1];
   slot.displayDirectory = slot.sourceDirectory = dir.path();
   slot.displayFile = slot.sourceFile = "Lib.RVL";
-  ASSERT_TRUE(ReadLibrary(workspace, slots, 1, KindLibrary));
+  ASSERT_TRUE(ReadLibrary(workspace, slots, 1, SourceKind::Library));
   slot.selected = 1;
   files.loadFromPreview(slots, 1);
   EXPECT_EQ(document().work(), sample(2));
@@ -243,7 +243,7 @@ TEST_F(EditFilesTest, AnIconFromALibrarySavesBackIntoItsRecord) {
   SlotTable again;
   again[0].displayDirectory = dir.path();
   again[0].displayFile = "Lib.RVL";
-  ASSERT_TRUE(ReadLibrary(workspace, again, 0, KindLibrary));
+  ASSERT_TRUE(ReadLibrary(workspace, again, 0, SourceKind::Library));
   ASSERT_TRUE(EnsureIconLoaded(workspace, again, 0, 1));
   EXPECT_EQ(*again[0].entries[1].image, document().work());
   files.install();
@@ -254,7 +254,7 @@ TEST_F(EditFilesTest, AnIcoFileFromAPreviewSavesAsItselfAndAZipMemberIsTitledByI
   writeIco("face.ico", 3);
   SlotTable slots;
   PreviewSlot& slot = slots[2];
-  slot.kind = KindIco;
+  slot.kind = SourceKind::Ico;
   slot.displayDirectory = dir.path();
   slot.displayFile = "*.ico";
   ASSERT_TRUE(ReadIcoDirectory(workspace, slots, 2));
@@ -270,7 +270,7 @@ TEST_F(EditFilesTest, AnIcoFileFromAPreviewSavesAsItselfAndAZipMemberIsTitledByI
   EXPECT_EQ(window.installed, std::vector<std::string>{dir.path() + "face.ico#-1"});
 
   // The members of an archive live unpacked in a folder of their own.
-  slot.kind = KindZip;
+  slot.kind = SourceKind::Zip;
   slot.sourceDirectory = "/archives/";
   slot.sourceFile = "set.zip";
   files.loadFromPreview(slots, 2);
@@ -284,8 +284,8 @@ TEST_F(EditFilesTest, AnIconFromAReadOnlyIcaLibrarySavesAsAnIcoFile) {
   SlotTable slots;
   slots[0].displayDirectory = dir.path();
   slots[0].displayFile = "old.ica";
-  ASSERT_TRUE(ReadLibrary(workspace, slots, 0, KindIca));
-  slots[0].kind = KindIca;
+  ASSERT_TRUE(ReadLibrary(workspace, slots, 0, SourceKind::Ica));
+  slots[0].kind = SourceKind::Ica;
   slots[0].selected = 0;
   files.loadFromPreview(slots, 0);
   EXPECT_EQ(document().work(), sample(7));
@@ -303,7 +303,7 @@ TEST_F(EditFilesTest, ADeletedIconFromAPreviewIsAnUntitledChangedIcon) {
   SlotTable slots;
   slots[0].displayDirectory = dir.path();
   slots[0].displayFile = "d.rvl";
-  ASSERT_TRUE(ReadLibrary(workspace, slots, 0, KindLibrary));
+  ASSERT_TRUE(ReadLibrary(workspace, slots, 0, SourceKind::Library));
   slots[0].selected = 0;
   files.loadFromPreview(slots, 0);
   EXPECT_EQ(document().work(), sample(4));

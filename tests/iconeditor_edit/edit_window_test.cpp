@@ -113,11 +113,11 @@ TEST_F(EditWindowTest, AnIconFromAPreviewWindowIsLinkedToItAndTitledByItsLibrary
   ASSERT_TRUE(OpenPreviewWindow(true));
   fx::writeFile(files.file("set.rvl"), fx::rvlFile({{"one", 0, fx::sampleIcon(1)}, {"two", 0, fx::sampleIcon(6)}}));
   PreviewSlot& slot = Windows().slotTable[0];
-  slot.kind = KindLibrary;
+  slot.kind = SourceKind::Library;
   slot.displayDirectory = slot.sourceDirectory = files.path();
   slot.displayFile = slot.sourceFile = "set.rvl";
   EditWindow& w = open();
-  ASSERT_TRUE(ReadLibrary(w.workspace(), Windows().slotTable, 0, KindLibrary));
+  ASSERT_TRUE(ReadLibrary(w.workspace(), Windows().slotTable, 0, SourceKind::Library));
   slot.selected = 1;
   w.command(CmdLoadFromPreview, 0);
   EXPECT_EQ(w.workingImage(), fx::imageOf(fx::sampleIcon(6), DefaultColorTable));

@@ -35,7 +35,7 @@ struct Controls {
   QListWidget* files() const { return at<QListWidget>(ControlFiles); }
   QListWidget* directories() const { return at<QListWidget>(ControlDirectories); }
   QPushButton* ok() const { return at<QPushButton>(ControlOk); }
-  QRadioButton* type(int t) const { return at<QRadioButton>(typeControl(t)); }
+  QRadioButton* type(SourceKind t) const { return at<QRadioButton>(typeControl(t)); }
   std::string path() const { return at<QLabel>(ControlPath)->toolTip().toStdString(); }
   void type(const QString& text) const { edit()->setText(text); }
   void choose(QListWidget* list, const QString& text) const {
@@ -77,13 +77,17 @@ class RavelleDialogsTest : public FrameTest {
 };
 
 TEST_F(RavelleDialogsTest, OpenForTheEditWindowOffersOnlyIcoAndTakesAPattern) {
-  block.flags = DialogIcoOnly;
-  block.type = KindLibrary;
+  block.icoOnly = true;
+  block.type = SourceKind::Library;
   block.caption = "Open";
   int result = run([&] { return RunOpenDialog(nullptr, block); }, [&](const Controls& c) {
     EXPECT_EQ(c.dialog->windowTitle(), "Open");
-    EXPECT_TRUE(c.type(KindIco)->isChecked());
-    for (int t = KindLibrary; t <= KindZip; ++t) EXPECT_FALSE(c.type(t)->isEnabled()) << t;
+    EXPECT_TRUE(c.type(SourceKind::Ico)->isChecked());
+    for (SourceKind t : kDialogKinds) {
+      if (t != SourceKind::Ico) {
+        EXPECT_FALSE(c.type(t)->isEnabled()) << kindCode(t);
+      }
+    }
     EXPECT_EQ(c.edit()->text(), "*.ICO");
     EXPECT_EQ(texts(c.files()), (std::vector<std::string>{"a.ico", "B.ICO"})) << "any case, no hidden files";
     EXPECT_EQ(texts(c.directories()), (std::vector<std::string>{"[..]", "[sub]"}));
@@ -94,13 +98,13 @@ TEST_F(RavelleDialogsTest, OpenForTheEditWindowOffersOnlyIcoAndTakesAPattern) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(block.path, dir / "icons/");
   EXPECT_EQ(block.name, "*.ico") << "a pattern is a valid answer for ICO";
-  EXPECT_EQ(block.type, KindIco);
+  EXPECT_EQ(block.type, SourceKind::Ico);
 }
 
 TEST_F(RavelleDialogsTest, OpenWithAnotherTypeListsThePatternAndFindsTheFile) {
-  block.type = KindIco;
+  block.type = SourceKind::Ico;
   int result = run([&] { return RunOpenDialog(nullptr, block); }, [&](const Controls& c) {
-    c.type(KindLibrary)->click();
+    c.type(SourceKind::Library)->click();
     EXPECT_EQ(c.edit()->text(), "*.RVL");
     EXPECT_EQ(texts(c.files()), (std::vector<std::string>{"lib.rvl"}));
     c.type("sub/*.rvl");
@@ -118,7 +122,7 @@ TEST_F(RavelleDialogsTest, OpenWithAnotherTypeListsThePatternAndFindsTheFile) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(block.path, dir / "icons/");
   EXPECT_EQ(block.name, "lib.rvl");
-  EXPECT_EQ(block.type, KindLibrary);
+  EXPECT_EQ(block.type, SourceKind::Library);
 }
 
 TEST_F(RavelleDialogsTest, OpenListsChoicesAndRefusesAMissingFile) {
@@ -141,12 +145,12 @@ TEST_F(RavelleDialogsTest, OpenListsChoicesAndRefusesAMissingFile) {
 
 TEST_F(RavelleDialogsTest, NoFolderGivenStartsInTheCurrentOne) {
   block.path.clear();
-  block.type = KindScratch;  // not a dialog type: ICO
+  block.type = SourceKind::Scratch;  // not a dialog type: ICO
   std::string current = std::filesystem::current_path().string();
   if (current != "/") current += "/";
   int result = run([&] { return RunOpenDialog(nullptr, block); }, [&](const Controls& c) {
     EXPECT_EQ(c.path(), current);
-    EXPECT_TRUE(c.type(KindIco)->isChecked());
+    EXPECT_TRUE(c.type(SourceKind::Ico)->isChecked());
     EXPECT_EQ(c.edit()->text(), "*.ICO");
     c.cancel();
   });
@@ -166,32 +170,32 @@ TEST_F(RavelleDialogsTest, ALongPathShowsItsEnd) {
 
 TEST_F(RavelleDialogsTest, SaveAsProposesNamesByType) {
   block.name = "mylib.rvl";
-  block.type = KindIco;
+  block.type = SourceKind::Ico;
   int result = run([&] { return RunSaveAsDialog(nullptr, block); }, [&](const Controls& c) {
     EXPECT_EQ(c.edit()->text(), "*.ICO") << "ICO from a Preview window: every icon";
-    EXPECT_EQ(c.type(KindExecutable), nullptr) << "only the four types it can write";
-    c.type(KindLibrary)->click();
+    EXPECT_EQ(c.type(SourceKind::Executable), nullptr) << "only the four types it can write";
+    c.type(SourceKind::Library)->click();
     EXPECT_EQ(c.edit()->text(), "mylib.RVL") << "the remembered name";
-    c.type(KindZip)->click();
+    c.type(SourceKind::Zip)->click();
     EXPECT_EQ(c.edit()->text(), "mylib.ZIP");
-    c.type(KindLibrary)->click();
+    c.type(SourceKind::Library)->click();
     c.ok()->click();
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(block.path, dir / "icons/");
   EXPECT_EQ(block.name, "mylib.rvl") << "a new name is lower case";
   EXPECT_EQ(block.extension, "rvl");
-  EXPECT_EQ(block.type, KindLibrary);
+  EXPECT_EQ(block.type, SourceKind::Library);
 }
 
 TEST_F(RavelleDialogsTest, SaveAsMessagesAndCancel) {
-  block.flags = DialogMultipleIco;
-  block.type = KindIco;
+  block.multipleIco = true;
+  block.type = SourceKind::Ico;
   int result = run([&] { return RunSaveAsDialog(nullptr, block); }, [&](const Controls& c) {
     EXPECT_FALSE(c.files()->isEnabled()) << "several ICO files are saved by pattern";
     c.type("one.ico");
     c.ok()->click();
-    c.type(KindLibrary)->click();
+    c.type(SourceKind::Library)->click();
     EXPECT_TRUE(c.files()->isEnabled());
     c.type("x*.rvl");
     c.ok()->click();
@@ -204,11 +208,11 @@ TEST_F(RavelleDialogsTest, SaveAsMessagesAndCancel) {
 }
 
 TEST_F(RavelleDialogsTest, SaveAsForTheEditWindowKeepsTheNameAndAnExistingFilesCase) {
-  block.flags = DialogIcoOnly;
+  block.icoOnly = true;
   block.name = "b.ico";
-  block.type = KindLibrary;
+  block.type = SourceKind::Library;
   int result = run([&] { return RunSaveAsDialog(nullptr, block); }, [&](const Controls& c) {
-    EXPECT_FALSE(c.type(KindLibrary)->isEnabled());
+    EXPECT_FALSE(c.type(SourceKind::Library)->isEnabled());
     EXPECT_EQ(c.edit()->text(), "b.ICO");
     c.ok()->click();
   });

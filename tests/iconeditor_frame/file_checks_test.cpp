@@ -23,13 +23,13 @@ TEST_F(RavelleFileChecks, WhatCanBeDoneWithAFile) {
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
   struct Case {
     std::string directory, name;
-    int flags;
+    AccessSet flags;
   } cases[] = {
-      {folder(), "plain.ico", AccessExists | AccessRead | AccessWrite},
-      {folder(), "sub", AccessExists},    // not a file
-      {folder(), "pipe", AccessExists},   // opened by nobody, and no hang
-      {folder(), "new.ico", AccessRead | AccessWrite},
-      {folder() + "missing/", "new.ico", 0},
+      {folder(), "plain.ico", {Access::Exists, Access::Read, Access::Write}},
+      {folder(), "sub", {Access::Exists}},   // not a file
+      {folder(), "pipe", {Access::Exists}},  // opened by nobody, and no hang
+      {folder(), "new.ico", {Access::Read, Access::Write}},
+      {folder() + "missing/", "new.ico", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(FileAccess(c.directory, c.name), c.flags) << c.name;
   EXPECT_FALSE(tavix_test::fileExists(dir / "new.ico")) << "made to find out, and removed";
@@ -37,8 +37,8 @@ TEST_F(RavelleFileChecks, WhatCanBeDoneWithAFile) {
 
 TEST_F(RavelleFileChecks, CheckFileSaysWhatIsWrong) {
   dir.write("here.rvl", "x");
-  EXPECT_EQ(CheckFile(ui, folder(), "gone.rvl", AccessExists), AccessRead | AccessWrite);
-  EXPECT_EQ(CheckFile(ui, folder() + "missing/", "x.rvl", AccessWrite), 0);
+  EXPECT_EQ(CheckFile(ui, folder(), "gone.rvl", {Access::Exists}), (AccessSet{Access::Read, Access::Write}));
+  EXPECT_EQ(CheckFile(ui, folder() + "missing/", "x.rvl", {Access::Write}), AccessSet{});
   ASSERT_EQ(ui.shown.size(), 2u);
   EXPECT_EQ(ui.shown[0].text, "File does not exist: " + folder() + "gone.rvl");
   EXPECT_EQ(ui.shown[0].caption, "File Check");
@@ -48,14 +48,17 @@ TEST_F(RavelleFileChecks, CheckFileSaysWhatIsWrong) {
 
   ui.shown.clear();
   ui.answers = {Answer::Yes, Answer::No, Answer::Cancel};
-  const int exists = AccessExists | AccessRead | AccessWrite;
-  EXPECT_EQ(CheckFile(ui, folder(), "here.rvl", AccessAppend), exists | AccessAppend);
-  EXPECT_EQ(CheckFile(ui, folder(), "here.rvl", AccessAppend), exists);
-  EXPECT_EQ(CheckFile(ui, folder(), "here.rvl", AccessAppend), exists | AccessCancelled);
+  const AccessSet exists{Access::Exists, Access::Read, Access::Write};
+  EXPECT_EQ(CheckFile(ui, folder(), "here.rvl", {Access::Append}),
+            (AccessSet{Access::Exists, Access::Read, Access::Write, Access::Append}));
+  EXPECT_EQ(CheckFile(ui, folder(), "here.rvl", {Access::Append}), exists);
+  EXPECT_EQ(CheckFile(ui, folder(), "here.rvl", {Access::Append}),
+            (AccessSet{Access::Exists, Access::Read, Access::Write, Access::Cancelled}));
   ASSERT_EQ(ui.shown.size(), 3u);
   EXPECT_EQ(ui.shown[0].text, "File " + folder() + "here.rvl already exists.\n\nAppend? (Else overwrite)");
   EXPECT_EQ(ui.shown[0].buttons, Buttons::YesNoCancel);
-  EXPECT_EQ(CheckFile(ui, folder(), "new.rvl", AccessAppend), AccessRead | AccessWrite) << "nothing to append to";
+  EXPECT_EQ(CheckFile(ui, folder(), "new.rvl", {Access::Append}), (AccessSet{Access::Read, Access::Write}))
+      << "nothing to append to";
   EXPECT_EQ(ui.shown.size(), 3u);
 }
 

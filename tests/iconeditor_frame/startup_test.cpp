@@ -35,7 +35,7 @@ TEST_F(RavelleStartupTest, NoFileOpensOneScratchPreview) {
   EXPECT_EQ(openWindows(), 1);
   ASSERT_NE(Windows().previews[0], nullptr);
   EXPECT_EQ(Windows().previews[0]->windowTitle(), "Ravelle - [Scratch]");
-  EXPECT_EQ(Windows().slotTable[0].kind, KindScratch);
+  EXPECT_EQ(Windows().slotTable[0].kind, SourceKind::Scratch);
 }
 
 TEST_F(RavelleStartupTest, AnIcoFileOpensOnlyTheEditWindowWithIt) {
@@ -63,8 +63,8 @@ TEST_F(RavelleStartupTest, ADosFormPathIsFoundWithoutRegardToCase) {
 TEST_F(RavelleStartupTest, LibrariesAndArchivesOpenOnlyAPreviewWindow) {
   struct Case {
     const char* name;
-    int kind;
-  } cases[] = {{"lib.rvl", KindLibrary}, {"pack.RVZ", KindRvz}, {"icons.zip", KindZip}};
+    SourceKind kind;
+  } cases[] = {{"lib.rvl", SourceKind::Library}, {"pack.RVZ", SourceKind::Rvz}, {"icons.zip", SourceKind::Zip}};
   for (const Case& c : cases) {
     std::string path = dir.write(c.name, "x");
     ASSERT_TRUE(OpenCommandLineFile(path)) << c.name;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 
 #include "iconeditor/dialogs/dialog_templates.h"
 #include "iconeditor/frame/commands.h"
@@ -38,9 +39,9 @@ class PreviewDialogsTest : public FrameTest {
   ~PreviewDialogsTest() override { zip::AbandonArchiver(); }
 
   // Answers the next file dialog: a type button (or none), a name, OK.
-  void inDialog(int type, const std::string& name) {
+  void inDialog(std::optional<SourceKind> type, const std::string& name) {
     tavix_test::whenModal([type, name](QWidget* d) {
-      if (type >= 0) d->findChild<QRadioButton*>(QStringLiteral("control%1").arg(typeControl(type)))->click();
+      if (type) d->findChild<QRadioButton*>(QStringLiteral("control%1").arg(typeControl(*type)))->click();
       d->findChild<QLineEdit*>(QStringLiteral("control%1").arg(ControlFileName))->setText(QString::fromStdString(name));
       d->findChild<QPushButton*>(QStringLiteral("control%1").arg(ControlOk))->click();
     });
@@ -60,26 +61,26 @@ class PreviewDialogsTest : public FrameTest {
 
 TEST_F(PreviewDialogsTest, OpenALibrarySaveItAsAnRvzAndOpenThat) {
   dir.write("lib/set.rvl", bytes(rvlFile({{"two", 0, sampleIcon(2)}, {"one", 0, sampleIcon(1)}})));
-  inDialog(KindLibrary, dir / "lib/set.rvl");
+  inDialog(SourceKind::Library, dir / "lib/set.rvl");
   w->command(CmdPreviewOpen);
-  EXPECT_EQ(w->data().kind, KindLibrary);
+  EXPECT_EQ(w->data().kind, SourceKind::Library);
   EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(w->windowTitle(), "Ravelle - .../set.rvl");
 
-  inDialog(KindRvz, dir / "lib/pack.rvz");
+  inDialog(SourceKind::Rvz, dir / "lib/pack.rvz");
   w->command(CmdPreviewSaveAs);
   waitForArchiver();
-  EXPECT_EQ(w->data().kind, KindRvz);
+  EXPECT_EQ(w->data().kind, SourceKind::Rvz);
   EXPECT_EQ(w->data().sourceFile, "pack.rvz");
   EXPECT_FALSE(w->data().contentsChanged);
   ASSERT_TRUE(fs::exists(dir / "lib/pack.rvz"));
 
   w->command(CmdNewScratch);
   EXPECT_EQ(w->data().count(), 0);
-  inDialog(KindRvz, dir / "lib/pack.rvz");
+  inDialog(SourceKind::Rvz, dir / "lib/pack.rvz");
   w->command(CmdPreviewOpen);
   waitForArchiver();
-  EXPECT_EQ(w->data().kind, KindRvz);
+  EXPECT_EQ(w->data().kind, SourceKind::Rvz);
   EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(w->windowTitle(), "Ravelle - .../pack.rvz");
 }
@@ -87,10 +88,10 @@ TEST_F(PreviewDialogsTest, OpenALibrarySaveItAsAnRvzAndOpenThat) {
 TEST_F(PreviewDialogsTest, MoveToWritesAnIcoAndDeletesTheSource) {
   dir.write("lib/set.rvl", bytes(rvlFile({{"one", 0, sampleIcon(1)}})));
   dir.dir("out");
-  inDialog(KindLibrary, dir / "lib/set.rvl");
+  inDialog(SourceKind::Library, dir / "lib/set.rvl");
   w->command(CmdPreviewOpen);
   w->select(0);
-  inDialog(-1, dir / "out/moved.ico");
+  inDialog(std::nullopt, dir / "out/moved.ico");
   w->command(CmdMoveTo);
   EXPECT_TRUE(fs::exists(dir / "out/moved.ico"));
   EXPECT_EQ(names(), std::vector<std::string>{"~DELETED"});

@@ -52,7 +52,7 @@ class PreviewWindowTest : public FrameTest {
     return Windows().previews[static_cast<size_t>(slot)];
   }
   // Shows a folder, library or archive of the scratch directory in a window.
-  PreviewWindow* show(int slot, const std::string& folder, const std::string& file, int kind) {
+  PreviewWindow* show(int slot, const std::string& folder, const std::string& file, SourceKind kind) {
     PreviewWindow* w = open(slot);
     PreviewSlot& s = w->data();
     s.kind = kind;
@@ -83,7 +83,7 @@ class PreviewWindowTest : public FrameTest {
 
 TEST_F(PreviewWindowTest, AFolderOfIcoFilesSortedAndThe401stLeftOut) {
   for (int i = 400; i >= 0; --i) dir.write("many/i" + std::to_string(1000 + i) + ".ico", ico(i));
-  PreviewWindow* w = show(0, "many", "*.ico", KindIco);
+  PreviewWindow* w = show(0, "many", "*.ico", SourceKind::Ico);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"More than 400 icons found!"});
   ASSERT_EQ(w->data().count(), 400);
   EXPECT_EQ(w->data().entries.front().name, "i1000.ico");
@@ -111,7 +111,7 @@ TEST_F(PreviewWindowTest, AFolderOfIcoFilesSortedAndThe401stLeftOut) {
 
 TEST_F(PreviewWindowTest, ALibraryKeepsDeletedRecordsInPlace) {
   dir.write("lib/set.rvl", bytes(rvlFile({{"b", 0, sampleIcon(1)}, {"~DELETED", 0, sampleIcon(2)}, {"a", 0, sampleIcon(3)}})));
-  PreviewWindow* w = show(0, "lib", "set.rvl", KindLibrary);
+  PreviewWindow* w = show(0, "lib", "set.rvl", SourceKind::Library);
   EXPECT_EQ(names(w), (std::vector<std::string>{"a", "b", "~DELETED"}));
 
   w->select(1);
@@ -133,8 +133,8 @@ TEST_F(PreviewWindowTest, ALibraryKeepsDeletedRecordsInPlace) {
 TEST_F(PreviewWindowTest, DropsMoveOrWithShiftCopy) {
   icoFiles("a", {"one.ico", "two.ico"});
   dir.dir("b");
-  PreviewWindow* from = show(0, "a", "*.ico", KindIco);
-  PreviewWindow* to = show(1, "b", "*.ico", KindIco);
+  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
+  PreviewWindow* to = show(1, "b", "*.ico", SourceKind::Ico);
   from->select(0);
   to->dropIcon(0, QPoint(1, 1), false);
   EXPECT_EQ(names(to), std::vector<std::string>{"one.ico"});
@@ -152,7 +152,7 @@ TEST_F(PreviewWindowTest, DropsMoveOrWithShiftCopy) {
 
   // Out of a library, a move marks the record.
   dir.write("lib/l.rvl", bytes(rvlFile({{"rec", 0, sampleIcon(5)}})));
-  PreviewWindow* lib = show(2, "lib", "l.rvl", KindLibrary);
+  PreviewWindow* lib = show(2, "lib", "l.rvl", SourceKind::Library);
   lib->select(0);
   to->dropIcon(2, QPoint(1, 1), false);
   EXPECT_EQ(names(to), (std::vector<std::string>{"one.ico", "rec.ico", "two.ico"}));
@@ -168,8 +168,8 @@ TEST_F(PreviewWindowTest, DropsMoveOrWithShiftCopy) {
 TEST_F(PreviewWindowTest, ADragShowsWhereItWouldDropAndDropsThere) {
   icoFiles("a", {"one.ico", "two.ico"});
   dir.dir("b");
-  PreviewWindow* from = show(0, "a", "*.ico", KindIco);
-  PreviewWindow* to = show(1, "b", "*.ico", KindIco);
+  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
+  PreviewWindow* to = show(1, "b", "*.ico", SourceKind::Ico);
   from->setGeometry(0, 0, 400, 300);
   to->setGeometry(500, 0, 400, 300);
   QCoreApplication::processEvents();
@@ -212,8 +212,8 @@ TEST_F(PreviewWindowTest, ADragShowsWhereItWouldDropAndDropsThere) {
 TEST_F(PreviewWindowTest, ADropOnALibraryReplacesOrAppends) {
   icoFiles("a", {"new.ico"});
   dir.write("lib/l.rvl", bytes(rvlFile({{"old", 0, sampleIcon(7)}})));
-  PreviewWindow* from = show(0, "a", "*.ico", KindIco);
-  PreviewWindow* to = show(1, "lib", "l.rvl", KindLibrary);
+  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
+  PreviewWindow* to = show(1, "lib", "l.rvl", SourceKind::Library);
   from->select(0);
   QPoint onFirst(to->grid().cell.cellWidth / 2, to->grid().cell.rowHeight / 2);
 
@@ -249,8 +249,8 @@ TEST_F(PreviewWindowTest, AnExecutableTakesAnIconOnlyOverOneOfItsOwnInPlace) {
   dir.write("exe/app.exe", bytes(ne.build()));
   std::string before = dir.read("exe/app.exe");
   icoFiles("a", {"new.ico"});
-  PreviewWindow* from = show(0, "a", "*.ico", KindIco);
-  PreviewWindow* exe = show(1, "exe", "app.exe", KindExecutable);
+  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
+  PreviewWindow* exe = show(1, "exe", "app.exe", SourceKind::Executable);
   ASSERT_EQ(names(exe), (std::vector<std::string>{"1", "2"}));
   from->select(0);
 
@@ -280,7 +280,7 @@ TEST_F(PreviewWindowTest, AnExecutableTakesAnIconOnlyOverOneOfItsOwnInPlace) {
 
 TEST_F(PreviewWindowTest, RenameRefusesAnExistingIcoName) {
   icoFiles("a", {"a.ico", "b.ico"});
-  PreviewWindow* w = show(0, "a", "*.ico", KindIco);
+  PreviewWindow* w = show(0, "a", "*.ico", SourceKind::Ico);
   answerBoxes();
   auto renameTo = [&](const QString& name) {
     tavix_test::whenModal([&](QWidget* d) {
@@ -306,7 +306,7 @@ TEST_F(PreviewWindowTest, ClosingAScratchWithIconsAsksWithItsNumber) {
   icoFiles("a", {"x.ico"});
   PreviewWindow* scratch = open(0);
   EXPECT_EQ(scratch->windowTitle(), "Ravelle - [Scratch]");
-  show(1, "a", "*.ico", KindIco)->select(0);
+  show(1, "a", "*.ico", SourceKind::Ico)->select(0);
   scratch->dropIcon(1, QPoint(1, 1), true);
   EXPECT_EQ(names(scratch), std::vector<std::string>{"x"});
   EXPECT_TRUE(fs::exists(dir / ("temp/" + std::string("'Scratch.1'"))));
@@ -328,11 +328,11 @@ TEST_F(PreviewWindowTest, ClosingAScratchWithIconsAsksWithItsNumber) {
 TEST_F(PreviewWindowTest, AZipWindowDeletesAndSavesBackToItsArchive) {
   std::string a = ico(1), b = ico(2), c = ico(3);
   dir.write("z/set.zip", zipArchive({{"A.ICO", a}, {"b.ico", b}, {"c.ico", c}, {"notes.txt", "x"}}));
-  PreviewWindow* w = show(0, "z", "set.zip", KindZip);
+  PreviewWindow* w = show(0, "z", "set.zip", SourceKind::Zip);
   EXPECT_NE(zip::ZipBusy(), 0);
   waitForArchiver();
   EXPECT_EQ(names(w), (std::vector<std::string>{"a.ico", "b.ico", "c.ico"}));
-  EXPECT_EQ(w->data().kind, KindZip);
+  EXPECT_EQ(w->data().kind, SourceKind::Zip);
   EXPECT_EQ(w->windowTitle(), QString::fromStdString("Ravelle - .../set.zip"));
 
   w->select(0);
@@ -347,20 +347,20 @@ TEST_F(PreviewWindowTest, AZipWindowDeletesAndSavesBackToItsArchive) {
   waitForArchiver();
   settle();
   EXPECT_EQ(Windows().previews[0], nullptr);
-  PreviewWindow* again = show(2, "z", "set.zip", KindZip);
+  PreviewWindow* again = show(2, "z", "set.zip", SourceKind::Zip);
   waitForArchiver();
   EXPECT_EQ(names(again), (std::vector<std::string>{"b.ico", "c.ico"}));
 }
 
 TEST_F(PreviewWindowTest, WhileAnArchiverRunsClicksAndKeysOnlyBeep) {
   icoFiles("a", {"a.ico", "b.ico"});
-  PreviewWindow* w = show(0, "a", "*.ico", KindIco);
+  PreviewWindow* w = show(0, "a", "*.ico", SourceKind::Ico);
   w->select(1);
   std::string bin = dir.dir("bin");
   dir.write("bin/unzip", "#!/bin/sh\nexec /bin/sleep 30\n", 0755);
   env.set("PATH", bin);
   PreviewWindow* other = open(1);
-  ASSERT_TRUE(zip::ExtractArchive(*other, dir / "a/", "none.zip", KindZip, true));
+  ASSERT_TRUE(zip::ExtractArchive(*other, dir / "a/", "none.zip", SourceKind::Zip, true));
   ASSERT_NE(zip::ZipBusy(), 0);
 
   int before = preview::BeepsSoFar();
@@ -384,7 +384,7 @@ TEST_F(PreviewWindowTest, InstallPutsTheIconIntoALauncher) {
     return launcher;
   });
   icoFiles("a", {"pen.ico"});
-  PreviewWindow* w = show(0, "a", "*.ico", KindIco);
+  PreviewWindow* w = show(0, "a", "*.ico", SourceKind::Ico);
   answerBoxes(QMessageBox::Ok);
   w->command(CmdPreviewInstall);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Ready to install icon " + (dir / "a/pen.ico") +
@@ -394,7 +394,7 @@ TEST_F(PreviewWindowTest, InstallPutsTheIconIntoALauncher) {
 
   // A library icon must first become an ICO file; a deleted one cannot.
   dir.write("lib/l.rvl", bytes(rvlFile({{"x", 0, sampleIcon(1)}, {"~DELETED", 0, sampleIcon(2)}})));
-  PreviewWindow* lib = show(1, "lib", "l.rvl", KindLibrary);
+  PreviewWindow* lib = show(1, "lib", "l.rvl", SourceKind::Library);
   boxes.clear();
   answerBoxes(QMessageBox::Cancel);
   lib->select(0);
@@ -408,7 +408,7 @@ TEST_F(PreviewWindowTest, InstallPutsTheIconIntoALauncher) {
 
 TEST_F(PreviewWindowTest, EditingAnIconLinksItAndChangingItUnlinks) {
   icoFiles("a", {"a.ico", "b.ico", "c.ico"});
-  PreviewWindow* w = show(0, "a", "*.ico", KindIco);
+  PreviewWindow* w = show(0, "a", "*.ico", SourceKind::Ico);
   w->select(1);
   w->command(CmdEditIcon);
   EditWindow* edit = Windows().edit;
@@ -437,7 +437,7 @@ TEST_F(PreviewWindowTest, MenuStatesFollowWhatIsShown) {
   EXPECT_TRUE(w->menuItem(CmdRefresh)->isEnabled()) << "the scratch library can be read again";
 
   icoFiles("a", {"a.ico"});
-  PreviewWindow* v = show(1, "a", "*.ico", KindIco);
+  PreviewWindow* v = show(1, "a", "*.ico", SourceKind::Ico);
   v->menu().popup(1)->aboutToShow();
   for (int id : {CmdRename, CmdCopyTo, CmdMoveTo, CmdDelete, CmdEditIcon, CmdPreviewInstall})
     EXPECT_TRUE(v->menuItem(id)->isEnabled()) << id;

@@ -31,8 +31,8 @@ class FakeWindow : public ArchiveWindow {
   IconWorkspace& workspace() override { return ws_; }
   SlotTable& slotTable() override { return table_; }
   std::string temporaryDirectory() const override { return temp_; }
-  void startPollTimer(int id) override { timers.push_back(id); }
-  void stopPollTimer(int) override {}
+  void startPollTimer(const PollJob& job) override { timers.push_back(job); }
+  void stopPollTimer(const PollJob&) override {}
   void postCommand(int id, long param) override { posted.emplace_back(id, param); }
   void setBusyCursor(bool) override {}
   void clearClient() override {}
@@ -40,7 +40,7 @@ class FakeWindow : public ArchiveWindow {
   void titleFromSource() override { ++titles; }
   std::optional<bool> checkArchiveTarget(std::string_view) override { return appendAnswer; }
 
-  std::vector<int> timers;
+  std::vector<PollJob> timers;
   std::vector<std::pair<int, long>> posted;
   int titles = 0;
   std::optional<bool> appendAnswer = false;
@@ -56,8 +56,8 @@ class ZipJobsTest : public SlotTest {
   ZipJobsTest() {
     SetEventWaiter([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      int id = 0;
-      if (ArchiveWindow* w = RunningJobWindow(&id)) PollArchiver(*w, id);
+      PollJob polled;
+      if (ArchiveWindow* w = RunningJobWindow(&polled)) PollArchiver(*w, polled);
     });
   }
   ~ZipJobsTest() override {
@@ -71,7 +71,7 @@ class ZipJobsTest : public SlotTest {
     for (int i = 0; i < n; ++i)
       writeFile(dir.file(folder + "/i" + std::to_string(i) + ".ico"), icoFile({icoImage(sampleIcon(i), DefaultColorTable)}));
     slot() = PreviewSlot();
-    slot().kind = KindIco;
+    slot().kind = SourceKind::Ico;
     slot().displayDirectory = slot().sourceDirectory = dir.file(folder) + "/";
     slot().displayFile = slot().sourceFile = "*.ico";
     ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
@@ -85,24 +85,24 @@ class ZipJobsTest : public SlotTest {
     ASSERT_EQ(id, kRefreshCommand);
     if (param == kRefreshFromArchive) {
       open(slot().sourceFile, slot().kind);
-    } else if (slot().kind == KindZip) {
+    } else if (slot().kind == SourceKind::Zip) {
       ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
     } else {
-      ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+      ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
     }
   }
 
-  void open(const std::string& archive, int kind) {
+  void open(const std::string& archive, SourceKind kind) {
     slot().sourceDirectory = dir.path();
     slot().sourceFile = archive;
     ASSERT_TRUE(ExtractArchive(window, dir.path(), archive, kind, true));
-    EXPECT_EQ(window.timers.back(), kind + kPollExtractShown);
+    EXPECT_EQ(window.timers.back(), (PollJob{PollWork::ExtractShown, kind}));
     EXPECT_NE(ZipBusy(), 0);
     WaitForArchiver();
     EXPECT_EQ(ZipBusy(), 0);
   }
 
-  void save(const std::string& archive, int kind) {
+  void save(const std::string& archive, SourceKind kind) {
     ASSERT_TRUE(WriteArchive(window, dir.path(), archive, kind));
     slot().sourceDirectory = dir.path();
     slot().sourceFile = archive;
@@ -118,25 +118,25 @@ class ZipJobsTest : public SlotTest {
 
 TEST_F(ZipJobsTest, ZipRoundTripOpenDeleteSaveBackReopen) {
   showIcoFolder(3);
-  save("set.zip", KindZip);
-  EXPECT_EQ(slot().kind, KindZip);
+  save("set.zip", SourceKind::Zip);
+  EXPECT_EQ(slot().kind, SourceKind::Zip);
   EXPECT_EQ(window.posted.back().second, 0) << "a new archive: the folder it was made from is read again";
   refreshAsPosted();
 
   EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i1.ico", "i2.ico"}));
-  EXPECT_EQ(slot().kind, KindZip);
+  EXPECT_EQ(slot().kind, SourceKind::Zip);
   EXPECT_EQ(slot().displayDirectory, slotFolder());
 
   // Delete as the window does: the member from the archive, the unpacked copy.
   ASSERT_TRUE(DeleteFromArchive(window, "i1.ico"));
   WaitForArchiver();
   fs::remove(slotFolder() + "i1.ico");
-  save("set.zip", KindZip);  // its own archive: rebuilt from the folder
+  save("set.zip", SourceKind::Zip);  // its own archive: rebuilt from the folder
   refreshAsPosted();
   EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i2.ico"}));
 
   slot() = PreviewSlot();
-  open("set.zip", KindZip);
+  open("set.zip", SourceKind::Zip);
   EXPECT_EQ(window.titles, 1);
   EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i2.ico"}));
   EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(2), DefaultColorTable));
@@ -145,11 +145,11 @@ TEST_F(ZipJobsTest, ZipRoundTripOpenDeleteSaveBackReopen) {
 
 TEST_F(ZipJobsTest, RvzHoldsOneLibraryOfItsBaseName) {
   writeFile(dir.file("lib.rvl"), rvlFile({{"one", 0, sampleIcon(1)}, {"two", 0, sampleIcon(2)}}));
-  show("lib.rvl", KindLibrary);
-  ASSERT_TRUE(ReadLibrary(ws, table, 0, KindLibrary));
+  show("lib.rvl", SourceKind::Library);
+  ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   IconImage one = *slot().entries[0].image;
   slot().entries[1].name = "~DELETED";
-  save("Pack.v2.rvz", KindRvz);
+  save("Pack.v2.rvz", SourceKind::Rvz);
   EXPECT_EQ(slot().displayFile, "pack.rvl");
   refreshAsPosted();
   EXPECT_EQ(names(), std::vector<std::string>{"one"});
@@ -160,15 +160,15 @@ TEST_F(ZipJobsTest, RvzHoldsOneLibraryOfItsBaseName) {
   EXPECT_EQ(tavix_test::readFile(list), "pack.rvl\n");
 
   slot() = PreviewSlot();
-  open("Pack.v2.rvz", KindRvz);
-  EXPECT_EQ(slot().kind, KindRvz);
+  open("Pack.v2.rvz", SourceKind::Rvz);
+  EXPECT_EQ(slot().kind, SourceKind::Rvz);
   EXPECT_EQ(names(), std::vector<std::string>{"one"});
   EXPECT_EQ(*slot().entries[0].image, one);
 }
 
 TEST_F(ZipJobsTest, AppendingAddsToTheArchiveThere) {
   showIcoFolder(1, "a");
-  save("both.zip", KindZip);
+  save("both.zip", SourceKind::Zip);
   refreshAsPosted();
   showIcoFolder(3, "b");
   for (auto& e : slot().entries) e.name = "b" + e.name;  // other names than the archive's
@@ -177,7 +177,7 @@ TEST_F(ZipJobsTest, AppendingAddsToTheArchiveThere) {
   fs::rename(dir.file("b/i2.ico"), dir.file("b/bi2.ico"));
   for (auto& e : slot().entries) e.hostPath.clear();
   window.appendAnswer = true;
-  save("both.zip", KindZip);
+  save("both.zip", SourceKind::Zip);
   ASSERT_EQ(window.posted.back().second, kRefreshFromArchive) << "an archive added to is unpacked again";
   refreshAsPosted();
   EXPECT_EQ(names(), (std::vector<std::string>{"bi0.ico", "bi1.ico", "bi2.ico", "i0.ico"}));
@@ -188,19 +188,19 @@ TEST_F(ZipJobsTest, NamesReachTheArchiverAsTheyAre) {
   std::string folder = "a b;$(touch pwned)";
   fs::create_directories(dir.file(folder));
   showIcoFolder(2);
-  ASSERT_TRUE(WriteArchive(window, dir.file(folder) + "/", "-o x.zip", KindZip));
+  ASSERT_TRUE(WriteArchive(window, dir.file(folder) + "/", "-o x.zip", SourceKind::Zip));
   WaitForArchiver();
   EXPECT_TRUE(fs::exists(dir.file(folder + "/-o x.zip")));
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(dir.file(folder + "/pwned")));
   slot().sourceDirectory = dir.file(folder) + "/";
   slot().sourceFile = "-o x.zip";
-  ASSERT_TRUE(ExtractArchive(window, slot().sourceDirectory, slot().sourceFile, KindZip, true));
+  ASSERT_TRUE(ExtractArchive(window, slot().sourceDirectory, slot().sourceFile, SourceKind::Zip, true));
   WaitForArchiver();
   EXPECT_EQ(slot().count(), 2);
   ASSERT_TRUE(DeleteFromArchive(window, "*.ico"));  // a name, not a pattern: deletes nothing
   WaitForArchiver();
-  ASSERT_TRUE(ExtractArchive(window, slot().sourceDirectory, slot().sourceFile, KindZip, true));
+  ASSERT_TRUE(ExtractArchive(window, slot().sourceDirectory, slot().sourceFile, SourceKind::Zip, true));
   WaitForArchiver();
   EXPECT_EQ(slot().count(), 2);
 }
@@ -216,7 +216,7 @@ TEST_F(ZipJobsTest, MembersLandOnlyInTheExtractionFolder) {
                                     {"sub/dir/deep.ico", ico},
                                     {"link.ico", outside, true},
                                     {"plain.ico", ico}}));
-  open("hostile.zip", KindZip);
+  open("hostile.zip", SourceKind::Zip);
   EXPECT_EQ(names(), (std::vector<std::string>{"absolute-" + std::to_string(::getpid()) + ".ico", "climb.ico",
                                                "deep.ico", "plain.ico"}));
   EXPECT_FALSE(fs::exists(dir.file("climb.ico")));
@@ -238,7 +238,7 @@ std::string fakeArchiver(const TempDir& at, const std::string& name, const std::
 
 TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
   showIcoFolder(2);
-  save("set.zip", KindZip);
+  save("set.zip", SourceKind::Zip);
   refreshAsPosted();
   std::string before = tavix_test::readFile(dir.file("set.zip"));
   fs::remove(slotFolder() + "i0.ico");
@@ -247,7 +247,7 @@ TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
   // This zip spoils the archive it is given ($6, after -q -j -D -nw -u), then fails.
   env.set("PATH", fakeArchiver(temp, "zip", "echo junk > \"$6\"; exit 15") +
                       ":/usr/bin:/bin");
-  ASSERT_TRUE(WriteArchive(window, dir.path(), "set.zip", KindZip));
+  ASSERT_TRUE(WriteArchive(window, dir.path(), "set.zip", SourceKind::Zip));
   WaitForArchiver();
   EXPECT_EQ(ui.texts().back(), text::kZipFailed);
   EXPECT_EQ(tavix_test::readFile(dir.file("set.zip")), before);
@@ -261,9 +261,9 @@ TEST_F(ZipJobsTest, StartFailuresAndTheWaitLimit) {
   TempDir emptyPath;
   env.set("PATH", emptyPath.path());
   showIcoFolder(1);
-  EXPECT_FALSE(ExtractArchive(window, dir.path(), "none.zip", KindZip, true));
-  EXPECT_FALSE(WriteArchive(window, dir.path(), "new.zip", KindZip));
-  slot().kind = KindZip;
+  EXPECT_FALSE(ExtractArchive(window, dir.path(), "none.zip", SourceKind::Zip, true));
+  EXPECT_FALSE(WriteArchive(window, dir.path(), "new.zip", SourceKind::Zip));
+  slot().kind = SourceKind::Zip;
   slot().sourceDirectory = dir.path();
   slot().sourceFile = "new.zip";
   EXPECT_FALSE(DeleteFromArchive(window, "i0.ico"));
@@ -275,12 +275,12 @@ TEST_F(ZipJobsTest, StartFailuresAndTheWaitLimit) {
 
   ui.shown.clear();
   env.set("PATH", fakeArchiver(temp, "unzip", "exec /bin/sleep 60"));
-  ASSERT_TRUE(ExtractArchive(window, dir.path(), "none.zip", KindZip, true));
-  int id = window.timers.back();
-  for (int i = 0; i < kPollLimit && ZipBusy(); ++i) PollArchiver(window, id);
+  ASSERT_TRUE(ExtractArchive(window, dir.path(), "none.zip", SourceKind::Zip, true));
+  PollJob polled = window.timers.back();
+  for (int i = 0; i < kPollLimit && ZipBusy(); ++i) PollArchiver(window, polled);
   EXPECT_TRUE(ui.shown.empty()) << "still waiting after 100 polls";
   EXPECT_EQ(ui.statuses.back(), std::string(text::kWaitingForZip) + "101");
-  PollArchiver(window, id);
+  PollArchiver(window, polled);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(text::kZipMayHaveFailed)});
   EXPECT_EQ(ZipBusy(), 0);
   EXPECT_EQ(RunningJobWindow(), nullptr);
