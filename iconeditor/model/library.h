@@ -25,15 +25,12 @@ bool ReadLibrary(IconWorkspace& workspace, SlotTable& table, int slot, SourceKin
 
 // Writes every entry of the slot except deleted ones as an RVL library into
 // directory + file, asking whether to append to or overwrite an existing
-// one. A library written over the slot's own file goes through a temporary
-// file beside it, so a failure leaves the original as it was. On success the
-// slot shows the written library.
+// one. A library written whole (over the slot's own file, overwritten, or
+// new) is put together beside the target and replaces it only when every
+// record is in it, so a failure leaves the original as it was; the new file
+// keeps the old one's mode bits. On success the slot shows the written
+// library.
 bool WriteLibrary(IconWorkspace& workspace, SlotTable& table, int slot, std::string_view directory,
                   std::string_view file, bool fresh);
-
-// The temporary name a library written over itself goes through: the first
-// character of the host (UTF-8) file name replaced by "!" when it is "$", by
-// "$" otherwise.
-std::string temporaryLibraryName(std::string_view file);
 
 }  // namespace icon

@@ -1,12 +1,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "base/replacement_file.h"
 #include "iconeditor/model/bits_conversion.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
@@ -31,57 +30,70 @@ std::string recordNameOf(std::string_view name) {
   return std::string(name.substr(0, std::min(name.find('.'), static_cast<size_t>(kRecordNameSize))));
 }
 
+// Where the records go: appended to a library that stays where it is, or a
+// new file beside the target that replaces it whole once every record is in
+// it (a failure part-way leaves the old file, and the mode bits carry over).
+class LibraryOutput {
+ public:
+  void appendTo(IconFile file) {
+    position_ = file.size();
+    file.seek(position_);
+    append_ = std::move(file);
+  }
+  bool replace(const std::string& host) {
+    position_ = 0;
+    return whole_.begin(host, 0666);
+  }
+  uint64_t position() const { return position_; }
+  bool write(const void* data, size_t length) {
+    bool ok = append_ ? append_->writeExact(data, length) : whole_.writeAt(position_, data, length);
+    if (ok) position_ += length;
+    return ok;
+  }
+  // The records are all there: the new file takes the target's place.
+  bool finish() {
+    if (!append_) return whole_.commit();
+    append_.reset();
+    return true;
+  }
+
+ private:
+  std::optional<IconFile> append_;
+  base::ReplacementFile whole_;
+  uint64_t position_ = 0;
+};
+
 enum class OpenResult { Opened, Cancelled, Failed };
 
-// Opens an existing library for appending or rewriting, as the user decides,
-// or creates it. Leaves the file positioned where the records go.
-OpenResult openTarget(Ui& ui, const std::string& host, bool appendOnly, std::optional<IconFile>& file) {
-  if (!appendOnly) file = IconFile::open(host, IconFile::Mode::ReadWrite);
-  if (file) {
+// An existing library is appended to or replaced, as the user decides; a
+// file that is none is replaced when the user allows it; a missing one is
+// made. With appendOnly an existing file is appended to without a question.
+OpenResult openTarget(Ui& ui, const std::string& host, bool appendOnly, LibraryOutput& out) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return out.replace(host) ? OpenResult::Opened : OpenResult::Failed;
+  std::optional<IconFile> file = IconFile::open(host, IconFile::Mode::ReadWrite);
+  if (!file) return OpenResult::Failed;
+  if (!appendOnly) {
     char sig[2] = {};
     bool isLibrary = file->readExact(sig, 2) && isSignature(sig, kRvlSignature);
-    bool truncate;
+    bool replace;
     if (isLibrary) {
       Answer a = ui.ask(text::kLibraryExists, text::kCaptionSaveAsLibrary, Buttons::YesNoCancel, Answer::Yes);
       if (a == Answer::Cancel) return OpenResult::Cancelled;
-      truncate = a == Answer::No;
+      replace = a == Answer::No;
     } else {
       if (ui.ask(text::kNotALibrary, text::kCaptionWarning, Buttons::OkCancel, Answer::Cancel) != Answer::Ok) {
         return OpenResult::Cancelled;
       }
-      truncate = true;
+      replace = true;
     }
-    if (truncate && !file->truncate(0)) return OpenResult::Failed;
-  } else {
-    file = IconFile::open(host, IconFile::Mode::CreateKeep);
-    if (!file) return OpenResult::Failed;
+    if (replace) {
+      file.reset();
+      return out.replace(host) ? OpenResult::Opened : OpenResult::Failed;
+    }
   }
-  file->seek(file->size());
+  out.appendTo(std::move(*file));
   return OpenResult::Opened;
-}
-
-}  // namespace
-
-std::string temporaryLibraryName(std::string_view file) {
-  if (file.empty()) return {};
-  // The first character, with all of its UTF-8 bytes.
-  size_t first = 1;
-  if (static_cast<unsigned char>(file[0]) >= 0xC0) {
-    while (first < file.size() && (static_cast<unsigned char>(file[first]) & 0xC0) == 0x80) ++first;
-  }
-  return std::string(file[0] == '$' ? "!" : "$") + std::string(file.substr(first));
-}
-
-namespace {
-
-// Where a library written over itself is put together: beside the file the
-// name leads to (through symbolic links), so the rename lands on it.
-std::pair<std::string, std::string> temporaryBeside(const std::string& host) {
-  std::error_code ec;
-  std::filesystem::path real = std::filesystem::canonical(host, ec);
-  if (ec) real = host;
-  std::filesystem::path temp = real.parent_path() / temporaryLibraryName(real.filename().string());
-  return {real.string(), temp.string()};
 }
 
 }  // namespace
@@ -93,31 +105,22 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
   std::string targetHost = hostPath(target);
   bool overSource = (directory == s.sourceDirectory && file == s.sourceFile) ||
                     sameFile(targetHost, hostPath(s.displayDirectory + s.displayFile));
-  std::string writeHost = targetHost;
-  if (overSource) std::tie(targetHost, writeHost) = temporaryBeside(targetHost);
-
-  std::optional<IconFile> out;
-  if (overSource) {
-    // Always a new temporary file: one left behind by a crash must not end
-    // up in front of the records.
-    out = IconFile::open(writeHost, IconFile::Mode::CreateTruncate);
-  } else {
-    OpenResult r = openTarget(ws.ui, writeHost, fresh, out);
-    if (r == OpenResult::Cancelled) return false;
-    if (r == OpenResult::Failed) out.reset();
-  }
-  if (!out) {
+  LibraryOutput out;
+  // Over its own source the library is always written afresh: the old file
+  // is read from while the new one is put together.
+  OpenResult opened = overSource ? (out.replace(targetHost) ? OpenResult::Opened : OpenResult::Failed)
+                                 : openTarget(ws.ui, targetHost, fresh, out);
+  if (opened == OpenResult::Cancelled) return false;
+  if (opened == OpenResult::Failed) {
     ws.ui.message(text::fillIn(text::kCannotWriteTo, {target}), "", BoxIcon::Stop);
     return false;
   }
 
   auto fail = [&] {
     ws.ui.message(text::fillIn(text::kErrorWritingTo, {target}), "", BoxIcon::Stop);
-    out.reset();
-    if (overSource) std::remove(writeHost.c_str());
     return false;
   };
-  if (out->tell() == 0 && !out->writeExact(kRvlSignature, sizeof kRvlSignature)) return fail();
+  if (out.position() == 0 && !out.write(kRvlSignature, sizeof kRvlSignature)) return fail();
 
   // New offsets and names take effect only once the whole library is written,
   // so a failure leaves the slot matching the file it still shows.
@@ -127,17 +130,15 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
     if (s.entries[i].deleted()) continue;
     if (!EnsureIconLoaded(ws, table, slot, i)) return fail();
     BitmapsToBits(ws, *s.entries[i].image);
-    if (out->tell() > UINT32_MAX) return fail();
+    if (out.position() > UINT32_MAX) return fail();
     std::string name = recordNameOf(s.entries[i].name);
-    written[i] = {static_cast<uint32_t>(out->tell()), name};
+    written[i] = {static_cast<uint32_t>(out.position()), name};
     uint8_t record[kRvlRecordSize];
     encodeRecordPrefix(name, ws.header.colors, record);
     std::copy(ws.bits.bytes.begin(), ws.bits.bytes.end(), record + kRecordPrefixSize);
-    if (!out->writeExact(record, sizeof record)) return fail();
+    if (!out.write(record, sizeof record)) return fail();
   }
-  out.reset();
-  // rename() replaces the original in one step: there is no moment without it.
-  if (overSource && std::rename(writeHost.c_str(), targetHost.c_str()) != 0) return fail();
+  if (!out.finish()) return fail();
 
   // Deleted entries have no record in the new file: they go from the slot too.
   std::vector<IconEntry> kept;

@@ -1,6 +1,9 @@
 // RVL and ICA libraries: reading them into a slot, writing a slot as RVL.
 #include "iconeditor/model/library.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -134,6 +137,20 @@ class IconWriteLibraryTest : public SlotTest {
     probe = PreviewSlot();
     return out;
   }
+  // The names the new version of a file is put together under, in the order
+  // they are tried.
+  std::string temporaryName(const std::string& file, int attempt) {
+    return dir.file("." + file + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+  }
+  // Files of the folder other than the given ones: temporaries left behind.
+  std::vector<std::string> othersThan(std::vector<std::string> expected) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      std::string name = e.path().filename().string();
+      if (std::find(expected.begin(), expected.end(), name) == expected.end()) out.push_back(name);
+    }
+    return out;
+  }
   IconImage pic(int seed, const ColorTable& t = DefaultColorTable) { return imageOf(sampleIcon(seed), t); }
 };
 
@@ -195,7 +212,7 @@ TEST_F(IconWriteLibraryTest, SavingOverItselfCompactsAwayDeletedRecords) {
   slot().entries[1].image.reset();
   ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "lib.rvl", false));
   EXPECT_TRUE(ui.shown.empty()) << "no question when writing over the source";
-  EXPECT_FALSE(std::filesystem::exists(dir.file("$ib.rvl")));
+  EXPECT_EQ(othersThan({"lib.rvl"}), std::vector<std::string>{}) << "no temporary left";
   auto c = contents("lib.rvl");
   ASSERT_EQ(c.size(), 2u);
   EXPECT_EQ(c[0].first, "a");
@@ -212,13 +229,13 @@ TEST_F(IconWriteLibraryTest, AFailedWriteOverItselfLeavesTheOriginal) {
   showLibrary("lib.rvl", {{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}});
   Bytes original = readFile(dir.file("lib.rvl"));
 
-  // The temporary name is taken by a directory: the write cannot start.
-  std::filesystem::create_directory(dir.file("$ib.rvl"));
+  // Every name the new file could take is a directory: the write cannot start.
+  for (int i = 0; i < 100; ++i) std::filesystem::create_directory(temporaryName("lib.rvl", i));
   EXPECT_FALSE(WriteLibrary(ws, table, 0, dir.path(), "lib.rvl", false));
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Cannot write to " + dir.path() + "lib.rvl");
   EXPECT_EQ(readFile(dir.file("lib.rvl")), original);
-  std::filesystem::remove(dir.file("$ib.rvl"));
+  for (int i = 0; i < 100; ++i) std::filesystem::remove(temporaryName("lib.rvl", i));
 
   // An icon that can no longer be read stops the write half-way.
   slot().entries[1].image.reset();
@@ -228,7 +245,7 @@ TEST_F(IconWriteLibraryTest, AFailedWriteOverItselfLeavesTheOriginal) {
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Error writing to " + dir.path() + "lib.rvl");
   EXPECT_EQ(readFile(dir.file("lib.rvl")), original);
-  EXPECT_FALSE(std::filesystem::exists(dir.file("$ib.rvl"))) << "no temporary file left behind";
+  EXPECT_EQ(othersThan({"lib.rvl"}), std::vector<std::string>{}) << "no temporary file left behind";
   EXPECT_EQ(slot().entries[0].offset, 2u) << "the slot still matches the file it shows";
 }
 
@@ -246,8 +263,37 @@ TEST_F(IconWriteLibraryTest, FreshWriteOfNoIconsIsJustTheSignature) {
   show("'Scratch.1'", SourceKind::Scratch);
   ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "'Scratch.1'", true));
   EXPECT_EQ(readFile(dir.file("'Scratch.1'")), (Bytes{'Z', 'Z'}));
-  EXPECT_EQ(temporaryLibraryName("$lib.rvl"), "!lib.rvl");
-  EXPECT_EQ(temporaryLibraryName("lib.rvl"), "$ib.rvl");
+}
+
+TEST_F(IconWriteLibraryTest, ARewrittenLibraryKeepsItsModeButNoSetuidBit) {
+  struct Case {
+    const char* what;
+    std::string file;
+    bool overItself;
+  } cases[] = {{"written over itself", "lib.rvl", true}, {"overwritten from another library", "other.rvl", false}};
+  for (const Case& c : cases) {
+    showLibrary("lib.rvl", {{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}});
+    if (!c.overItself) writeFile(dir.file(c.file), rvlFile({{"old", 0, sampleIcon(3)}}));
+    ASSERT_EQ(::chmod(dir.file(c.file).c_str(), 04751), 0);
+    ui.answers = {Answer::No};  // overwrite, not append
+    ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), c.file, false)) << c.what;
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file(c.file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0751u) << c.what;
+    EXPECT_EQ(contents(c.file).size(), 2u) << c.what;
+    std::filesystem::remove(dir.file(c.file));
+  }
+}
+
+TEST_F(IconWriteLibraryTest, ALinkPlantedUnderTheTemporaryNameIsNotWrittenThrough) {
+  showLibrary("lib.rvl", {{"a", 0, sampleIcon(1)}});
+  Bytes secret = {'k', 'e', 'e', 'p'};
+  writeFile(dir.file("victim"), secret);
+  for (int i = 0; i < 3; ++i) std::filesystem::create_symlink(dir.file("victim"), temporaryName("lib.rvl", i));
+  ASSERT_TRUE(WriteLibrary(ws, table, 0, dir.path(), "lib.rvl", false));
+  EXPECT_EQ(readFile(dir.file("victim")), secret);
+  EXPECT_EQ(contents("lib.rvl").size(), 1u);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::filesystem::is_symlink(temporaryName("lib.rvl", i))) << i;
 }
 
 }  // namespace
