@@ -13,6 +13,8 @@
 namespace platform {
 
 std::unique_ptr<Platform> createPlatform(bool headlessRequested, int& argc, char** argv) {
+  // Read here, at start, for the whole run: both sides take their screen from it.
+  const base::Settings& settings = base::processSettings();
   const char* env = std::getenv("TAVIX_PLATFORM");
   bool headless = headlessRequested || (env && std::strcmp(env, "headless") == 0);
 #ifdef TAVIX_HAVE_QT
@@ -25,7 +27,7 @@ std::unique_ptr<Platform> createPlatform(bool headlessRequested, int& argc, char
   (void)argv;
   if (!headless) std::fprintf(stderr, "tavix: built without a display side; running headless\n");
 #endif
-  auto h = std::make_unique<headless::HeadlessPlatform>(headless::Options::fromEnvironment(base::processSettings().headless));
+  auto h = std::make_unique<headless::HeadlessPlatform>(headless::Options::fromEnvironment(settings.headless));
   std::string error;
   if (!h->ready(error)) {
     std::fprintf(stderr, "tavix: %s\n", error.c_str());

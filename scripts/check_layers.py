@@ -11,6 +11,8 @@ import os
 import re
 import sys
 
+import check_report
+
 # Each layer: the paths it holds (the longest matching prefix wins) and the
 # layers it may use besides itself. docs/ARCHITECTURE.md draws this graph.
 LAYERS = {
@@ -154,18 +156,14 @@ def check_includes(source_dir, targets):
     return problems
 
 
-def main(argv):
-    if len(argv) != 3:
-        sys.stderr.write('usage: check_layers.py SOURCE_DIR LAYER_GRAPH\n')
-        return 2
-    source_dir, graph_file = os.path.realpath(argv[1]), argv[2]
+def check(source_dir, graph_file):
     targets = read_graph(graph_file, source_dir)
     problems = check_links(targets) + check_includes(source_dir, targets)
-    for p in problems:
-        print(p)
-    if not problems:
-        print(f'layers hold: {len(targets)} targets and their sources')
-    return 1 if problems else 0
+    return problems, f'layers hold: {len(targets)} targets and their sources'
+
+
+def main(argv):
+    return check_report.run(argv, 'check_layers.py SOURCE_DIR LAYER_GRAPH', check)
 
 
 if __name__ == '__main__':

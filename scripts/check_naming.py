@@ -11,15 +11,14 @@ import os
 import subprocess
 import sys
 
+import check_report
+
 # The icon editor keeps its own names for now: PascalCase public functions.
 MODULES = ['base', 'gdi', 'dosfs', 'platform', 'interpreter', 'packaging', 'tools', 'dimension', 'shell']
 
 
-def main(argv):
-    if len(argv) != 3:
-        sys.stderr.write('usage: check_naming.py SOURCE_DIR BUILD_DIR\n')
-        return 2
-    source_dir, build_dir = os.path.realpath(argv[1]), os.path.realpath(argv[2])
+def check(source_dir, build_dir):
+    build_dir = os.path.realpath(build_dir)
     with open(os.path.join(build_dir, 'compile_commands.json')) as f:
         entries = json.load(f)
     prefixes = tuple(os.path.join(source_dir, m) + '/' for m in MODULES)
@@ -33,11 +32,11 @@ def main(argv):
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         problems = sorted({l.replace(source_dir + '/', '') for found in pool.map(tidy, files) for l in found})
-    for p in problems:
-        print(p)
-    if not problems:
-        print(f'names keep the convention: {len(files)} sources and their headers')
-    return 1 if problems else 0
+    return problems, f'names keep the convention: {len(files)} sources and their headers'
+
+
+def main(argv):
+    return check_report.run(argv, 'check_naming.py SOURCE_DIR BUILD_DIR', check)
 
 
 if __name__ == '__main__':
