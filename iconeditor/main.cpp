@@ -25,10 +25,10 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    icon::cli::printUsage(std::cout);
+    icon::cli::PrintUsage(std::cout);
     return 0;
   }
-  if (icon::cli::isCommandLineUse(args)) return icon::cli::runCommandLine(args, std::cout, std::cerr);
+  if (icon::cli::IsCommandLineUse(args)) return icon::cli::RunCommandLine(args, std::cout, std::cerr);
 #ifdef RAVELLE_WINDOWS
   if (!hasDisplay()) {
     std::cerr << "ravelle: no display to open a window on (DISPLAY is not set); "
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 #else
   (void)hasDisplay;
   std::cerr << "ravelle: this build has no windows; --list and --extract work\n";
-  icon::cli::printUsage(std::cerr);
+  icon::cli::PrintUsage(std::cerr);
   return 2;
 #endif
 }

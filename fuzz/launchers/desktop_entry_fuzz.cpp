@@ -9,12 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  bool launcher = icon::install::isLauncher(text);
-  auto name = icon::install::launcherName(text);
-  std::string once = icon::install::withIcon(text, "ravelle-x");
-  if (icon::install::isLauncher(once) != launcher) std::abort();
-  if (launcher && icon::install::launcherName(once) != name) std::abort();
-  if (icon::install::withIcon(once, "ravelle-x") != once) std::abort();
+  bool launcher = icon::install::IsLauncher(text);
+  auto name = icon::install::LauncherName(text);
+  std::string once = icon::install::WithIcon(text, "ravelle-x");
+  if (icon::install::IsLauncher(once) != launcher) std::abort();
+  if (launcher && icon::install::LauncherName(once) != name) std::abort();
+  if (icon::install::WithIcon(once, "ravelle-x") != once) std::abort();
   if (!launcher && once != text) std::abort();
   return 0;
 }

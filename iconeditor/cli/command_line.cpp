@@ -33,12 +33,12 @@ std::string modelDirectory(const fs::path& p) {
 }
 
 bool readSingleIco(IconWorkspace& ws, PreviewSlot& slot) {
-  std::string host = hostPath(slot.displayDirectory + slot.displayFile);
+  std::string host = HostPath(slot.displayDirectory + slot.displayFile);
   auto file = IconFile::open(host, IconFile::Mode::Read);
   auto image = std::make_unique<IconImage>();
   if (!file || !ReadIconImage(ws, *file, *image, true, SourceKind::Ico)) return false;
   IconEntry entry;
-  entry.name = lowerAscii(slot.displayFile);
+  entry.name = LowerAscii(slot.displayFile);
   entry.hostPath = host;
   entry.image = std::move(image);
   entry.multiFormFlag = ws.multiFormFlag;
@@ -72,8 +72,10 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
   }
   char sig[2] = {};
   file->readExact(sig, 2);
-  if (isSignature(sig, kRvlSignature)) return slot.kind = SourceKind::Library, ReadLibrary(ws, table, kSlot, SourceKind::Library);
-  if (isSignature(sig, kIcaSignature)) return slot.kind = SourceKind::Ica, ReadLibrary(ws, table, kSlot, SourceKind::Ica);
+  if (IsSignature(sig, kRvlSignature))
+    return slot.kind = SourceKind::Library, ReadLibrary(ws, table, kSlot, SourceKind::Library);
+  if (IsSignature(sig, kIcaSignature))
+    return slot.kind = SourceKind::Ica, ReadLibrary(ws, table, kSlot, SourceKind::Ica);
   switch (CheckFileKind(ws.ui, *file, true)) {
     case FileKind::Ico:
       return slot.kind = SourceKind::Ico, readSingleIco(ws, slot);
@@ -93,8 +95,8 @@ void list(const PreviewSlot& slot, std::ostream& out) {
 
 // The ICO file name of an entry, made unique among those written in this run.
 std::string icoNameFor(const IconEntry& entry, std::set<std::string>& used) {
-  std::string name = fileNameOf(entry.name);
-  if (!hasExtension(name)) name += ".ico";
+  std::string name = FileNameOf(entry.name);
+  if (!HasExtension(name)) name += ".ico";
   std::string candidate = name;
   size_t dot = name.rfind('.');
   for (int n = 2; !used.insert(candidate).second; ++n) {
@@ -126,22 +128,22 @@ bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) 
 
 }  // namespace
 
-void printUsage(std::ostream& out) {
+void PrintUsage(std::ostream& out) {
   out << "usage: ravelle [FILE]              the editor's windows; FILE an ICO, RVL, RVZ or ZIP file\n"
          "       ravelle --list FILE         one line per icon: index, name, file offset\n"
          "       ravelle --extract FILE DIR  each icon as an ICO file in DIR\n"
          "FILE of --list and --extract: an ICO, RVL, ICA or NE file, or a directory or pattern of ICO files\n";
 }
 
-bool isCommandLineUse(const std::vector<std::string>& args) {
+bool IsCommandLineUse(const std::vector<std::string>& args) {
   return !args.empty() && (args[0] == "--list" || args[0] == "--extract");
 }
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   bool listing = args.size() == 2 && args[0] == "--list";
   bool extracting = args.size() == 3 && args[0] == "--extract";
   if (!listing && !extracting) {
-    printUsage(err);
+    PrintUsage(err);
     return kUsageError;
   }
   if (args[1].empty() || (extracting && args[2].empty())) {

@@ -12,12 +12,12 @@
 namespace icon::cli {
 
 // What the program takes, for --help and usage errors.
-void printUsage(std::ostream& out);
+void PrintUsage(std::ostream& out);
 
 // True when the arguments ask for the command-line use.
-bool isCommandLineUse(const std::vector<std::string>& args);
+bool IsCommandLineUse(const std::vector<std::string>& args);
 
 // Runs it and returns the exit code (2 for a usage error).
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace icon::cli

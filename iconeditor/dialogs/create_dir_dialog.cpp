@@ -30,7 +30,7 @@ int RunCreateDirDialog(QWidget* owner, FileDialogBlock& block) {
     std::string path = block.path;
     if (path.empty() || path.back() != '/') path += '/';
     path += platform::qt::fromQt(name->text());
-    std::string host = hostPath(path);
+    std::string host = HostPath(path);
     if (host.empty() || ::mkdir(host.c_str(), 0777) != 0) {
       frame::ShowMessageBox(&dialog, std::string(frame::LoadText(frame::TextCouldNotCreate, 0)) + path, "",
                             platform::MB_OK | platform::MB_ICONSTOP);

@@ -13,14 +13,14 @@ namespace icon {
 namespace {
 
 bool lessNoCase(const std::string& a, const std::string& b) {
-  std::string la = lowerAscii(a), lb = lowerAscii(b);
+  std::string la = LowerAscii(a), lb = LowerAscii(b);
   return la != lb ? la < lb : a < b;
 }
 
 // Each entry of the folder with whether it is a directory (links followed).
 template <typename Visit>
 bool forEachEntry(std::string_view directory, Visit visit) {
-  std::string host = hostPath(directory);
+  std::string host = HostPath(directory);
   DIR* dir = host.empty() ? nullptr : ::opendir(host.c_str());
   if (!dir) return false;
   while (dirent* e = ::readdir(dir)) {
@@ -66,7 +66,7 @@ std::string ResolveDirectory(std::string_view current, std::string_view typed) {
 bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
 std::string WithDefaultExtension(std::string_view name, std::string_view extension) {
-  if (name.empty() || hasExtension(name)) return std::string(name);
+  if (name.empty() || HasExtension(name)) return std::string(name);
   return std::string(name) + "." + std::string(extension);
 }
 
@@ -104,19 +104,19 @@ std::string DirectoryOfEntry(std::string_view entry) {
 }
 
 std::optional<std::string> ExistingName(std::string_view directory, std::string_view name) {
-  std::string host = hostPath(std::string(directory) + std::string(name));
+  std::string host = HostPath(std::string(directory) + std::string(name));
   struct stat st {};
   if (!host.empty() && ::stat(host.c_str(), &st) == 0) return std::string(name);
   std::optional<std::string> found;
-  std::string wanted = lowerAscii(name);
+  std::string wanted = LowerAscii(name);
   forEachEntry(directory, [&](const std::string& entry, bool, bool) {
-    if (!found && lowerAscii(entry) == wanted) found = entry;
+    if (!found && LowerAscii(entry) == wanted) found = entry;
   });
   return found;
 }
 
 bool DirectoryExists(std::string_view directory) {
-  std::string host = hostPath(directory);
+  std::string host = HostPath(directory);
   struct stat st {};
   return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

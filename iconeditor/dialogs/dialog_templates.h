@@ -21,7 +21,7 @@ enum DialogControl : int {
 };
 
 // The "File Type" button of a file type.
-constexpr int typeControl(SourceKind type) { return 1000 + kindCode(type); }
+constexpr int TypeControl(SourceKind type) { return 1000 + KindCode(type); }
 
 extern const platform::DialogTemplate kOpenTemplate;    // "MULTIODLG"
 extern const platform::DialogTemplate kSaveAsTemplate;  // "MULTISDLG"

@@ -24,7 +24,7 @@ bool opens(const std::string& path, int mode) {
 }  // namespace
 
 AccessSet FileAccess(std::string_view directory, std::string_view name) {
-  std::string path = hostPath(std::string(directory) + std::string(name));
+  std::string path = HostPath(std::string(directory) + std::string(name));
   if (path.empty()) return {};
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
@@ -47,13 +47,13 @@ AccessSet CheckFile(Ui& window, std::string_view directory, std::string_view nam
   std::string full = std::string(directory) + std::string(name);
   std::string_view caption = LoadText(frame::TextFileCheckCaption, 1);
   if (required.has(Access::Exists) && !flags.has(Access::Exists)) {
-    window.message(text::fillIn(LoadText(frame::TextFileMissing, 0), {full}), caption, BoxIcon::Warning);
+    window.message(text::FillIn(LoadText(frame::TextFileMissing, 0), {full}), caption, BoxIcon::Warning);
   }
   if (required.has(Access::Write) && !flags.has(Access::Write)) {
-    window.message(text::fillIn(LoadText(frame::TextCannotWrite, 0), {full}), caption, BoxIcon::Stop);
+    window.message(text::FillIn(LoadText(frame::TextCannotWrite, 0), {full}), caption, BoxIcon::Stop);
   }
   if (required.has(Access::Append) && flags.has(Access::Exists)) {
-    Answer a = window.ask(text::fillIn(frame::TextOf(frame::TextAppendOrOverwrite), {full}), caption,
+    Answer a = window.ask(text::FillIn(frame::TextOf(frame::TextAppendOrOverwrite), {full}), caption,
                           Buttons::YesNoCancel, Answer::Yes);
     if (a == Answer::Yes) flags.add(Access::Append);
     if (a == Answer::Cancel) flags.add(Access::Cancelled);

@@ -44,7 +44,7 @@ FileListDialog::FileListDialog(const platform::DialogTemplate& layout, FileDialo
   connect(control<QPushButton>(ControlCancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QRadioButton* FileListDialog::typeButton(SourceKind type) const { return control<QRadioButton>(typeControl(type)); }
+QRadioButton* FileListDialog::typeButton(SourceKind type) const { return control<QRadioButton>(TypeControl(type)); }
 
 bool FileListDialog::enterDirectory(const std::string& directory) {
   std::optional<std::vector<std::string>> entries = ListDirectories(directory);
@@ -88,11 +88,11 @@ void FileListDialog::setEditText(const std::string& text) {
 void FileListDialog::updateOk() { okButton()->setEnabled(!SplitEditText(editText()).file.empty()); }
 
 void FileListDialog::checkType(SourceKind type) {
-  type_ = dialogKindOfCode(kindCode(type)).value_or(SourceKind::Ico);
+  type_ = DialogKindOfCode(KindCode(type)).value_or(SourceKind::Ico);
   if (QRadioButton* b = typeButton(type_)) b->setChecked(true);
 }
 
-std::string FileListDialog::typePattern() const { return std::string(kindPattern(type_)); }
+std::string FileListDialog::typePattern() const { return std::string(KindPattern(type_)); }
 
 void FileListDialog::say(std::string_view text, std::string_view caption, uint32_t style) {
   frame::ShowMessageBox(this, text, caption, style);

@@ -63,13 +63,13 @@ class OpenDialog : public FileListDialog {
       return;
     }
     if (enterTypedFolder(directory, parts.file)) return;
-    std::string name = WithDefaultExtension(parts.file, kindExtension(type_));
+    std::string name = WithDefaultExtension(parts.file, KindExtension(type_));
     if (!isPattern(name)) {
       // The file as it is on disk; a name that differs only in case finds it.
       std::optional<std::string> found = DirectoryExists(directory) ? ExistingName(directory, name) : std::nullopt;
       if (!found) {
         int error = DirectoryExists(directory) ? 2 : 3;
-        say(text::fillIn(frame::LoadText(frame::TextErrorOpening, 0), {std::to_string(error), directory + name}), "",
+        say(text::FillIn(frame::LoadText(frame::TextErrorOpening, 0), {std::to_string(error), directory + name}), "",
             platform::MB_OK | platform::MB_ICONSTOP);
         return;
       }

@@ -69,7 +69,7 @@ class SaveAsDialog : public FileListDialog {
     EditParts parts = SplitEditText(editText());
     std::string directory = ResolveDirectory(path_, parts.directory);
     if (enterTypedFolder(directory, parts.file)) return;
-    std::string name = WithDefaultExtension(parts.file, kindExtension(type_));
+    std::string name = WithDefaultExtension(parts.file, KindExtension(type_));
     if (type_ != SourceKind::Ico && HasWildcard(name)) {
       say(frame::LoadText(frame::TextWildcards, 0), "", platform::MB_OK | platform::MB_ICONINFORMATION);
       return;
@@ -79,8 +79,8 @@ class SaveAsDialog : public FileListDialog {
       return;
     }
     // A new name is stored in lower case; an existing file keeps its own.
-    if (!HasWildcard(name)) name = ExistingName(directory, name).value_or(lowerAscii(name));
-    else name = lowerAscii(name);
+    if (!HasWildcard(name)) name = ExistingName(directory, name).value_or(LowerAscii(name));
+    else name = LowerAscii(name);
     block_.path = directory;
     block_.name = name;
     block_.extension = ExtensionOf(name);
@@ -99,7 +99,7 @@ class SaveAsDialog : public FileListDialog {
     std::string stem = file.substr(0, file.rfind('.'));
     if (HasWildcard(stem)) stem = baseName_;
     if (type_ == SourceKind::Ico && !block_.icoOnly) stem = "*";
-    std::string proposal = stem.empty() ? stem : stem + "." + std::string(kindExtension(type_));
+    std::string proposal = stem.empty() ? stem : stem + "." + std::string(KindExtension(type_));
     setEditText(proposal);
     QList<QListWidgetItem*> same = files()->findItems(platform::qt::toQt(proposal), Qt::MatchFixedString);
     if (!same.isEmpty()) {

@@ -32,7 +32,9 @@ EditKey keyOf(int key) {
   }
 }
 
-MouseButton buttonOf(Qt::MouseButton button) { return button == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
+MouseButton buttonOf(Qt::MouseButton button) {
+  return button == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+}
 }  // namespace
 
 EditCanvas::EditCanvas(QWidget* parent) : QWidget(parent), editor_(*this) {
@@ -116,7 +118,7 @@ void EditCanvas::leaveEvent(QEvent*) { editor_.mouseLeft(); }
 // click, with the pointer already where the press will be.
 bool EditCanvas::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !editor_.capturing()) {
-    const PointerNow pointer = queryPointer();
+    const PointerNow pointer = QueryPointer();
     activationClickAt_.reset();
     if (pointer.known && pointer.buttonHeld) editor_.activatedByClick();
     else if (pointer.known) activationClickAt_ = pointer.position, sinceActivation_.start();
@@ -160,8 +162,8 @@ void EditCanvas::showCursorAt(gdi::Point point) {
 void EditCanvas::setCursorShape(EditCursor cursor) {
   cursorShape_ = cursor;
   switch (cursor) {
-    case EditCursor::Cross: setCursor(loadEditCursor("MyCrossCur")); break;
-    case EditCursor::Outline: setCursor(loadEditCursor("OutlineCur")); break;
+    case EditCursor::Cross: setCursor(LoadEditCursor("MyCrossCur")); break;
+    case EditCursor::Outline: setCursor(LoadEditCursor("OutlineCur")); break;
     case EditCursor::Arrow: unsetCursor(); break;
   }
 }
@@ -206,7 +208,7 @@ gdi::Bitmap EditCanvas::grabScreen(gdi::Point topLeft) {
   const QRect part = wanted.intersected(screen->geometry());
   if (part.isEmpty()) return area;
   const QPoint origin = screen->geometry().topLeft();
-  const gdi::Bitmap grabbed = fromQImage(
+  const gdi::Bitmap grabbed = FromQImage(
       screen->grabWindow(0, part.x() - origin.x(), part.y() - origin.y(), part.width(), part.height()).toImage());
   gdi::DeviceContext dc(area);
   dc.bitBlt(part.x() - wanted.x(), part.y() - wanted.y(), grabbed.width(), grabbed.height(), grabbed, 0, 0,

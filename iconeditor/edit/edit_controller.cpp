@@ -5,14 +5,14 @@
 namespace icon::edit {
 
 EditController::EditController(EditHost& host)
-    : host_(host), colorStrip_(loadEditPicture("colorBMP")), halo_(loadEditPicture("haloBMP")) {
+    : host_(host), colorStrip_(LoadEditPicture("colorBMP")), halo_(LoadEditPicture("haloBMP")) {
   resize(0, 0);
 }
 
 EditController::~EditController() = default;
 
 void EditController::resize(int clientWidth, int clientHeight) {
-  layout_ = computeEditLayout(clientWidth, clientHeight);
+  layout_ = ComputeEditLayout(clientWidth, clientHeight);
   surfaceDc_.reset();
   surface_ = gdi::Bitmap(std::max(clientWidth, 1), std::max(clientHeight, 1));
   surfaceDc_ = std::make_unique<gdi::DeviceContext>(surface_);
@@ -73,7 +73,7 @@ void EditController::imageChanged() {
 
 EditCursor EditController::cursorAt(gdi::Point point) const {
   if (captureMode_) return EditCursor::Outline;
-  return shapeTool_ && contains(layout_.grid, point) ? EditCursor::Cross : EditCursor::Arrow;
+  return shapeTool_ && Contains(layout_.grid, point) ? EditCursor::Cross : EditCursor::Arrow;
 }
 
 }  // namespace icon::edit

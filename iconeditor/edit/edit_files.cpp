@@ -15,7 +15,7 @@ namespace icon::edit {
 
 namespace {
 bool fileExists(const std::string& path) {
-  const std::string host = hostPath(path);
+  const std::string host = HostPath(path);
   struct stat st {};
   return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
@@ -30,7 +30,9 @@ EditFiles::EditFiles(EditController& editor, IconWorkspace& workspace, EditFileH
     : editor_(editor), workspace_(workspace), host_(host) {}
 
 // Library records and executable icons are written back into their container.
-bool EditFiles::writesIntoContainer() const { return isLibraryLike(sourceKind_) || sourceKind_ == SourceKind::Executable; }
+bool EditFiles::writesIntoContainer() const {
+  return IsLibraryLike(sourceKind_) || sourceKind_ == SourceKind::Executable;
+}
 
 void EditFiles::showTitle() { host_.setTitle(directory_, fileName_); }
 
@@ -59,9 +61,9 @@ void EditFiles::open() {
 
 bool EditFiles::openFile(const std::string& directory, const std::string& name) {
   int error = 0;
-  auto file = IconFile::open(hostPath(directory + name), IconFile::Mode::Read, &error);
+  auto file = IconFile::open(HostPath(directory + name), IconFile::Mode::Read, &error);
   if (!file) {
-    workspace_.ui.message(icon::text::fillIn(icon::text::kErrorOpening, {std::to_string(error), directory + name}), "",
+    workspace_.ui.message(icon::text::FillIn(icon::text::kErrorOpening, {std::to_string(error), directory + name}), "",
                           BoxIcon::Stop);
     return false;
   }
@@ -109,7 +111,7 @@ bool EditFiles::saveToOrigin() {
 
 // ICA libraries are read only: an icon from one is saved as an ICO file.
 bool EditFiles::writesBack() const {
-  return !directory_.empty() && (isIcoLike(sourceKind_) || writesIntoContainer());
+  return !directory_.empty() && (IsIcoLike(sourceKind_) || writesIntoContainer());
 }
 
 bool EditFiles::save() {
@@ -127,11 +129,12 @@ bool EditFiles::saveAs() {
   // One icon is one file: a pattern is no name to write to.
   if (!ConfirmReplace(ui, chosen->directory + chosen->name, false)) return false;
   if (fileExists(chosen->directory + chosen->name) &&
-      ui.ask(icon::text::fillIn(text::kAlreadyExists, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
+      ui.ask(icon::text::FillIn(text::kAlreadyExists, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
              Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
     return false;
   }
-  if (!WriteIconImage(workspace_, editor_.document().work(), chosen->directory, chosen->name, SourceKind::Ico, "", nullptr)) {
+  if (!WriteIconImage(workspace_, editor_.document().work(), chosen->directory, chosen->name, SourceKind::Ico, "",
+                      nullptr)) {
     return false;
   }
   directory_ = chosen->directory;
@@ -152,7 +155,7 @@ bool EditFiles::saveAs() {
 bool EditFiles::askSaveChanges() {
   if (!editor_.document().dirty()) return true;
   const std::string name = fileName_.empty() ? std::string(text::kUntitled) : fileName_;
-  const Answer answer = workspace_.ui.ask(icon::text::fillIn(text::kSaveChanges, {name}), text::kAppName,
+  const Answer answer = workspace_.ui.ask(icon::text::FillIn(text::kSaveChanges, {name}), text::kAppName,
                                           Buttons::YesNoCancel, Answer::Yes);
   if (answer == Answer::Cancel) return false;
   if (answer != Answer::Yes) return true;
@@ -206,10 +209,10 @@ void EditFiles::loadFromPreview(SlotTable& slots, int slot) {
     if (writesIntoContainer()) {
       recordPosition_ = entry.offset;
       recordIndex_ = index;
-      titleName = icon::text::fillIn(text::kOriginName, {libraryFile_, fileName_});
+      titleName = icon::text::FillIn(text::kOriginName, {libraryFile_, fileName_});
     } else if (sourceKind_ == SourceKind::Zip) {
       titleDirectory = source.sourceDirectory;
-      titleName = icon::text::fillIn(text::kOriginName, {source.sourceFile, withoutExtension(fileName_)});
+      titleName = icon::text::FillIn(text::kOriginName, {source.sourceFile, withoutExtension(fileName_)});
     } else {
       recordIndex_ = 0;
     }

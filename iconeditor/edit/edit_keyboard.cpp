@@ -30,7 +30,7 @@ bool EditController::keyDown(EditKey key, bool shift, bool ctrl) {
   }
   if (captureMode_) return captureKey(key, ctrl);
   const gdi::Point cursor = host_.cursorPosition();
-  if (!contains(layout_.grid, cursor) || layout_.cellSize <= 0) return false;
+  if (!Contains(layout_.grid, cursor) || layout_.cellSize <= 0) return false;
   if (key == EditKey::Enter || key == EditKey::Space) {
     clickAtCursor(ctrl ? MouseButton::Right : MouseButton::Left);
     return true;

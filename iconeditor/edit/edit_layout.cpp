@@ -18,18 +18,21 @@ constexpr gdi::Rect offScreen(int w, int h) { return {-1000, -1000, -1000 + w, -
 gdi::Rect at(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 }  // namespace
 
-gdi::Rect EditLayout::frameOf(const gdi::Rect& area) const { return inflate(area, &area == &palette ? 4 : 3); }
+gdi::Rect EditLayout::frameOf(const gdi::Rect& area) const { return Inflate(area, &area == &palette ? 4 : 3); }
 
-bool contains(const gdi::Rect& r, gdi::Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Contains(const gdi::Rect& r, gdi::Point p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
-gdi::Rect inflate(const gdi::Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+gdi::Rect Inflate(const gdi::Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-gdi::Rect intersect(const gdi::Rect& a, const gdi::Rect& b) {
-  gdi::Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+gdi::Rect Intersect(const gdi::Rect& a, const gdi::Rect& b) {
+  gdi::Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
   return r.empty() ? gdi::Rect{} : r;
 }
 
-EditLayout computeEditLayout(int w, int h) {
+EditLayout ComputeEditLayout(int w, int h) {
   EditLayout l;
   // A narrow window gives up the tool column's margin before the grid shrinks.
   int side = kToolMargin;

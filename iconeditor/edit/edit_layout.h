@@ -28,10 +28,10 @@ struct EditLayout {
   gdi::Rect frameOf(const gdi::Rect& area) const;
 };
 
-EditLayout computeEditLayout(int clientWidth, int clientHeight);
+EditLayout ComputeEditLayout(int clientWidth, int clientHeight);
 
-bool contains(const gdi::Rect& r, gdi::Point p);
-gdi::Rect inflate(const gdi::Rect& r, int by);
-gdi::Rect intersect(const gdi::Rect& a, const gdi::Rect& b);
+bool Contains(const gdi::Rect& r, gdi::Point p);
+gdi::Rect Inflate(const gdi::Rect& r, int by);
+gdi::Rect Intersect(const gdi::Rect& a, const gdi::Rect& b);
 
 }  // namespace icon::edit

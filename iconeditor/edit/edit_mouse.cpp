@@ -19,9 +19,9 @@ void EditController::buttonDown(MouseButton button, gdi::Point point) {
     ignoreNextClick_ = false;
     return;
   }
-  if (contains(layout_.grid, point)) {
+  if (Contains(layout_.grid, point)) {
     beginTool(point, color(button));
-  } else if (contains(layout_.palette, point)) {
+  } else if (Contains(layout_.palette, point)) {
     pickColor(button, point);
   }
   strokeActive_ = false;
@@ -40,14 +40,14 @@ void EditController::mouseMove(gdi::Point point, bool leftHeld, bool rightHeld) 
     followCapture(point);
     return;
   }
-  if (!contains(layout_.palette, point)) clearHalo();
+  if (!Contains(layout_.palette, point)) clearHalo();
   Tool& tool = tools_.tool(currentTool_);
   if (tool.dragging()) {
     tool.drag(*this, point, 0);
     return;
   }
   if ((leftHeld || rightHeld) && !shapeTool_ && currentTool_ <= frame::CmdFirstTool + 2 &&
-      contains(layout_.grid, point)) {
+      Contains(layout_.grid, point)) {
     strokeActive_ = true;
     tool.drag(*this, point, color(leftHeld ? MouseButton::Left : MouseButton::Right));
   }

@@ -33,9 +33,9 @@ void ring(gdi::DeviceContext& dc, const gdi::Rect& r, gdi::ColorRef topLeft, gdi
 
 // Three rings just outside the area: black, then two of grey above and left, white below and right.
 void sunkenFrame(gdi::DeviceContext& dc, const gdi::Rect& area) {
-  ring(dc, inflate(area, 3), gdi::kShadow, gdi::kWhite);
-  ring(dc, inflate(area, 2), gdi::kShadow, gdi::kWhite);
-  ring(dc, inflate(area, 1), gdi::kBlack, gdi::kBlack);
+  ring(dc, Inflate(area, 3), gdi::kShadow, gdi::kWhite);
+  ring(dc, Inflate(area, 2), gdi::kShadow, gdi::kWhite);
+  ring(dc, Inflate(area, 1), gdi::kBlack, gdi::kBlack);
 }
 }  // namespace
 
@@ -56,13 +56,14 @@ void EditController::paintGrid(gdi::DeviceContext& dc) {
   const int cell = layout_.cellSize;
   if (cell <= 0) return;
   const IconImage& image = document_.work();
-  dc.stretchBlt(grid.left, grid.top, 32 * cell, 32 * cell, colorPlaneOf(image), 0, 0, kIconSize, kIconSize,
+  dc.stretchBlt(grid.left, grid.top, 32 * cell, 32 * cell, ColorPlaneOf(image), 0, 0, kIconSize, kIconSize,
                 gdi::SRCCOPY);
-  ring(dc, inflate(grid, 1), gdi::kBlack, gdi::kBlack);
+  ring(dc, Inflate(grid, 1), gdi::kBlack, gdi::kBlack);
   // Screen pixels show as black cells with a white dot, inverse ones white with a black dot.
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
-      if (image.mask(x, y) == gdi::kWhite) invertPixel(surface_, grid.left + x * cell + cell / 2, grid.top + y * cell + cell / 2);
+      if (image.mask(x, y) == gdi::kWhite)
+        invertPixel(surface_, grid.left + x * cell + cell / 2, grid.top + y * cell + cell / 2);
     }
   }
 }
@@ -70,8 +71,8 @@ void EditController::paintGrid(gdi::DeviceContext& dc) {
 void EditController::paintPreview(gdi::DeviceContext& dc) {
   gdi::Bitmap buffer(kPreviewSide, kPreviewSide, DrawPalette[static_cast<size_t>(backgroundIndex_)]);
   gdi::DeviceContext bufferDc(buffer);
-  bufferDc.bitBlt(kPreviewInset, kPreviewInset, kIconSize, kIconSize, maskPlaneOf(document_.work()), 0, 0, gdi::SRCAND);
-  bufferDc.bitBlt(kPreviewInset, kPreviewInset, kIconSize, kIconSize, colorPlaneOf(document_.work()), 0, 0,
+  bufferDc.bitBlt(kPreviewInset, kPreviewInset, kIconSize, kIconSize, MaskPlaneOf(document_.work()), 0, 0, gdi::SRCAND);
+  bufferDc.bitBlt(kPreviewInset, kPreviewInset, kIconSize, kIconSize, ColorPlaneOf(document_.work()), 0, 0,
                   gdi::SRCINVERT);
   dc.bitBlt(layout_.preview.left, layout_.preview.top, kPreviewSide, kPreviewSide, buffer, 0, 0, gdi::SRCCOPY);
 }
@@ -98,7 +99,7 @@ void EditController::paintScreenPattern(gdi::DeviceContext& dc, const gdi::Rect&
 void EditController::paintFrames(gdi::DeviceContext& dc) {
   sunkenFrame(dc, layout_.grid);
   sunkenFrame(dc, layout_.preview);
-  sunkenFrame(dc, inflate(layout_.palette, 1));
+  sunkenFrame(dc, Inflate(layout_.palette, 1));
   sunkenFrame(dc, layout_.leftSwatch);
   sunkenFrame(dc, layout_.rightSwatch);
   sunkenFrame(dc, layout_.toolColumn);

@@ -18,14 +18,14 @@ using Pair = std::pair<gdi::ColorRef, gdi::ColorRef>;
 Pair pairAt(const IconImage& image, int x, int y) { return {image.color(x, y), image.mask(x, y)}; }
 }  // namespace
 
-gdi::ColorRef colorPlaneValue(int drawIndex) {
+gdi::ColorRef ColorPlaneValue(int drawIndex) {
   if (isPaletteIndex(drawIndex)) return DrawPalette[drawIndex];
   return drawIndex == InverseColor ? kWhite : kBlack;
 }
 
-gdi::ColorRef maskPlaneValue(int drawIndex) { return isPaletteIndex(drawIndex) ? kBlack : kWhite; }
+gdi::ColorRef MaskPlaneValue(int drawIndex) { return isPaletteIndex(drawIndex) ? kBlack : kWhite; }
 
-gdi::Bitmap colorPlaneOf(const IconImage& image) {
+gdi::Bitmap ColorPlaneOf(const IconImage& image) {
   gdi::Bitmap plane(kIconSize, kIconSize);
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) plane.setPixel(x, y, image.color(x, y));
@@ -33,7 +33,7 @@ gdi::Bitmap colorPlaneOf(const IconImage& image) {
   return plane;
 }
 
-gdi::Bitmap maskPlaneOf(const IconImage& image) {
+gdi::Bitmap MaskPlaneOf(const IconImage& image) {
   gdi::Bitmap plane(kIconSize, kIconSize);
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) plane.setPixel(x, y, image.mask(x, y));
@@ -41,16 +41,16 @@ gdi::Bitmap maskPlaneOf(const IconImage& image) {
   return plane;
 }
 
-void drawOnPlanes(IconImage& image, int drawIndex, bool filled, const std::function<void(gdi::DeviceContext&)>& draw) {
-  gdi::Bitmap colorPlane = colorPlaneOf(image), maskPlane = maskPlaneOf(image);
+void DrawOnPlanes(IconImage& image, int drawIndex, bool filled, const std::function<void(gdi::DeviceContext&)>& draw) {
+  gdi::Bitmap colorPlane = ColorPlaneOf(image), maskPlane = MaskPlaneOf(image);
   auto drawWith = [&](gdi::Bitmap& plane, gdi::ColorRef c) {
     gdi::DeviceContext dc(plane);
     dc.setPen({gdi::PenStyle::Solid, 1, c});
     dc.setBrush(filled ? gdi::Brush::solid(c) : gdi::Brush::null());
     draw(dc);
   };
-  drawWith(colorPlane, colorPlaneValue(drawIndex));
-  drawWith(maskPlane, maskPlaneValue(drawIndex));
+  drawWith(colorPlane, ColorPlaneValue(drawIndex));
+  drawWith(maskPlane, MaskPlaneValue(drawIndex));
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
       image.setColor(x, y, colorPlane.pixel(x, y));
@@ -59,16 +59,16 @@ void drawOnPlanes(IconImage& image, int drawIndex, bool filled, const std::funct
   }
 }
 
-void paintSquare(IconImage& image, int px, int py, int radius, int drawIndex) {
+void PaintSquare(IconImage& image, int px, int py, int radius, int drawIndex) {
   for (int y = std::max(0, py - radius); y <= std::min(kIconSize - 1, py + radius); ++y) {
     for (int x = std::max(0, px - radius); x <= std::min(kIconSize - 1, px + radius); ++x) image.paint(x, y, drawIndex);
   }
 }
 
-bool fillRegion(IconImage& image, int x, int y, int drawIndex, bool replaceAll) {
+bool FillRegion(IconImage& image, int x, int y, int drawIndex, bool replaceAll) {
   if (x < 0 || y < 0 || x >= kIconSize || y >= kIconSize) return false;
   const Pair seed = pairAt(image, x, y);
-  const Pair fresh{colorPlaneValue(drawIndex), maskPlaneValue(drawIndex)};
+  const Pair fresh{ColorPlaneValue(drawIndex), MaskPlaneValue(drawIndex)};
   if (seed == fresh) return false;
   if (replaceAll) {
     for (int yy = 0; yy < kIconSize; ++yy) {

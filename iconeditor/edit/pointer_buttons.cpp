@@ -7,7 +7,7 @@
 
 namespace icon::edit {
 
-PointerNow queryPointer() {
+PointerNow QueryPointer() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return {};

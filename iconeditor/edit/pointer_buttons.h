@@ -12,6 +12,6 @@ struct PointerNow {
   QPoint position;          // on the screen
 };
 
-PointerNow queryPointer();
+PointerNow QueryPointer();
 
 }  // namespace icon::edit

@@ -2,14 +2,14 @@
 
 namespace icon::edit {
 
-QImage toQImage(const gdi::Bitmap& bitmap) {
+QImage ToQImage(const gdi::Bitmap& bitmap) {
   if (bitmap.empty()) return {};
   return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(), bitmap.width() * 4,
                 QImage::Format_RGB32)
       .copy();
 }
 
-gdi::Bitmap fromQImage(const QImage& image) {
+gdi::Bitmap FromQImage(const QImage& image) {
   if (image.isNull()) return {};
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   gdi::Bitmap bitmap(rgb.width(), rgb.height());

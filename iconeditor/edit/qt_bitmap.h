@@ -7,8 +7,8 @@
 namespace icon::edit {
 
 // A copy of the bitmap.
-QImage toQImage(const gdi::Bitmap& bitmap);
+QImage ToQImage(const gdi::Bitmap& bitmap);
 // The image's pixels, without alpha.
-gdi::Bitmap fromQImage(const QImage& image);
+gdi::Bitmap FromQImage(const QImage& image);
 
 }  // namespace icon::edit

@@ -11,8 +11,8 @@ namespace icon::edit {
 
 ToolButton::ToolButton(int command, QWidget* parent) : QAbstractButton(parent), command_(command) {
   const int number = command - frame::CmdFirstTool + 1;
-  raised_ = toQImage(loadEditPicture("b" + std::to_string(number) + "BMP"));
-  pressed_ = toQImage(loadEditPicture("bdwn" + std::to_string(number) + "BMP"));
+  raised_ = ToQImage(LoadEditPicture("b" + std::to_string(number) + "BMP"));
+  pressed_ = ToQImage(LoadEditPicture("bdwn" + std::to_string(number) + "BMP"));
   setFixedSize(raised_.size());
   // The grid keeps the keyboard: a click on a tool does not take the focus.
   setFocusPolicy(Qt::NoFocus);

@@ -44,7 +44,7 @@ class SwatchStyle : public QProxyStyle {
 
 }  // namespace
 
-QString swatchText(int colorIndex) {
+QString SwatchText(int colorIndex) {
   gdi::ColorRef c = DrawPalette[static_cast<size_t>(colorIndex)];
   return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c)).name();
 }
@@ -80,7 +80,7 @@ TableMenuBar::TableMenuBar(QMainWindow* window, std::span<const MenuPopup> table
           style->setParent(menu);
           menu->setStyle(style);
           for (int i = 0; i <= CmdLastBackground - CmdFirstBackground; ++i)
-            addCommand(menu, e.id + i, swatchText(i))->setCheckable(true);
+            addCommand(menu, e.id + i, SwatchText(i))->setCheckable(true);
           break;
         }
       }

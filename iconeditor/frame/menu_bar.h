@@ -38,6 +38,6 @@ class TableMenuBar {
 
 // The text of a swatch item: the colour's name ("#ff0000"), which the
 // menu's style paints as the colour.
-QString swatchText(int colorIndex);
+QString SwatchText(int colorIndex);
 
 }  // namespace icon::frame

@@ -10,7 +10,7 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   return platform::qt::runMessageBox(owner, platform::qt::toQt(text), platform::qt::toQt(caption), style);
 }
 
-uint32_t iconStyle(BoxIcon icon) {
+uint32_t IconStyle(BoxIcon icon) {
   switch (icon) {
     case BoxIcon::Stop: return platform::MB_ICONSTOP;
     case BoxIcon::Question: return platform::MB_ICONQUESTION;
@@ -22,7 +22,7 @@ uint32_t iconStyle(BoxIcon icon) {
 }
 
 void WindowUi::message(std::string_view text, std::string_view caption, BoxIcon icon) {
-  ShowMessageBox(owner_, text, caption, platform::MB_OK | iconStyle(icon));
+  ShowMessageBox(owner_, text, caption, platform::MB_OK | IconStyle(icon));
 }
 
 Answer WindowUi::ask(std::string_view text, std::string_view caption, Buttons buttons, Answer preferred) {

@@ -27,6 +27,6 @@ class WindowUi : public Ui {
 };
 
 // The MB_ icon code of a model icon.
-uint32_t iconStyle(BoxIcon icon);
+uint32_t IconStyle(BoxIcon icon);
 
 }  // namespace icon::frame

@@ -24,7 +24,7 @@ namespace icon::frame {
 namespace {
 
 bool launchError(const std::string& shown) {
-  ShowMessageBox(nullptr, text::fillIn(LoadText(TextLaunchFormat, 0), {shown}), LoadText(TextLaunchCaption, 1),
+  ShowMessageBox(nullptr, text::FillIn(LoadText(TextLaunchFormat, 0), {shown}), LoadText(TextLaunchCaption, 1),
                  platform::MB_OK | platform::MB_ICONSTOP);
   return false;
 }
@@ -56,7 +56,7 @@ std::optional<SourceKind> kindOfLibrary(const std::string& extension) {
 bool OpenCommandLineFile(const std::string& commandLine) {
   if (commandLine.empty()) return OpenPreviewWindow(true);
   std::string shown = base::utf8ToCp1252(commandLine);
-  std::string lowered = lowerAscii(commandLine);
+  std::string lowered = LowerAscii(commandLine);
   size_t dot = lowered.find('.');
   if (dot == std::string::npos) return launchError(shown);
   std::string extension = lowered.substr(dot);
@@ -65,8 +65,9 @@ bool OpenCommandLineFile(const std::string& commandLine) {
   int error = 0;
   std::optional<IconFile> file = IconFile::open(path, IconFile::Mode::Read, &error);
   if (!file) {
-    ShowMessageBox(nullptr, text::fillIn(LoadText(TextErrorOpening, 0), {std::to_string(error), base::utf8ToCp1252(path)}),
-                   "", platform::MB_OK | platform::MB_ICONSTOP);
+    ShowMessageBox(nullptr,
+                   text::FillIn(LoadText(TextErrorOpening, 0), {std::to_string(error), base::utf8ToCp1252(path)}), "",
+                   platform::MB_OK | platform::MB_ICONSTOP);
     return false;
   }
   auto [directory, name] = split(path);

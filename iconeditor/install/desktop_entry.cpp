@@ -52,9 +52,9 @@ std::optional<std::pair<size_t, size_t>> groupLines(const std::vector<Line>& lin
 
 }  // namespace
 
-bool isLauncher(std::string_view text) { return groupLines(linesOf(text)).has_value(); }
+bool IsLauncher(std::string_view text) { return groupLines(linesOf(text)).has_value(); }
 
-std::optional<std::string> launcherName(std::string_view text) {
+std::optional<std::string> LauncherName(std::string_view text) {
   auto lines = linesOf(text);
   auto group = groupLines(lines);
   if (!group) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<std::string> launcherName(std::string_view text) {
   return std::nullopt;
 }
 
-std::string withIcon(std::string_view text, std::string_view icon) {
+std::string WithIcon(std::string_view text, std::string_view icon) {
   auto lines = linesOf(text);
   auto group = groupLines(lines);
   std::string newLine = "Icon=" + std::string(icon) + "\n";

@@ -8,13 +8,13 @@
 namespace icon::install {
 
 // True when the text has a [Desktop Entry] group.
-bool isLauncher(std::string_view text);
+bool IsLauncher(std::string_view text);
 
 // The unlocalised Name= of the [Desktop Entry] group; none without one.
-std::optional<std::string> launcherName(std::string_view text);
+std::optional<std::string> LauncherName(std::string_view text);
 
 // The text with the group's Icon= set to `icon`: the key replaced where it
 // is, or added right after the group's header.
-std::string withIcon(std::string_view text, std::string_view icon);
+std::string WithIcon(std::string_view text, std::string_view icon);
 
 }  // namespace icon::install

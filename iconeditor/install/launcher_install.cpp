@@ -111,7 +111,7 @@ void refreshCaches(const InstallPlan& plan, const LauncherPlaces& places) {
 }
 
 void cannotWrite(Ui& ui, const std::string& hostFile) {
-  ui.message(text::fillIn(text::kCannotWriteTo, {base::utf8ToCp1252(hostFile)}), text::kCaptionInstall, BoxIcon::Stop);
+  ui.message(text::FillIn(text::kCannotWriteTo, {base::utf8ToCp1252(hostFile)}), text::kCaptionInstall, BoxIcon::Stop);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ std::vector<std::string> LauncherPlaces::launcherFolders() const {
   return out;
 }
 
-InstallPlan planInstall(const LauncherPlaces& places, const std::string& launcher) {
+InstallPlan PlanInstall(const LauncherPlaces& places, const std::string& launcher) {
   fs::path file = fs::path(launcher).lexically_normal();
   InstallPlan plan;
   if (auto rel = inside(file, places.userApplications())) {
@@ -154,7 +154,7 @@ InstallPlan planInstall(const LauncherPlaces& places, const std::string& launche
   return plan;
 }
 
-bool writeIconPng(const IconImage& image, const std::string& path) {
+bool WriteIconPng(const IconImage& image, const std::string& path) {
   QImage png(kIconSize, kIconSize, QImage::Format_ARGB32);
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
@@ -181,28 +181,28 @@ bool InstallIntoLauncher(Ui& ui, const LauncherPlaces& places, const std::string
                          int index, const IconImage& image) {
   std::optional<std::string> text = readWhole(launcher);
   if (!text) {
-    ui.message(text::fillIn(text::kErrorOpening, {std::to_string(errno), base::utf8ToCp1252(launcher)}),
+    ui.message(text::FillIn(text::kErrorOpening, {std::to_string(errno), base::utf8ToCp1252(launcher)}),
                text::kCaptionInstall, BoxIcon::Stop);
     return false;
   }
-  if (!isLauncher(*text)) {
-    ui.message(text::fillIn(text::kNotALauncher, {base::utf8ToCp1252(launcher)}), text::kCaptionInstall,
+  if (!IsLauncher(*text)) {
+    ui.message(text::FillIn(text::kNotALauncher, {base::utf8ToCp1252(launcher)}), text::kCaptionInstall,
                BoxIcon::Warning);
     return false;
   }
-  std::string name = launcherName(*text).value_or(fs::path(launcher).stem().string());
-  std::string number = index >= 0 ? text::fillIn(text::kIconNumber, {std::to_string(index + 1)}) : std::string();
-  std::string question = text::fillIn(text::kReadyToInstall, {iconPath, number, base::utf8ToCp1252(name)});
+  std::string name = LauncherName(*text).value_or(fs::path(launcher).stem().string());
+  std::string number = index >= 0 ? text::FillIn(text::kIconNumber, {std::to_string(index + 1)}) : std::string();
+  std::string question = text::FillIn(text::kReadyToInstall, {iconPath, number, base::utf8ToCp1252(name)});
   if (ui.ask(question, text::kCaptionInstall, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return false;
 
-  InstallPlan plan = planInstall(places, launcher);
-  if (!writeIconPng(image, plan.pngPath)) {
+  InstallPlan plan = PlanInstall(places, launcher);
+  if (!WriteIconPng(image, plan.pngPath)) {
     cannotWrite(ui, plan.pngPath);
     return false;
   }
   struct stat st {};
   mode_t mode = ::stat(launcher.c_str(), &st) == 0 ? (st.st_mode & 0777) | 0600 : 0644;
-  if (!replaceFile(plan.userCopy, withIcon(*text, plan.iconName), mode)) {
+  if (!replaceFile(plan.userCopy, WithIcon(*text, plan.iconName), mode)) {
     cannotWrite(ui, plan.userCopy);
     return false;
   }

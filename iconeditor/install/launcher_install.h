@@ -34,7 +34,7 @@ struct InstallPlan {
 };
 
 // Where the icon and the launcher go for the launcher at `launcher`.
-InstallPlan planInstall(const LauncherPlaces& places, const std::string& launcher);
+InstallPlan PlanInstall(const LauncherPlaces& places, const std::string& launcher);
 
 // Asks the installer's question for the icon at `iconPath` (a model path;
 // `index` the icon's position in an executable, -1 for an ICO file), then
@@ -45,6 +45,6 @@ bool InstallIntoLauncher(Ui& ui, const LauncherPlaces& places, const std::string
 
 // The icon as a 32 x 32 PNG with transparency; inverse-screen pixels, which a
 // picture cannot show, are black.
-bool writeIconPng(const IconImage& image, const std::string& path);
+bool WriteIconPng(const IconImage& image, const std::string& path);
 
 }  // namespace icon::install

@@ -38,7 +38,7 @@ int storedRow(int y) { return kIconSize - 1 - y; }
 
 void BitsToBitmaps(const IconWorkspace& workspace, IconImage& image) {
   std::array<gdi::ColorRef, 16> colors;
-  for (int i = 0; i < 16; ++i) colors[i] = colorOf(workspace.header.colors[i]);
+  for (int i = 0; i < 16; ++i) colors[i] = ColorOf(workspace.header.colors[i]);
   const uint8_t* color = workspace.bits.colorBits();
   const uint8_t* mask = workspace.bits.maskBits();
   for (int y = 0; y < kIconSize; ++y) {
@@ -59,7 +59,7 @@ void BitmapsToBits(IconWorkspace& workspace, const IconImage& image) {
   uint8_t* color = workspace.bits.colorBits();
   uint8_t* mask = workspace.bits.maskBits();
   // Neighbouring pixels mostly share a colour: remember the last one looked up.
-  gdi::ColorRef lastColor = colorOf(DibColorTable[0]);
+  gdi::ColorRef lastColor = ColorOf(DibColorTable[0]);
   uint8_t lastIndex = 0;
   auto lookup = [&](gdi::ColorRef c) {
     if (c != lastColor) {

@@ -16,9 +16,9 @@ bool ConfirmReplace(Ui& window, std::string_view path, bool ask) {
     return false;
   }
   struct stat st {};
-  std::string host = hostPath(path);
+  std::string host = HostPath(path);
   if (ask && !host.empty() && ::stat(host.c_str(), &st) == 0) {
-    return window.ask(text::fillIn(text::kReplaceExisting, {path}), text::kCaptionWrite, Buttons::OkCancel,
+    return window.ask(text::FillIn(text::kReplaceExisting, {path}), text::kCaptionWrite, Buttons::OkCancel,
                       Answer::Ok) == Answer::Ok;
   }
   return true;

@@ -61,7 +61,7 @@ class ExecutableReader {
 };
 
 std::string shortName(std::string_view text) {
-  return lowerAscii(text.substr(0, std::min(text.find('\0'), kMaxNameLength)));
+  return LowerAscii(text.substr(0, std::min(text.find('\0'), kMaxNameLength)));
 }
 
 // The name of a group: its number, or its name in the resource table.
@@ -100,7 +100,7 @@ bool ExecutableReader::readGroups() {
     }
     if (full || static_cast<int>(entries_.size()) == kMaxExecutableIcons) {
       if (!full) {
-        ws_.ui.message(text::fillIn(text::kMoreThanIconsInFile, {std::to_string(kMaxExecutableIcons)}),
+        ws_.ui.message(text::FillIn(text::kMoreThanIconsInFile, {std::to_string(kMaxExecutableIcons)}),
                        text::kCaptionOpenExe, BoxIcon::Information);
       }
       full = true;
@@ -188,9 +188,9 @@ bool ReadExecutable(IconWorkspace& ws, SlotTable& table, int slot) {
     ws.ui.message(text::kNotValidWindowsFile, "", BoxIcon::Warning);
     return false;
   };
-  auto file = IconFile::open(hostPath(s.displayDirectory + s.displayFile), IconFile::Mode::Read);
+  auto file = IconFile::open(HostPath(s.displayDirectory + s.displayFile), IconFile::Mode::Read);
   if (!file) return notValid();
-  auto resources = readNeResourceTable(*file);
+  auto resources = ReadNeResourceTable(*file);
   if (!resources) return notValid();
 
   ClearSlotIcons(s);

@@ -7,13 +7,13 @@
 
 namespace icon {
 
-std::string hostPath(std::string_view path) {
+std::string HostPath(std::string_view path) {
   if (path.empty()) return {};
   if (path.front() == '/') return base::cp1252ToUtf8(path);
   return dosfs::fs().toHost(path).value_or(std::string());
 }
 
-std::string fileNameOf(std::string_view iconName) {
+std::string FileNameOf(std::string_view iconName) {
   std::string name(iconName);
   for (char& c : name) {
     auto u = static_cast<unsigned char>(c);
@@ -26,7 +26,7 @@ std::string fileNameOf(std::string_view iconName) {
   return name;
 }
 
-std::string lowerAscii(std::string_view text) {
+std::string LowerAscii(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -34,6 +34,6 @@ std::string lowerAscii(std::string_view text) {
   return out;
 }
 
-bool hasExtension(std::string_view name) { return name.find('.') != std::string_view::npos; }
+bool HasExtension(std::string_view name) { return name.find('.') != std::string_view::npos; }
 
 }  // namespace icon

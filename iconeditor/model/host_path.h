@@ -9,16 +9,16 @@ namespace icon {
 
 // The host (UTF-8) path to open for a model path; "" when a DOS path cannot
 // be resolved (unmapped drive, missing directory).
-std::string hostPath(std::string_view path);
+std::string HostPath(std::string_view path);
 
 // An icon's name made safe to use as one file name in a directory: path
 // separators, control characters and names of dots only cannot lead out of it.
-std::string fileNameOf(std::string_view iconName);
+std::string FileNameOf(std::string_view iconName);
 
 // ASCII lower case, as the editor stores names.
-std::string lowerAscii(std::string_view text);
+std::string LowerAscii(std::string_view text);
 
 // True when the name has an extension (a "." anywhere in it).
-bool hasExtension(std::string_view name);
+bool HasExtension(std::string_view name);
 
 }  // namespace icon

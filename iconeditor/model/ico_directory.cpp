@@ -35,16 +35,17 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
     auto file = IconFile::open(found[i].hostPath, IconFile::Mode::Read, &error);
     if (!file) {
       std::string shown = s.displayDirectory + found[i].name;
-      ws.ui.message(text::fillIn(text::kErrorOpening, {std::to_string(error), shown}), "", BoxIcon::Stop);
+      ws.ui.message(text::FillIn(text::kErrorOpening, {std::to_string(error), shown}), "", BoxIcon::Stop);
       return false;
     }
     auto image = std::make_unique<IconImage>();
-    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico || !ReadIconImage(ws, *file, *image, false, SourceKind::Ico)) {
+    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico ||
+        !ReadIconImage(ws, *file, *image, false, SourceKind::Ico)) {
       ++s.iconsLeftOut;
       continue;
     }
     IconEntry entry;
-    entry.name = lowerAscii(found[i].name);
+    entry.name = LowerAscii(found[i].name);
     entry.hostPath = found[i].hostPath;
     entry.image = std::move(image);
     entry.multiFormFlag = ws.multiFormFlag;
@@ -63,8 +64,8 @@ bool WriteIcoFiles(IconWorkspace& ws, SlotTable& table, int slot, std::string_vi
   bool oneNamed = s.count() == 1 && name.find_first_of("*?~") == std::string_view::npos && !name.empty();
   for (int i = 0; i < s.count(); ++i) {
     if (s.entries[i].deleted()) continue;
-    std::string file = fileNameOf(oneNamed ? name : std::string_view(s.entries[i].name));
-    if (!hasExtension(file)) file += ".ico";
+    std::string file = FileNameOf(oneNamed ? name : std::string_view(s.entries[i].name));
+    if (!HasExtension(file)) file += ".ico";
     std::string path = std::string(directory) + file;
     if (!ConfirmReplace(ws.ui, path, true)) continue;
     if (!EnsureIconLoaded(ws, table, slot, i)) return false;

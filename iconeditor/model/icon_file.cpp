@@ -32,7 +32,7 @@ int flagsFor(IconFile::Mode mode) {
 }
 }  // namespace
 
-int dosErrorCode(int errnoValue) {
+int DosErrorCode(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
       return 2;
@@ -54,7 +54,7 @@ std::optional<IconFile> IconFile::open(const std::string& hostPath, Mode mode, i
   if (hostPath.empty()) return fail(2);
   // O_NONBLOCK keeps a FIFO from blocking the open; regular files ignore it.
   int fd = ::open(hostPath.c_str(), flagsFor(mode) | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) return fail(dosErrorCode(errno));
+  if (fd < 0) return fail(DosErrorCode(errno));
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);

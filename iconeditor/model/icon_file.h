@@ -62,6 +62,6 @@ class IconFile {
 };
 
 // The DOS error code for an errno value.
-int dosErrorCode(int errnoValue);
+int DosErrorCode(int errnoValue);
 
 }  // namespace icon

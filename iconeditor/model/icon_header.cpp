@@ -23,19 +23,19 @@ void ResetIconHeader(IconHeader& h) {
   h.colors = DefaultColorTable;
 }
 
-void decodeDirectory(const uint8_t* in, IconDirectory& out) {
+void DecodeDirectory(const uint8_t* in, IconDirectory& out) {
   out.reserved = le::get16(in);
   out.type = le::get16(in + 2);
   out.count = le::get16(in + 4);
 }
 
-void encodeDirectory(const IconDirectory& in, uint8_t* out) {
+void EncodeDirectory(const IconDirectory& in, uint8_t* out) {
   le::put16(out, in.reserved);
   le::put16(out + 2, in.type);
   le::put16(out + 4, in.count);
 }
 
-void decodeDirEntry(const uint8_t* in, IconDirEntry& out) {
+void DecodeDirEntry(const uint8_t* in, IconDirEntry& out) {
   out.width = in[0];
   out.height = in[1];
   out.colorCount = in[2];
@@ -46,7 +46,7 @@ void decodeDirEntry(const uint8_t* in, IconDirEntry& out) {
   out.imageOffset = le::get32(in + 12);
 }
 
-void encodeDirEntry(const IconDirEntry& in, uint8_t* out) {
+void EncodeDirEntry(const IconDirEntry& in, uint8_t* out) {
   out[0] = in.width;
   out[1] = in.height;
   out[2] = in.colorCount;
@@ -57,7 +57,7 @@ void encodeDirEntry(const IconDirEntry& in, uint8_t* out) {
   le::put32(out + 12, in.imageOffset);
 }
 
-void decodeInfoHeader(const uint8_t* in, BitmapInfoHeader& out) {
+void DecodeInfoHeader(const uint8_t* in, BitmapInfoHeader& out) {
   out.size = le::get32(in);
   out.width = static_cast<int32_t>(le::get32(in + 4));
   out.height = static_cast<int32_t>(le::get32(in + 8));
@@ -71,7 +71,7 @@ void decodeInfoHeader(const uint8_t* in, BitmapInfoHeader& out) {
   out.clrImportant = le::get32(in + 36);
 }
 
-void encodeInfoHeader(const BitmapInfoHeader& in, uint8_t* out) {
+void EncodeInfoHeader(const BitmapInfoHeader& in, uint8_t* out) {
   le::put32(out, in.size);
   le::put32(out + 4, static_cast<uint32_t>(in.width));
   le::put32(out + 8, static_cast<uint32_t>(in.height));
@@ -85,8 +85,8 @@ void encodeInfoHeader(const BitmapInfoHeader& in, uint8_t* out) {
   le::put32(out + 36, in.clrImportant);
 }
 
-void decodeImageHeader(const uint8_t* in, IconHeader& out) {
-  decodeInfoHeader(in, out.info);
+void DecodeImageHeader(const uint8_t* in, IconHeader& out) {
+  DecodeInfoHeader(in, out.info);
   const uint8_t* q = in + kInfoHeaderSize;
   for (auto& c : out.colors) {
     c = {q[0], q[1], q[2], q[3]};
@@ -94,8 +94,8 @@ void decodeImageHeader(const uint8_t* in, IconHeader& out) {
   }
 }
 
-void encodeImageHeader(const IconHeader& in, uint8_t* out) {
-  encodeInfoHeader(in.info, out);
+void EncodeImageHeader(const IconHeader& in, uint8_t* out) {
+  EncodeInfoHeader(in.info, out);
   uint8_t* q = out + kInfoHeaderSize;
   for (const auto& c : in.colors) {
     q[0] = c.blue;
@@ -106,7 +106,7 @@ void encodeImageHeader(const IconHeader& in, uint8_t* out) {
   }
 }
 
-bool isIconImageHeader(const BitmapInfoHeader& info) {
+bool IsIconImageHeader(const BitmapInfoHeader& info) {
   return info.size == kInfoHeaderSize && info.width == 32 && info.height == 64 && info.planes == 1 &&
          info.bitCount == 4 && info.compression == 0;
 }

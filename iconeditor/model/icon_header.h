@@ -61,18 +61,18 @@ struct IconBits {
 // entry read from an ICO file held, and the ICO writer writes them so.
 void ResetIconHeader(IconHeader& header);
 
-void decodeDirectory(const uint8_t* in, IconDirectory& out);
-void encodeDirectory(const IconDirectory& in, uint8_t* out);
-void decodeDirEntry(const uint8_t* in, IconDirEntry& out);
-void encodeDirEntry(const IconDirEntry& in, uint8_t* out);
-void decodeInfoHeader(const uint8_t* in, BitmapInfoHeader& out);
-void encodeInfoHeader(const BitmapInfoHeader& in, uint8_t* out);
+void DecodeDirectory(const uint8_t* in, IconDirectory& out);
+void EncodeDirectory(const IconDirectory& in, uint8_t* out);
+void DecodeDirEntry(const uint8_t* in, IconDirEntry& out);
+void EncodeDirEntry(const IconDirEntry& in, uint8_t* out);
+void DecodeInfoHeader(const uint8_t* in, BitmapInfoHeader& out);
+void EncodeInfoHeader(const BitmapInfoHeader& in, uint8_t* out);
 // The 104 bytes of BITMAPINFOHEADER and colour table.
-void decodeImageHeader(const uint8_t* in, IconHeader& out);
-void encodeImageHeader(const IconHeader& in, uint8_t* out);
+void DecodeImageHeader(const uint8_t* in, IconHeader& out);
+void EncodeImageHeader(const IconHeader& in, uint8_t* out);
 
 // True when a BITMAPINFOHEADER describes the one image shape the editor
 // writes: 32 x 32 (height 64 with the mask), one plane, 4 bits, uncompressed.
-bool isIconImageHeader(const BitmapInfoHeader& info);
+bool IsIconImageHeader(const BitmapInfoHeader& info);
 
 }  // namespace icon

@@ -5,15 +5,15 @@
 
 namespace icon {
 
-bool iconsLiveInDisplayFile(SourceKind kind) {
+bool IconsLiveInDisplayFile(SourceKind kind) {
   // ICA and the executable choices are here too: their entries are read
   // back from the file between reading a source and saving it as a library.
-  return isLibraryLike(kind) || isExecutableLike(kind) || kind == SourceKind::Ica;
+  return IsLibraryLike(kind) || IsExecutableLike(kind) || kind == SourceKind::Ica;
 }
 
-std::string entryHostPath(const PreviewSlot& slot, const IconEntry& entry) {
-  if (iconsLiveInDisplayFile(slot.kind)) return hostPath(slot.displayDirectory + slot.displayFile);
-  return entry.hostPath.empty() ? hostPath(slot.displayDirectory + entry.name) : entry.hostPath;
+std::string EntryHostPath(const PreviewSlot& slot, const IconEntry& entry) {
+  if (IconsLiveInDisplayFile(slot.kind)) return HostPath(slot.displayDirectory + slot.displayFile);
+  return entry.hostPath.empty() ? HostPath(slot.displayDirectory + entry.name) : entry.hostPath;
 }
 
 bool EnsureIconLoaded(IconWorkspace& ws, SlotTable& table, int slot, int index) {
@@ -23,9 +23,9 @@ bool EnsureIconLoaded(IconWorkspace& ws, SlotTable& table, int slot, int index) 
   ReserveResources(table, slot);
 
   IconEntry& entry = s.entries[index];
-  auto file = IconFile::open(entryHostPath(s, entry), IconFile::Mode::Read);
+  auto file = IconFile::open(EntryHostPath(s, entry), IconFile::Mode::Read);
   if (!file) return false;
-  if (iconsLiveInDisplayFile(s.kind)) file->seek(entry.offset);
+  if (IconsLiveInDisplayFile(s.kind)) file->seek(entry.offset);
   auto image = std::make_unique<IconImage>();
   if (!ReadIconImage(ws, *file, *image, false, s.kind)) return false;
   entry.image = std::move(image);

@@ -8,10 +8,10 @@ namespace icon {
 
 // Kinds whose icons are records or image blocks inside one file (the slot's
 // display file) rather than ICO files of their own.
-bool iconsLiveInDisplayFile(SourceKind kind);
+bool IconsLiveInDisplayFile(SourceKind kind);
 
 // The host path of the file an entry's image is read from.
-std::string entryHostPath(const PreviewSlot& slot, const IconEntry& entry);
+std::string EntryHostPath(const PreviewSlot& slot, const IconEntry& entry);
 
 // Makes sure the entry's image is loaded: runs the resource check, opens the
 // entry's file, reads the image (not interactive) and copies the multi-form

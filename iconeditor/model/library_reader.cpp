@@ -28,7 +28,7 @@ std::optional<std::string> readRecordName(IconFile& file) {
 bool checkSignature(Ui& ui, IconFile& file, SourceKind kind) {
   char sig[2] = {};
   bool ica = kind == SourceKind::Ica;
-  bool ok = file.readExact(sig, 2) && isSignature(sig, ica ? kIcaSignature : kRvlSignature);
+  bool ok = file.readExact(sig, 2) && IsSignature(sig, ica ? kIcaSignature : kRvlSignature);
   if (!ok) {
     ui.message(ica ? text::kNotValidIca : text::kNotValidRvl, "", BoxIcon::Stop);
     return false;
@@ -41,7 +41,7 @@ bool checkSignature(Ui& ui, IconFile& file, SourceKind kind) {
 
 bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, SourceKind kind) {
   PreviewSlot& s = table[slot];
-  auto file = IconFile::open(hostPath(s.displayDirectory + s.displayFile), IconFile::Mode::Read);
+  auto file = IconFile::open(HostPath(s.displayDirectory + s.displayFile), IconFile::Mode::Read);
   if (!file) return false;
   if (!checkSignature(ws.ui, *file, kind)) return false;
 

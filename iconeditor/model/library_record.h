@@ -15,16 +15,16 @@ inline constexpr int kRecordNameSize = 8;
 
 // 1 when entry 8 of the colour table has the smaller first byte, that is when
 // the bits assume light grey at 7 and dark grey at 8.
-uint8_t greyOrderFlagOf(const ColorTable& colors);
+uint8_t GreyOrderFlagOf(const ColorTable& colors);
 
 inline constexpr int kRecordPrefixSize = kRecordNameSize + 1;
 inline constexpr int kIcaRecordPrefix = 5;  // bytes before an ICA record's bits, not read
 
 // The first 8 bytes of the name (zero-filled), then the grey-order flag of
 // the colour table.
-void encodeRecordPrefix(std::string_view name, const ColorTable& colors, uint8_t* out);
+void EncodeRecordPrefix(std::string_view name, const ColorTable& colors, uint8_t* out);
 
 // True when the two bytes are the signature.
-bool isSignature(const char* bytes, const char (&signature)[2]);
+bool IsSignature(const char* bytes, const char (&signature)[2]);
 
 }  // namespace icon

@@ -75,7 +75,7 @@ OpenResult openTarget(Ui& ui, const std::string& host, bool appendOnly, LibraryO
   if (!file) return OpenResult::Failed;
   if (!appendOnly) {
     char sig[2] = {};
-    bool isLibrary = file->readExact(sig, 2) && isSignature(sig, kRvlSignature);
+    bool isLibrary = file->readExact(sig, 2) && IsSignature(sig, kRvlSignature);
     bool replace;
     if (isLibrary) {
       Answer a = ui.ask(text::kLibraryExists, text::kCaptionSaveAsLibrary, Buttons::YesNoCancel, Answer::Yes);
@@ -102,9 +102,9 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
                   bool fresh) {
   PreviewSlot& s = table[slot];
   std::string target = std::string(directory) + std::string(file);
-  std::string targetHost = hostPath(target);
+  std::string targetHost = HostPath(target);
   bool overSource = (directory == s.sourceDirectory && file == s.sourceFile) ||
-                    sameFile(targetHost, hostPath(s.displayDirectory + s.displayFile));
+                    sameFile(targetHost, HostPath(s.displayDirectory + s.displayFile));
   LibraryOutput out;
   // Over its own source the library is always written afresh: the old file
   // is read from while the new one is put together.
@@ -112,12 +112,12 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
                                  : openTarget(ws.ui, targetHost, fresh, out);
   if (opened == OpenResult::Cancelled) return false;
   if (opened == OpenResult::Failed) {
-    ws.ui.message(text::fillIn(text::kCannotWriteTo, {target}), "", BoxIcon::Stop);
+    ws.ui.message(text::FillIn(text::kCannotWriteTo, {target}), "", BoxIcon::Stop);
     return false;
   }
 
   auto fail = [&] {
-    ws.ui.message(text::fillIn(text::kErrorWritingTo, {target}), "", BoxIcon::Stop);
+    ws.ui.message(text::FillIn(text::kErrorWritingTo, {target}), "", BoxIcon::Stop);
     return false;
   };
   if (out.position() == 0 && !out.write(kRvlSignature, sizeof kRvlSignature)) return fail();
@@ -134,7 +134,7 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
     std::string name = recordNameOf(s.entries[i].name);
     written[i] = {static_cast<uint32_t>(out.position()), name};
     uint8_t record[kRvlRecordSize];
-    encodeRecordPrefix(name, ws.header.colors, record);
+    EncodeRecordPrefix(name, ws.header.colors, record);
     std::copy(ws.bits.bytes.begin(), ws.bits.bytes.end(), record + kRecordPrefixSize);
     if (!out.write(record, sizeof record)) return fail();
   }

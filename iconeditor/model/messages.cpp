@@ -2,7 +2,7 @@
 
 namespace icon::text {
 
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   std::string out;
   auto next = arguments.begin();
   for (size_t i = 0; i < pattern.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 // The icon editor's own texts used by the model, exactly as the program shows
-// them. `fillIn` puts arguments into their %s and %d places.
+// them. `FillIn` puts arguments into their %s and %d places.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -52,6 +52,6 @@ inline constexpr std::string_view kCaptionWrite = "Write";
 
 // Replaces each %s or %d of `pattern`, in order, by the next argument; places
 // without an argument stay as they are.
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 }  // namespace icon::text

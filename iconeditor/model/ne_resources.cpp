@@ -28,7 +28,7 @@ std::vector<NeResource> NeResourceTable::ofType(uint16_t type) const {
   return out;
 }
 
-std::optional<NeResourceTable> readNeResourceTable(IconFile& file) {
+std::optional<NeResourceTable> ReadNeResourceTable(IconFile& file) {
   uint8_t header[kHeaderSize];
   file.seek(0);
   if (!file.readExact(header, kHeaderSize) || header[0] != 'M' || header[1] != 'Z') return std::nullopt;

@@ -31,6 +31,6 @@ struct NeResourceTable {
 
 // Reads the MZ and NE headers and the resource table. None when the file is
 // not an NE file, has no resources, or its table is damaged.
-std::optional<NeResourceTable> readNeResourceTable(IconFile& file);
+std::optional<NeResourceTable> ReadNeResourceTable(IconFile& file);
 
 }  // namespace icon

@@ -12,17 +12,17 @@ const std::array<gdi::ColorRef, 16> DrawPalette = {
 };
 
 const ColorTable DefaultColorTable = {
-    quadOf(rgb(0, 0, 0)),       quadOf(rgb(128, 0, 0)),   quadOf(rgb(0, 128, 0)),   quadOf(rgb(128, 128, 0)),
-    quadOf(rgb(0, 0, 128)),     quadOf(rgb(128, 0, 128)), quadOf(rgb(0, 128, 128)), quadOf(rgb(128, 128, 128)),
-    quadOf(rgb(192, 192, 192)), quadOf(rgb(255, 0, 0)),   quadOf(rgb(0, 255, 0)),   quadOf(rgb(255, 255, 0)),
-    quadOf(rgb(0, 0, 255)),     quadOf(rgb(255, 0, 255)), quadOf(rgb(0, 255, 255)), quadOf(rgb(255, 255, 255)),
+    QuadOf(rgb(0, 0, 0)),       QuadOf(rgb(128, 0, 0)),   QuadOf(rgb(0, 128, 0)),   QuadOf(rgb(128, 128, 0)),
+    QuadOf(rgb(0, 0, 128)),     QuadOf(rgb(128, 0, 128)), QuadOf(rgb(0, 128, 128)), QuadOf(rgb(128, 128, 128)),
+    QuadOf(rgb(192, 192, 192)), QuadOf(rgb(255, 0, 0)),   QuadOf(rgb(0, 255, 0)),   QuadOf(rgb(255, 255, 0)),
+    QuadOf(rgb(0, 0, 255)),     QuadOf(rgb(255, 0, 255)), QuadOf(rgb(0, 255, 255)), QuadOf(rgb(255, 255, 255)),
 };
 
 const ColorTable DibColorTable = {
-    quadOf(rgb(0, 0, 0)),       quadOf(rgb(128, 0, 0)),   quadOf(rgb(0, 128, 0)),   quadOf(rgb(128, 128, 0)),
-    quadOf(rgb(0, 0, 128)),     quadOf(rgb(128, 0, 128)), quadOf(rgb(0, 128, 128)), quadOf(rgb(192, 192, 192)),
-    quadOf(rgb(128, 128, 128)), quadOf(rgb(255, 0, 0)),   quadOf(rgb(0, 255, 0)),   quadOf(rgb(255, 255, 0)),
-    quadOf(rgb(0, 0, 255)),     quadOf(rgb(255, 0, 255)), quadOf(rgb(0, 255, 255)), quadOf(rgb(255, 255, 255)),
+    QuadOf(rgb(0, 0, 0)),       QuadOf(rgb(128, 0, 0)),   QuadOf(rgb(0, 128, 0)),   QuadOf(rgb(128, 128, 0)),
+    QuadOf(rgb(0, 0, 128)),     QuadOf(rgb(128, 0, 128)), QuadOf(rgb(0, 128, 128)), QuadOf(rgb(192, 192, 192)),
+    QuadOf(rgb(128, 128, 128)), QuadOf(rgb(255, 0, 0)),   QuadOf(rgb(0, 255, 0)),   QuadOf(rgb(255, 255, 0)),
+    QuadOf(rgb(0, 0, 255)),     QuadOf(rgb(255, 0, 255)), QuadOf(rgb(0, 255, 255)), QuadOf(rgb(255, 255, 255)),
 };
 
 }  // namespace icon

@@ -17,8 +17,8 @@ struct RgbQuad {
 };
 using ColorTable = std::array<RgbQuad, 16>;
 
-constexpr RgbQuad quadOf(gdi::ColorRef c) { return {gdi::blueOf(c), gdi::greenOf(c), gdi::redOf(c), 0}; }
-constexpr gdi::ColorRef colorOf(RgbQuad q) { return gdi::rgb(q.red, q.green, q.blue); }
+constexpr RgbQuad QuadOf(gdi::ColorRef c) { return {gdi::blueOf(c), gdi::greenOf(c), gdi::redOf(c), 0}; }
+constexpr gdi::ColorRef ColorOf(RgbQuad q) { return gdi::rgb(q.red, q.green, q.blue); }
 
 // Drawing colour indexes: 0..15 into DrawPalette, and the two mask kinds.
 inline constexpr int ScreenColor = -1;

@@ -18,13 +18,13 @@ bool seekIcoImage(IconWorkspace& ws, IconFile& file, std::string_view& failure) 
     failure = text::kNotValidIconFile;
     return false;
   }
-  decodeDirectory(raw, ws.header.directory);
+  DecodeDirectory(raw, ws.header.directory);
   for (unsigned i = 0; i < ws.header.directory.count; ++i) {
     if (!file.readExact(raw, kDirEntrySize)) {
       failure = text::kNotValidIconFile;
       return false;
     }
-    decodeDirEntry(raw, ws.header.entry);
+    DecodeDirEntry(raw, ws.header.entry);
     if (isIconSizeEntry(ws.header.entry)) {
       file.seek(ws.header.entry.imageOffset);
       return true;
@@ -37,18 +37,18 @@ bool seekIcoImage(IconWorkspace& ws, IconFile& file, std::string_view& failure) 
 // Reads what precedes the bits at the position, by kind.
 bool readImagePrefix(IconWorkspace& ws, IconFile& file, SourceKind kind) {
   if (kind == SourceKind::Ica) return file.skip(kIcaRecordPrefix);
-  if (isLibraryLike(kind)) {
+  if (IsLibraryLike(kind)) {
     uint8_t greyOrder = 0;
     if (!file.skip(kRecordNameSize) || !file.readExact(&greyOrder, 1)) return false;
     if (greyOrder != 0) {
-      ws.header.colors[7] = quadOf(gdi::rgb(192, 192, 192));
-      ws.header.colors[8] = quadOf(gdi::rgb(128, 128, 128));
+      ws.header.colors[7] = QuadOf(gdi::rgb(192, 192, 192));
+      ws.header.colors[8] = QuadOf(gdi::rgb(128, 128, 128));
     }
     return true;
   }
   uint8_t raw[kImageHeaderSize];
   if (!file.readExact(raw, sizeof raw)) return false;
-  decodeImageHeader(raw, ws.header);
+  DecodeImageHeader(raw, ws.header);
   return true;
 }
 
@@ -59,7 +59,7 @@ bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool int
   ws.multiFormFlag = false;
 
   std::string_view failure = text::kNotValidIconFile;
-  bool ok = (!isIcoLike(kind) || seekIcoImage(ws, file, failure)) && readImagePrefix(ws, file, kind) &&
+  bool ok = (!IsIcoLike(kind) || seekIcoImage(ws, file, failure)) && readImagePrefix(ws, file, kind) &&
             file.readExact(ws.bits.bytes.data(), kIconBitsSize);
   if (!ok) {
     if (interactive) ws.ui.message(failure, "", BoxIcon::Warning);

@@ -11,12 +11,12 @@ constexpr std::array<std::string_view, kDialogKinds.size()> kPatterns = {
     "*.ICO", "*.RVL", "*.EXE", "*.ICA", "*.IL", "*.NIL", "*.ICL", "*.DLL", "*.RVZ", "*.ZIP"};
 }  // namespace
 
-std::string_view kindExtension(SourceKind kind) {
-  return dialogKindOfCode(kindCode(kind)) ? kExtensions[kindCode(kind)] : std::string_view();
+std::string_view KindExtension(SourceKind kind) {
+  return DialogKindOfCode(KindCode(kind)) ? kExtensions[KindCode(kind)] : std::string_view();
 }
 
-std::string_view kindPattern(SourceKind kind) {
-  return dialogKindOfCode(kindCode(kind)) ? kPatterns[kindCode(kind)] : std::string_view();
+std::string_view KindPattern(SourceKind kind) {
+  return DialogKindOfCode(KindCode(kind)) ? kPatterns[KindCode(kind)] : std::string_view();
 }
 
 }  // namespace icon

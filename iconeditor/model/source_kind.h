@@ -27,36 +27,36 @@ inline constexpr std::array<SourceKind, 10> kDialogKinds = {
     SourceKind::Ico, SourceKind::Library, SourceKind::Executable, SourceKind::Ica, SourceKind::Il,
     SourceKind::Nil, SourceKind::Icl,     SourceKind::Dll,        SourceKind::Rvz, SourceKind::Zip};
 
-constexpr int kindCode(SourceKind kind) { return static_cast<int>(kind); }
+constexpr int KindCode(SourceKind kind) { return static_cast<int>(kind); }
 
 // The kind of a dialog type code 0..9; none for any other number.
-constexpr std::optional<SourceKind> dialogKindOfCode(int code) {
+constexpr std::optional<SourceKind> DialogKindOfCode(int code) {
   if (code < 0 || code >= static_cast<int>(kDialogKinds.size())) return std::nullopt;
   return kDialogKinds[code];
 }
 
 // Held as a library of records: RVL, the RVL inside an RVZ, the scratch library.
-constexpr bool isLibraryLike(SourceKind kind) {
+constexpr bool IsLibraryLike(SourceKind kind) {
   return kind == SourceKind::Library || kind == SourceKind::Rvz || kind == SourceKind::Scratch;
 }
 // Held as ICO files: a directory of them, or a ZIP archive of them.
-constexpr bool isIcoLike(SourceKind kind) { return kind == SourceKind::Ico || kind == SourceKind::Zip; }
+constexpr bool IsIcoLike(SourceKind kind) { return kind == SourceKind::Ico || kind == SourceKind::Zip; }
 // The dialog choices that are read as a Windows executable.
-constexpr bool isExecutableLike(SourceKind kind) {
+constexpr bool IsExecutableLike(SourceKind kind) {
   return kind == SourceKind::Executable || kind == SourceKind::Il || kind == SourceKind::Nil ||
          kind == SourceKind::Icl || kind == SourceKind::Dll;
 }
 // A ZIP archive: of ICO files or of one library.
-constexpr bool isArchive(SourceKind kind) { return kind == SourceKind::Zip || kind == SourceKind::Rvz; }
+constexpr bool IsArchive(SourceKind kind) { return kind == SourceKind::Zip || kind == SourceKind::Rvz; }
 
 // The type the file dialogs show for a kind: the scratch library is an RVL.
-constexpr SourceKind dialogKindOf(SourceKind kind) {
+constexpr SourceKind DialogKindOf(SourceKind kind) {
   return kind == SourceKind::Scratch ? SourceKind::Library : kind;
 }
 
 // Default extension ("ICO") and pattern ("*.ICO") of the dialog kinds;
 // empty for any other kind.
-std::string_view kindExtension(SourceKind kind);
-std::string_view kindPattern(SourceKind kind);
+std::string_view KindExtension(SourceKind kind);
+std::string_view KindPattern(SourceKind kind);
 
 }  // namespace icon

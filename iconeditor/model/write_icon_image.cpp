@@ -15,9 +15,9 @@ namespace {
 constexpr uint64_t kLibrarySignatureSize = 2;
 
 std::optional<IconFile::Mode> openModeFor(SourceKind kind) {
-  if (isIcoLike(kind)) return IconFile::Mode::CreateTruncate;  // written whole through a temporary
+  if (IsIcoLike(kind)) return IconFile::Mode::CreateTruncate;  // written whole through a temporary
   if (kind == SourceKind::Executable) return IconFile::Mode::ReadWrite;  // read to check the block first
-  if (isLibraryLike(kind)) return IconFile::Mode::Write;
+  if (IsLibraryLike(kind)) return IconFile::Mode::Write;
   return std::nullopt;
 }
 
@@ -25,9 +25,9 @@ std::optional<IconFile::Mode> openModeFor(SourceKind kind) {
 std::string icoFileBytes(const IconWorkspace& ws) {
   std::string bytes(kDirectorySize + kDirEntrySize + kImageHeaderSize, '\0');
   auto* raw = reinterpret_cast<uint8_t*>(bytes.data());
-  encodeDirectory(ws.header.directory, raw);
-  encodeDirEntry(ws.header.entry, raw + kDirectorySize);
-  encodeImageHeader(ws.header, raw + kDirectorySize + kDirEntrySize);
+  EncodeDirectory(ws.header.directory, raw);
+  EncodeDirEntry(ws.header.entry, raw + kDirectorySize);
+  EncodeImageHeader(ws.header, raw + kDirectorySize + kDirEntrySize);
   bytes.append(reinterpret_cast<const char*>(ws.bits.bytes.data()), kIconBitsSize);
   return bytes;
 }
@@ -56,15 +56,15 @@ bool seekExecutableImage(IconFile& file, const uint32_t* recordPosition) {
   file.seek(*recordPosition);
   if (!file.readExact(raw, sizeof raw)) return false;
   BitmapInfoHeader info;
-  decodeInfoHeader(raw, info);
-  if (!isIconImageHeader(info)) return false;
+  DecodeInfoHeader(raw, info);
+  if (!IsIconImageHeader(info)) return false;
   file.seek(*recordPosition);
   return true;
 }
 
 bool writeExecutableHeader(IconWorkspace& ws, IconFile& file) {
   uint8_t raw[kImageHeaderSize];
-  encodeImageHeader(ws.header, raw);
+  EncodeImageHeader(ws.header, raw);
   return file.writeExact(raw, sizeof raw);
 }
 
@@ -75,16 +75,16 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
   std::string path = std::string(directory) + std::string(fileName);
   auto mode = openModeFor(kind);
   if (!mode) return false;
-  if (kind == SourceKind::Executable && ws.ui.ask(text::fillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave,
+  if (kind == SourceKind::Executable && ws.ui.ask(text::FillIn(text::kConfirmSaveIcon, {path}), text::kCaptionSave,
                                           Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
     return false;
   }
   auto cannotWrite = [&] {
-    ws.ui.message(text::fillIn(text::kCannotWriteTo, {path}), "", BoxIcon::Stop);
+    ws.ui.message(text::FillIn(text::kCannotWriteTo, {path}), "", BoxIcon::Stop);
     return false;
   };
-  const std::string host = hostPath(path);
-  if (isIcoLike(kind)) {
+  const std::string host = HostPath(path);
+  if (IsIcoLike(kind)) {
     // Written whole beside the old file and renamed over it: killed part-way
     // or on a full disk, the old file stands.
     base::ReplacementFile out;
@@ -93,7 +93,7 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     BitmapsToBits(ws, image);
     const std::string bytes = icoFileBytes(ws);
     if (out.writeAt(0, bytes.data(), bytes.size()) && out.commit()) return true;
-    ws.ui.message(text::fillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
+    ws.ui.message(text::FillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
     return false;
   }
   auto file = IconFile::open(host, *mode);
@@ -103,17 +103,17 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
   BitmapsToBits(ws, image);
 
   bool placed;
-  if (isLibraryLike(kind)) {
+  if (IsLibraryLike(kind)) {
     if (!seekLibraryRecord(*file, recordPosition)) return cannotWrite();
     uint8_t prefix[kRecordPrefixSize];
-    encodeRecordPrefix(recordName, ws.header.colors, prefix);
+    EncodeRecordPrefix(recordName, ws.header.colors, prefix);
     placed = file->writeExact(prefix, sizeof prefix);
   } else {
     if (!seekExecutableImage(*file, recordPosition)) return cannotWrite();
     placed = writeExecutableHeader(ws, *file);
   }
   if (!placed || !file->writeExact(ws.bits.bytes.data(), kIconBitsSize)) {
-    ws.ui.message(text::fillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
+    ws.ui.message(text::FillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
     return false;
   }
   return true;

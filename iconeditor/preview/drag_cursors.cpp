@@ -114,7 +114,7 @@ QCursor make(DragCursor which) {
 
 }  // namespace
 
-const QCursor& dragCursor(DragCursor which) {
+const QCursor& CursorFor(DragCursor which) {
   static const std::array<QCursor, 6> cursors = {make(DragCursor::Copy),    make(DragCursor::Move),
                                                  make(DragCursor::CopyMove), make(DragCursor::Install),
                                                  make(DragCursor::Edit),    make(DragCursor::Vanish)};

@@ -14,6 +14,6 @@ enum class DragCursor {
   Vanish,    // "XVanCur": nowhere a drop can go
 };
 
-const QCursor& dragCursor(DragCursor which);
+const QCursor& CursorFor(DragCursor which);
 
 }  // namespace icon::preview

@@ -4,7 +4,7 @@
 
 namespace icon::preview {
 
-CellMetrics cellMetrics(int averageCharWidth, int charHeight, int externalLeading) {
+CellMetrics MeasureCell(int averageCharWidth, int charHeight, int externalLeading) {
   CellMetrics m;
   int line = charHeight + externalLeading;
   m.cellWidth = std::max(1, 14 * averageCharWidth);
@@ -16,19 +16,19 @@ CellMetrics cellMetrics(int averageCharWidth, int charHeight, int externalLeadin
   return m;
 }
 
-void fitGrid(Grid& grid, int clientWidth, int clientHeight) {
+void FitGrid(Grid& grid, int clientWidth, int clientHeight) {
   grid.columns = std::max(1, clientWidth / grid.cell.cellWidth);
   grid.rows = std::max(1, clientHeight / grid.cell.rowHeight);
 }
 
-bool scrolls(const Grid& grid) { return grid.rows * grid.columns < grid.count; }
+bool Scrolls(const Grid& grid) { return grid.rows * grid.columns < grid.count; }
 
-int maxTop(const Grid& grid) {
-  if (!scrolls(grid)) return 0;
+int MaxTop(const Grid& grid) {
+  if (!Scrolls(grid)) return 0;
   return std::max(0, (grid.count / grid.columns - grid.rows + 1) * grid.columns);
 }
 
-int scrolledTop(const Grid& grid, Scroll request, int thumbPosition) {
+int ScrolledTop(const Grid& grid, Scroll request, int thumbPosition) {
   int top = grid.top;
   int row = grid.columns, page = grid.rows * grid.columns;
   switch (request) {
@@ -40,30 +40,30 @@ int scrolledTop(const Grid& grid, Scroll request, int thumbPosition) {
     case Scroll::Top: top = 0; break;
     case Scroll::Bottom: top = grid.count; break;
   }
-  return std::clamp(top, 0, maxTop(grid));
+  return std::clamp(top, 0, MaxTop(grid));
 }
 
-int iconAt(const Grid& grid, int x, int y) {
+int IconAt(const Grid& grid, int x, int y) {
   if (x < 0 || y < 0) return -1;
   int row = y / grid.cell.rowHeight, column = x / grid.cell.cellWidth;
   int index = row * grid.columns + column + grid.top;
   return index < grid.count && column < grid.columns && row <= grid.rows ? index : -1;
 }
 
-CellBox cellOf(const Grid& grid, int index) {
+CellBox CellOf(const Grid& grid, int index) {
   int offset = index - grid.top;
   int row = offset >= 0 ? offset / grid.columns : -((-offset + grid.columns - 1) / grid.columns);
   int column = offset - row * grid.columns;
   return {column * grid.cell.cellWidth, row * grid.cell.rowHeight, grid.cell.cellWidth, grid.cell.rowHeight};
 }
 
-int lastPainted(const Grid& grid) { return std::min(grid.count, grid.top + (grid.rows + 1) * grid.columns) - 1; }
+int LastPainted(const Grid& grid) { return std::min(grid.count, grid.top + (grid.rows + 1) * grid.columns) - 1; }
 
-bool inVisibleRows(const Grid& grid, int index) {
+bool InVisibleRows(const Grid& grid, int index) {
   return index >= grid.top && index < grid.top + grid.rows * grid.columns;
 }
 
-int movedSelection(const Grid& grid, int selected, Arrow arrow) {
+int MovedSelection(const Grid& grid, int selected, Arrow arrow) {
   int step = arrow == Arrow::Left ? -1 : arrow == Arrow::Right ? 1 : arrow == Arrow::Up ? -grid.columns : grid.columns;
   int to = selected + step;
   return to < 0 || to >= grid.count ? selected : to;

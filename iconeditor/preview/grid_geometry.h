@@ -13,7 +13,7 @@ struct CellMetrics {
   int nameCentre = 0;  // the name is centred here
 };
 
-CellMetrics cellMetrics(int averageCharWidth, int charHeight, int externalLeading);
+CellMetrics MeasureCell(int averageCharWidth, int charHeight, int externalLeading);
 
 struct Grid {
   CellMetrics cell;
@@ -23,36 +23,36 @@ struct Grid {
 };
 
 // Columns and rows for a client area of this size.
-void fitGrid(Grid& grid, int clientWidth, int clientHeight);
+void FitGrid(Grid& grid, int clientWidth, int clientHeight);
 
 // The highest first icon: (count / columns - rows + 1) x columns while the
 // icons exceed one screen, else 0.
-int maxTop(const Grid& grid);
-bool scrolls(const Grid& grid);
+int MaxTop(const Grid& grid);
+bool Scrolls(const Grid& grid);
 
 enum class Scroll { LineUp, LineDown, PageUp, PageDown, Thumb, Top, Bottom };
 
-// The first icon after a scroll request, clamped to 0..maxTop.
-int scrolledTop(const Grid& grid, Scroll request, int thumbPosition = 0);
+// The first icon after a scroll request, clamped to 0..MaxTop.
+int ScrolledTop(const Grid& grid, Scroll request, int thumbPosition = 0);
 
 // The icon under a client point, or -1. The partly shown row below the last
 // whole one counts.
-int iconAt(const Grid& grid, int x, int y);
+int IconAt(const Grid& grid, int x, int y);
 
 struct CellBox {
   int x = 0, y = 0, width = 0, height = 0;
 };
 // The cell of an icon in client coordinates (above the client area when the
 // icon is scrolled off the top).
-CellBox cellOf(const Grid& grid, int index);
+CellBox CellOf(const Grid& grid, int index);
 
 // The icons painted: from top while index < count and index < top +
 // (rows + 1) x columns.
-int lastPainted(const Grid& grid);
-bool inVisibleRows(const Grid& grid, int index);
+int LastPainted(const Grid& grid);
+bool InVisibleRows(const Grid& grid, int index);
 
 enum class Arrow { Left, Right, Up, Down };
 // The selection after an arrow key; the same when the move leaves the list.
-int movedSelection(const Grid& grid, int selected, Arrow arrow);
+int MovedSelection(const Grid& grid, int selected, Arrow arrow);
 
 }  // namespace icon::preview

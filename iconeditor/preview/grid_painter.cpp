@@ -52,9 +52,9 @@ void invertOutline(QImage& target, const CellBox& box) {
 
 }  // namespace
 
-bool wantsWhiteText(const QColor& c) { return c.red() <= 128 && c.green() <= 128 && c.blue() <= 128; }
+bool WantsWhiteText(const QColor& c) { return c.red() <= 128 && c.green() <= 128 && c.blue() <= 128; }
 
-void blitIcon(QImage& target, const IconImage& image, int x, int y) {
+void BlitIcon(QImage& target, const IconImage& image, int x, int y) {
   // Clipped once; the inner loop is the two raster operations alone.
   int left = std::max(0, -x), right = std::min(kIconSize, target.width() - x);
   int top = std::max(0, -y), bottom = std::min(kIconSize, target.height() - y);
@@ -68,30 +68,30 @@ void blitIcon(QImage& target, const IconImage& image, int x, int y) {
   }
 }
 
-void paintGrid(QImage& target, const GridPicture& pic) {
+void PaintGrid(QImage& target, const GridPicture& pic) {
   target.fill(pic.background);
   const Grid& g = pic.grid;
   const CellMetrics& m = g.cell;
   QPainter p(&target);
   if (pic.slot.count() > 0) {
     p.setFont(pic.font);
-    p.setPen(wantsWhiteText(pic.background) ? Qt::white : Qt::black);
-    int last = lastPainted(g);
+    p.setPen(WantsWhiteText(pic.background) ? Qt::white : Qt::black);
+    int last = LastPainted(g);
     for (int i = g.top; i <= last; ++i) {
-      CellBox cell = cellOf(g, i);
+      CellBox cell = CellOf(g, i);
       if (cell.y > target.height()) break;
       if (!pic.load(i)) break;
       const IconEntry& e = pic.slot.entries[static_cast<size_t>(i)];
-      blitIcon(target, *e.image, cell.x + m.iconLeft, cell.y + m.iconTop);
+      BlitIcon(target, *e.image, cell.x + m.iconLeft, cell.y + m.iconTop);
       std::string name = e.multiFormFlag ? upperAscii(e.name) : e.name;
       QRect box(cell.x + m.nameCentre - cell.width, cell.y + m.nameTop, 2 * cell.width, m.rowHeight);
       p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, platform::qt::toQt(name));
     }
   }
   int s = pic.slot.selected;
-  if (s >= 0 && s < pic.slot.count() && s >= g.top && s <= lastPainted(g)) {
+  if (s >= 0 && s < pic.slot.count() && s >= g.top && s <= LastPainted(g)) {
     p.end();
-    invertOutline(target, cellOf(g, s));
+    invertOutline(target, CellOf(g, s));
   }
 }
 

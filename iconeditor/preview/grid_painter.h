@@ -23,12 +23,12 @@ struct GridPicture {
   std::function<bool(int index)> load;
 };
 
-void paintGrid(QImage& target, const GridPicture& picture);
+void PaintGrid(QImage& target, const GridPicture& picture);
 
 // Draws one icon at (x, y) of the target.
-void blitIcon(QImage& target, const IconImage& image, int x, int y);
+void BlitIcon(QImage& target, const IconImage& image, int x, int y);
 
 // White names on dark backgrounds (red, green and blue all at most 128).
-bool wantsWhiteText(const QColor& background);
+bool WantsWhiteText(const QColor& background);
 
 }  // namespace icon::preview

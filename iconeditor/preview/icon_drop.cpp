@@ -51,11 +51,11 @@ bool sameContainer(const PreviewSlot& a, const PreviewSlot& b) {
 void PreviewWindow::gridDragged(QPoint at, QPoint global, Qt::KeyboardModifiers modifiers) {
   if (!dragging_) {
     if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
-    int index = iconAt(grid(), pressedAt_.x(), pressedAt_.y());
+    int index = IconAt(grid(), pressedAt_.x(), pressedAt_.y());
     if (index < 0 || index != data().selected) return;
     dragging_ = true;
     view().surface()->grabMouse();
-    QGuiApplication::setOverrideCursor(preview::dragCursor(DragCursor::CopyMove));
+    QGuiApplication::setOverrideCursor(preview::CursorFor(DragCursor::CopyMove));
   }
   showDragTarget(global, modifiers);
 }
@@ -71,16 +71,16 @@ void PreviewWindow::showDragTarget(QPoint global, Qt::KeyboardModifiers modifier
     case Target::Preview: {
       cursor = copies(modifiers) || data().kind == SourceKind::Executable ? DragCursor::Copy : DragCursor::Move;
       PreviewSlot& target = place.preview->data();
-      if (isLibraryLike(target.kind) || target.kind == SourceKind::Executable) {
+      if (IsLibraryLike(target.kind) || target.kind == SourceKind::Executable) {
         QPoint at = place.preview->view().surface()->mapFromGlobal(global);
-        int index = iconAt(place.preview->grid(), at.x(), at.y());
+        int index = IconAt(place.preview->grid(), at.x(), at.y());
         if (index >= 0) place.preview->select(index);
         else if (target.kind == SourceKind::Executable) cursor = DragCursor::CopyMove;
       }
       break;
     }
   }
-  QGuiApplication::changeOverrideCursor(preview::dragCursor(cursor));
+  QGuiApplication::changeOverrideCursor(preview::CursorFor(cursor));
 }
 
 void PreviewWindow::gridReleased(QPoint global, Qt::KeyboardModifiers modifiers) {
@@ -117,10 +117,10 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
   }
 
   // Into a library or an executable: over an icon it may be replaced.
-  bool records = isLibraryLike(to.kind) || to.kind == SourceKind::Executable;
+  bool records = IsLibraryLike(to.kind) || to.kind == SourceKind::Executable;
   int replaced = -1;
   if (records) {
-    int index = iconAt(grid(), at.x(), at.y());
+    int index = IconAt(grid(), at.x(), at.y());
     if (index < 0 && to.kind == SourceKind::Executable) {
       preview::Beep();
       return;
@@ -145,11 +145,11 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
       ui_.message(text::kDeletedIntoIco, "", BoxIcon::Warning);
       return;
     }
-    icoName = lowerAscii(fileNameOf(name));
-    if (!hasExtension(icoName)) icoName += ".ico";
+    icoName = LowerAscii(FileNameOf(name));
+    if (!HasExtension(icoName)) icoName += ".ico";
     if (!ConfirmReplace(ui_, to.displayDirectory + icoName, true)) return;
   }
-  if (!source->guardEditLink(!isIcoLike(to.kind))) return;
+  if (!source->guardEditLink(!IsIcoLike(to.kind))) return;
 
   uint32_t position = replaced >= 0 ? to.entries[static_cast<size_t>(replaced)].offset : 0;
   std::string file = records ? to.displayFile : icoName;
@@ -191,7 +191,7 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
       if (to.entries[static_cast<size_t>(i)].name == shownName) to.selected = i;
     }
     preview::Grid& g = grid();
-    to.top = preview::scrolls(g) ? std::min(to.selected / g.columns * g.columns, preview::maxTop(g)) : 0;
+    to.top = preview::Scrolls(g) ? std::min(to.selected / g.columns * g.columns, preview::MaxTop(g)) : 0;
   }
   to.contentsChanged = true;
   ReserveResources(slotTable(), slot());
@@ -199,7 +199,8 @@ void PreviewWindow::dropIcon(int sourceSlot, QPoint at, bool shiftOrCtrl) {
   view().surface()->repaint();
 
   // A move takes the icon away from where it came from.
-  if (from.kind != SourceKind::Executable && !shiftOrCtrl && !sameContainer(from, to)) source->deleteIcon(from.selected);
+  if (from.kind != SourceKind::Executable && !shiftOrCtrl && !sameContainer(from, to))
+    source->deleteIcon(from.selected);
 }
 
 }  // namespace icon

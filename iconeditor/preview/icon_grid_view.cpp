@@ -75,7 +75,7 @@ class Surface : public QWidget {
 
 IconGridView::IconGridView(PreviewWindow* window) : QWidget(window), window_(window), font_(smallFontOf()) {
   QFontMetrics m(font_);
-  grid_.cell = cellMetrics(m.averageCharWidth(), m.height(), m.leading());
+  grid_.cell = MeasureCell(m.averageCharWidth(), m.height(), m.leading());
   surface_ = new Surface(window, this);
   bar_ = new QScrollBar(Qt::Vertical, this);
   auto* layout = new QHBoxLayout(this);
@@ -105,8 +105,8 @@ IconGridView::IconGridView(PreviewWindow* window) : QWidget(window), window_(win
 
 void IconGridView::updateScrollBar() {
   settingBar_ = true;
-  if (scrolls(grid_)) {
-    bar_->setRange(0, maxTop(grid_));
+  if (Scrolls(grid_)) {
+    bar_->setRange(0, MaxTop(grid_));
     bar_->setSingleStep(grid_.columns);
     bar_->setPageStep(grid_.columns * grid_.rows);
     bar_->setValue(grid_.top);

@@ -27,7 +27,7 @@ bool isScratchFile(std::string_view file) { return file.starts_with(kScratchPref
 
 // An empty library: just its signature.
 bool writeEmptyLibrary(const std::string& modelPath) {
-  auto file = IconFile::open(hostPath(modelPath), IconFile::Mode::CreateTruncate);
+  auto file = IconFile::open(HostPath(modelPath), IconFile::Mode::CreateTruncate);
   return file && file->writeExact(kRvlSignature, sizeof kRvlSignature);
 }
 
@@ -38,7 +38,7 @@ void PreviewWindow::newScratch() {
   deleteTemporaryFiles();
   std::string directory = TemporaryDirectory(), name = ScratchName(slot());
   if (!writeEmptyLibrary(directory + name)) {
-    ui_.message(text::fillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
+    ui_.message(text::FillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
     return;
   }
   PreviewSlot& s = data();
@@ -73,7 +73,7 @@ void PreviewWindow::open() {
   s.contentsChanged = false;
   FileDialogBlock block;
   block.path = s.sourceDirectory;
-  block.type = dialogKindOf(s.kind);
+  block.type = DialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionOpen);
   if (RunOpenDialog(this, block) != 1) return;
   deleteTemporaryFiles();
@@ -111,12 +111,12 @@ void PreviewWindow::open() {
 bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
   if (!guardEditLink(true)) return false;
   PreviewSlot& s = data();
-  if (isArchive(s.kind) && !fromAskSaveScratch && !askSaveScratch()) return false;
+  if (IsArchive(s.kind) && !fromAskSaveScratch && !askSaveScratch()) return false;
   zip::WaitForArchiver();
   FileDialogBlock block;
   block.path = s.sourceDirectory.empty() ? s.displayDirectory : s.sourceDirectory;
   block.name = s.kind == SourceKind::Scratch ? std::string() : s.sourceFile;
-  block.type = dialogKindOf(s.kind);
+  block.type = DialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionSaveAs);
   block.multipleIco = s.count() > 1;
   if (RunSaveAsDialog(this, block) != 1) return false;
@@ -126,7 +126,9 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
   bool written = false;
   switch (block.type) {
     case SourceKind::Ico: written = WriteIcoFiles(workspace_, slotTable(), slot(), block.path, block.name); break;
-    case SourceKind::Library: written = WriteLibrary(workspace_, slotTable(), slot(), block.path, block.name, false); break;
+    case SourceKind::Library:
+      written = WriteLibrary(workspace_, slotTable(), slot(), block.path, block.name, false);
+      break;
     case SourceKind::Rvz:
     case SourceKind::Zip: written = zip::WriteArchive(*this, block.path, block.name, block.type); break;
     default: break;
@@ -139,13 +141,13 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
   s.sourceDirectory = block.path;
   s.sourceFile = block.name;
   s.contentsChanged = false;
-  if (isArchive(block.type)) {
+  if (IsArchive(block.type)) {
     titleFromSource();  // the archiver's end refreshes the window
   } else {
     s.displayDirectory = block.path;
     s.displayFile = block.name;
-    if (isArchive(oldKind)) zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot()));
-    if (!oldScratch.empty()) std::remove(hostPath(oldScratch).c_str());
+    if (IsArchive(oldKind)) zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot()));
+    if (!oldScratch.empty()) std::remove(HostPath(oldScratch).c_str());
     command(frame::CmdRefresh);
   }
   return true;
@@ -154,7 +156,7 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
 void PreviewWindow::refresh(long param) {
   if (!guardEditLink(true)) return;
   PreviewSlot& s = data();
-  if (isArchive(s.kind) && param == zip::kRefreshFromArchive) {
+  if (IsArchive(s.kind) && param == zip::kRefreshFromArchive) {
     zip::ExtractArchive(*this, s.sourceDirectory, s.sourceFile, s.kind, true);
     setShownTitle();
     return;
@@ -168,7 +170,7 @@ void PreviewWindow::refresh(long param) {
 bool PreviewWindow::askSaveScratch() {
   PreviewSlot& s = data();
   if (!s.contentsChanged) return true;
-  if (isArchive(s.kind)) {
+  if (IsArchive(s.kind)) {
     showStatus(text::kSavingArchive);
     // Marked changed again should the archiver fail.
     if (!zip::WriteArchive(*this, s.sourceDirectory, s.sourceFile, s.kind)) return false;
@@ -176,7 +178,7 @@ bool PreviewWindow::askSaveScratch() {
     return true;
   }
   if (s.count() > 0 && isScratchFile(s.displayFile)) {
-    std::string question = text::fillIn(text::kSaveScratch, {std::to_string(slot() + 1)});
+    std::string question = text::FillIn(text::kSaveScratch, {std::to_string(slot() + 1)});
     Answer a = ui_.ask(question, text::kCaptionRavelle, Buttons::YesNoCancel, Answer::Yes);
     if (a == Answer::Cancel) return false;
     if (a == Answer::Yes && !saveAs(true)) return false;
@@ -193,7 +195,7 @@ bool PreviewWindow::askSaveScratch() {
 void PreviewWindow::deleteTemporaryFiles() {
   zip::WaitForArchiver();
   PreviewSlot& s = data();
-  if (isScratchFile(s.displayFile)) std::remove(hostPath(TemporaryDirectory() + ScratchName(slot())).c_str());
+  if (isScratchFile(s.displayFile)) std::remove(HostPath(TemporaryDirectory() + ScratchName(slot())).c_str());
   zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot()));
 }
 

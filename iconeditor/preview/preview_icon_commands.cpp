@@ -31,8 +31,8 @@ std::string recordNameOf(std::string_view name) {
 }
 
 std::string withIcoExtension(std::string name) {
-  name = fileNameOf(name);
-  if (!hasExtension(name)) name += ".ico";
+  name = FileNameOf(name);
+  if (!HasExtension(name)) name += ".ico";
   return name;
 }
 
@@ -48,14 +48,14 @@ void PreviewWindow::deleteSelected() {
   if (!hasSelection(s) || s.kind == SourceKind::Executable) return;
   const IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   if (e.deleted()) return;
-  std::string question = text::fillIn(text::kDeleteIcon, {e.name});
+  std::string question = text::FillIn(text::kDeleteIcon, {e.name});
   if (ui_.ask(question, text::kCaptionDelete, Buttons::YesNo, Answer::Yes) != Answer::Yes) return;
   deleteIcon(s.selected);
 }
 
 bool PreviewWindow::deleteIcon(int index) {
   PreviewSlot& s = data();
-  if (index < 0 || index >= s.count() || !(isLibraryLike(s.kind) || isIcoLike(s.kind))) return false;
+  if (index < 0 || index >= s.count() || !(IsLibraryLike(s.kind) || IsIcoLike(s.kind))) return false;
   int selected = s.selected;
   s.selected = index;
   bool guarded = guardEditLink(false);
@@ -66,13 +66,13 @@ bool PreviewWindow::deleteIcon(int index) {
   if (!ensureIconLoaded(index)) return false;
   s.contentsChanged = true;
   if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
-  if (isLibraryLike(s.kind)) {
+  if (IsLibraryLike(s.kind)) {
     // The record stays in the file, marked, until the library is saved.
     uint32_t at = e.offset;
     e.name = std::string(kDeletedName);
     WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, kDeletedName, &at);
   } else {
-    std::string file = entryHostPath(s, e);
+    std::string file = EntryHostPath(s, e);
     if (std::remove(file.c_str()) != 0) {
       ui_.message(text::kAccessDenied, text::kCaptionDelete, BoxIcon::Stop);
       return false;
@@ -86,14 +86,14 @@ bool PreviewWindow::deleteIcon(int index) {
 
 void PreviewWindow::rename() {
   PreviewSlot& s = data();
-  if (!hasSelection(s) || !(isLibraryLike(s.kind) || isIcoLike(s.kind)) || !guardEditLink(false)) return;
+  if (!hasSelection(s) || !(IsLibraryLike(s.kind) || IsIcoLike(s.kind)) || !guardEditLink(false)) return;
   IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   std::string name = e.name;
   if (RunRenameDialog(this, name) != 1 || name == e.name || name.empty()) return;
-  bool icoLike = isIcoLike(s.kind);
+  bool icoLike = IsIcoLike(s.kind);
   if (icoLike) {
-    name = lowerAscii(withIcoExtension(name));
-    if (name != e.name && fs::exists(hostPath(s.displayDirectory + name))) {
+    name = LowerAscii(withIcoExtension(name));
+    if (name != e.name && fs::exists(HostPath(s.displayDirectory + name))) {
       ui_.message(text::kRenameExisting, text::kCaptionRename, BoxIcon::Warning);
       return;
     }
@@ -103,12 +103,12 @@ void PreviewWindow::rename() {
   if (!ensureIconLoaded(s.selected)) return;
   s.contentsChanged = true;
   bool written;
-  if (isLibraryLike(s.kind)) {
+  if (IsLibraryLike(s.kind)) {
     uint32_t at = e.offset;
     written = WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, name, &at);
   } else {
     if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
-    std::string from = entryHostPath(s, e), to = hostPath(s.displayDirectory + name);
+    std::string from = EntryHostPath(s, e), to = HostPath(s.displayDirectory + name);
     written = std::rename(from.c_str(), to.c_str()) == 0 ||
               WriteIconImage(workspace_, *e.image, s.displayDirectory, name, SourceKind::Ico, "", nullptr);
     if (written) e.hostPath = to;
@@ -131,8 +131,8 @@ std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption
   block.type = SourceKind::Ico;
   block.icoOnly = true;
   if (RunSaveAsDialog(this, block) != 1) return std::nullopt;
-  if (fs::exists(hostPath(block.path + block.name))) {
-    std::string question = text::fillIn(text::kFileExistsReplace, {block.path, block.name});
+  if (fs::exists(HostPath(block.path + block.name))) {
+    std::string question = text::FillIn(text::kFileExistsReplace, {block.path, block.name});
     if (ui_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
   }
   if (!ensureIconLoaded(s.selected) ||

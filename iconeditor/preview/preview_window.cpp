@@ -114,14 +114,14 @@ void PreviewWindow::paintGrid(QImage& target) {
     target.fill(backgroundColor());
     return;
   }
-  preview::paintGrid(target, {data(), g, backgroundColor(), view_->smallFont(),
+  preview::PaintGrid(target, {data(), g, backgroundColor(), view_->smallFont(),
                               [this](int i) { return ensureIconLoaded(i); }});
 }
 
 void PreviewWindow::gridResized(int width, int height) {
   preview::Grid& g = grid();
-  fitGrid(g, width, height);
-  data().top = std::min(data().top, preview::maxTop(g)) / g.columns * g.columns;
+  FitGrid(g, width, height);
+  data().top = std::min(data().top, preview::MaxTop(g)) / g.columns * g.columns;
   view_->grid().top = data().top;
   view_->updateScrollBar();
   data().top = view_->grid().top;
@@ -136,7 +136,7 @@ void PreviewWindow::scrollTo(int top) {
   view_->surface()->update();
 }
 
-void PreviewWindow::gridScroll(preview::Scroll request, int thumb) { scrollTo(scrolledTop(grid(), request, thumb)); }
+void PreviewWindow::gridScroll(preview::Scroll request, int thumb) { scrollTo(ScrolledTop(grid(), request, thumb)); }
 
 void PreviewWindow::select(int index) {
   if (data().selected == index) return;
@@ -146,7 +146,7 @@ void PreviewWindow::select(int index) {
 
 void PreviewWindow::gridPressed(QPoint at) {
   pressedAt_ = at;
-  int index = iconAt(grid(), at.x(), at.y());
+  int index = IconAt(grid(), at.x(), at.y());
   if (index >= 0) select(index);
 }
 
@@ -171,10 +171,10 @@ void PreviewWindow::gridKey(int key) {
   }
   int from = data().selected;
   if (from < 0) return;
-  int to = movedSelection(grid(), from, arrow);
+  int to = MovedSelection(grid(), from, arrow);
   if (to == from) return;
   select(to);
-  if (!inVisibleRows(grid(), to)) gridScroll(to < data().top ? Scroll::LineUp : Scroll::LineDown);
+  if (!InVisibleRows(grid(), to)) gridScroll(to < data().top ? Scroll::LineUp : Scroll::LineDown);
 }
 
 void PreviewWindow::gridDoubleClicked() {
@@ -185,7 +185,7 @@ void PreviewWindow::contentsRead() {
   cleared_ = false;
   view_->setStatus("");
   preview::Grid& g = grid();
-  data().top = std::min(data().top, preview::maxTop(g));
+  data().top = std::min(data().top, preview::MaxTop(g));
   g.top = data().top;
   view_->updateScrollBar();
   data().top = g.top;
@@ -212,7 +212,7 @@ void PreviewWindow::titleFromSource() { SetWindowTitle(*this, data().sourceDirec
 
 void PreviewWindow::setShownTitle() {
   const PreviewSlot& s = data();
-  if (isArchive(s.kind)) titleFromSource();
+  if (IsArchive(s.kind)) titleFromSource();
   else SetWindowTitle(*this, s.displayDirectory, s.displayFile);
 }
 
@@ -257,7 +257,7 @@ bool PreviewWindow::prepareClose() {
   zip::WaitForArchiver();
   // An archive that could not be written back keeps its window.
   const PreviewSlot& s = data();
-  if (isArchive(s.kind) && s.contentsChanged) return false;
+  if (IsArchive(s.kind) && s.contentsChanged) return false;
   deleteTemporaryFiles();
   return true;
 }

@@ -84,11 +84,11 @@ void beginPolling(ArchiveWindow& w, const PollJob& polled) {
 // The name an RVZ archive's library has: its base name up to the first "."
 // (lower case, as names are kept) plus ".rvl".
 std::string libraryNameOf(std::string_view archiveFile) {
-  return lowerAscii(archiveFile.substr(0, archiveFile.find('.'))) + ".rvl";
+  return LowerAscii(archiveFile.substr(0, archiveFile.find('.'))) + ".rvl";
 }
 
 std::string absoluteHost(std::string_view modelPath) {
-  std::string host = hostPath(modelPath);
+  std::string host = HostPath(modelPath);
   if (host.empty()) return host;
   std::error_code ec;
   fs::path p = fs::absolute(host, ec);
@@ -209,7 +209,7 @@ bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_vi
   }
   std::string archive = absoluteHost(std::string(directory) + std::string(file));
   std::string unzipPattern = kind == SourceKind::Rvz ? LiteralPattern(base::cp1252ToUtf8(pattern)) : pattern;
-  int result = launch(w, {}, ExtractCommand(archive, hostPath(folder), unzipPattern));
+  int result = launch(w, {}, ExtractCommand(archive, HostPath(folder), unzipPattern));
   if (result != kStarted) return startFailed(w, result, true, true);
   if (show) {
     s.displayDirectory = folder;
@@ -248,7 +248,7 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
 
   std::string targetModel = std::string(directory) + std::string(file);
   std::string target = absoluteHost(targetModel);
-  bool own = isArchive(s.kind) &&
+  bool own = IsArchive(s.kind) &&
              ((directory == s.sourceDirectory && file == s.sourceFile) ||
               sameFile(target, absoluteHost(s.sourceDirectory + s.sourceFile)));
   bool append = false;
@@ -292,14 +292,14 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
     }
     showStatus(w, text::kSavingRvlToZip);
     if (!WriteLibrary(w.workspace(), copy, 0, folder, shownFile, true)) return failAfterCopy();
-    files.push_back(hostPath(folder + shownFile));
+    files.push_back(HostPath(folder + shownFile));
   }
 
   // The new archive is built in a private folder beside the target.
   fs::path targetPath(target);
   std::string work = (targetPath.parent_path() / ".ravelle-zip-XXXXXX").string();
   if (!::mkdtemp(work.data())) {
-    w.workspace().ui.message(text::fillIn(text::kCannotWriteTo, {targetModel}), "", BoxIcon::Stop);
+    w.workspace().ui.message(text::FillIn(text::kCannotWriteTo, {targetModel}), "", BoxIcon::Stop);
     return failAfterCopy();
   }
   WriteFiles job{work, (fs::path(work) / targetPath.filename()).string(), target};
@@ -307,7 +307,7 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
   if (append) fs::copy_file(target, job.newArchive, ec);
   if (ec) {
     fs::remove_all(work, ec);
-    w.workspace().ui.message(text::fillIn(text::kCannotWriteTo, {targetModel}), "", BoxIcon::Stop);
+    w.workspace().ui.message(text::FillIn(text::kCannotWriteTo, {targetModel}), "", BoxIcon::Stop);
     return failAfterCopy();
   }
   showStatus(w, text::kZipping, targetModel);

@@ -16,7 +16,7 @@ namespace {
 // The folder's host path without its final "/", which would make lstat
 // follow a link.
 std::string folderHost(const std::string& modelPath) {
-  std::string host = hostPath(modelPath);
+  std::string host = HostPath(modelPath);
   while (host.size() > 1 && host.back() == '/') host.pop_back();
   return host;
 }
@@ -27,7 +27,7 @@ bool ownFolder(const std::string& host) {
 }
 
 bool endsWithIgnoringCase(std::string_view name, std::string_view tail) {
-  return name.size() >= tail.size() && lowerAscii(name.substr(name.size() - tail.size())) == lowerAscii(tail);
+  return name.size() >= tail.size() && LowerAscii(name.substr(name.size() - tail.size())) == LowerAscii(tail);
 }
 
 bool plainFile(const fs::directory_entry& e) {
@@ -88,7 +88,7 @@ std::string ClaimFileNamed(const std::string& modelPath, std::string_view name) 
   if (host.empty()) return {};
   for (const auto& e : fs::directory_iterator(host, ec)) {
     std::string found = e.path().filename().string();
-    if (!plainFile(e) || lowerAscii(found) != lowerAscii(wanted)) continue;
+    if (!plainFile(e) || LowerAscii(found) != LowerAscii(wanted)) continue;
     fs::path target = fs::path(host) / wanted;
     if (found != wanted) fs::rename(e.path(), target, ec);
     return ec ? std::string() : target.string();

@@ -23,7 +23,7 @@ struct Outcome {
 
 Outcome ravelle(std::vector<std::string> args) {
   std::ostringstream out, err;
-  int code = cli::runCommandLine(args, out, err);
+  int code = cli::RunCommandLine(args, out, err);
   return {code, out.str(), err.str()};
 }
 

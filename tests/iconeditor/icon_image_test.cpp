@@ -60,12 +60,12 @@ TEST(IconHeaderBlock, ResetFillsTheFixedFieldsAndKeepsTheEntryLeftovers) {
 }
 
 TEST(IconHeaderBlock, DefaultTableHasTheGreysReversed) {
-  EXPECT_EQ(colorOf(DefaultColorTable[7]), rgb(128, 128, 128));
-  EXPECT_EQ(colorOf(DefaultColorTable[8]), rgb(192, 192, 192));
-  EXPECT_EQ(colorOf(DibColorTable[7]), rgb(192, 192, 192));
-  EXPECT_EQ(colorOf(DibColorTable[8]), rgb(128, 128, 128));
-  EXPECT_EQ(greyOrderFlagOf(DefaultColorTable), 0);
-  EXPECT_EQ(greyOrderFlagOf(DibColorTable), 1);
+  EXPECT_EQ(ColorOf(DefaultColorTable[7]), rgb(128, 128, 128));
+  EXPECT_EQ(ColorOf(DefaultColorTable[8]), rgb(192, 192, 192));
+  EXPECT_EQ(ColorOf(DibColorTable[7]), rgb(192, 192, 192));
+  EXPECT_EQ(ColorOf(DibColorTable[8]), rgb(128, 128, 128));
+  EXPECT_EQ(GreyOrderFlagOf(DefaultColorTable), 0);
+  EXPECT_EQ(GreyOrderFlagOf(DibColorTable), 1);
 }
 
 TEST(IconBitsConversion, BitsToBitmapsReadsBottomUpRowsThroughTheColourTable) {
@@ -113,22 +113,22 @@ TEST(IconSourceKind, LibraryLikeAndIcoLikeRules) {
   std::vector<SourceKind> kinds(kDialogKinds.begin(), kDialogKinds.end());
   kinds.push_back(SourceKind::Scratch);
   for (SourceKind kind : kinds) {
-    int code = kindCode(kind);
+    int code = KindCode(kind);
     bool library = code == 1 || code == 8 || code == 17;
     bool ico = code == 0 || code == 9;
     bool executable = code == 2 || (code >= 4 && code <= 7);
-    EXPECT_EQ(isLibraryLike(kind), library) << code;
-    EXPECT_EQ(isIcoLike(kind), ico) << code;
-    EXPECT_EQ(isExecutableLike(kind), executable) << code;
-    EXPECT_EQ(dialogKindOfCode(code), code == 17 ? std::nullopt : std::optional(kind)) << code;
+    EXPECT_EQ(IsLibraryLike(kind), library) << code;
+    EXPECT_EQ(IsIcoLike(kind), ico) << code;
+    EXPECT_EQ(IsExecutableLike(kind), executable) << code;
+    EXPECT_EQ(DialogKindOfCode(code), code == 17 ? std::nullopt : std::optional(kind)) << code;
   }
-  EXPECT_EQ(dialogKindOf(SourceKind::Scratch), SourceKind::Library);
-  EXPECT_EQ(dialogKindOf(SourceKind::Zip), SourceKind::Zip);
-  EXPECT_EQ(dialogKindOfCode(10), std::nullopt);
-  EXPECT_EQ(dialogKindOfCode(-1), std::nullopt);
-  EXPECT_EQ(kindExtension(SourceKind::Rvz), "RVZ");
-  EXPECT_EQ(kindPattern(SourceKind::Ica), "*.ICA");
-  EXPECT_EQ(kindPattern(SourceKind::Scratch), "");
+  EXPECT_EQ(DialogKindOf(SourceKind::Scratch), SourceKind::Library);
+  EXPECT_EQ(DialogKindOf(SourceKind::Zip), SourceKind::Zip);
+  EXPECT_EQ(DialogKindOfCode(10), std::nullopt);
+  EXPECT_EQ(DialogKindOfCode(-1), std::nullopt);
+  EXPECT_EQ(KindExtension(SourceKind::Rvz), "RVZ");
+  EXPECT_EQ(KindPattern(SourceKind::Ica), "*.ICA");
+  EXPECT_EQ(KindPattern(SourceKind::Scratch), "");
 }
 
 }  // namespace

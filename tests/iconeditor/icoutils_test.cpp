@@ -21,7 +21,7 @@ TEST(IconIcoutils, IcotoolReadsTheIcoFilesWeWrite) {
   TempDir dir;
   writeFile(dir.file("lib.rvl"), rvlFile({{"one", 0, sampleIcon(1)}}));
   std::ostringstream out, err;
-  ASSERT_EQ(cli::runCommandLine({"--extract", dir.file("lib.rvl"), dir.path()}, out, err), 0);
+  ASSERT_EQ(cli::RunCommandLine({"--extract", dir.file("lib.rvl"), dir.path()}, out, err), 0);
   std::string listing = shellOutput("icotool -l '" + dir.file("one.ico") + "' 2>&1");
   EXPECT_NE(listing.find("--width=32 --height=32 --bit-depth=4 --palette-size=16"), std::string::npos) << listing;
 }

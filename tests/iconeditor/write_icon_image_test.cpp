@@ -118,7 +118,7 @@ TEST_F(IconWriteIconImageTest, RefusedWritesLeaveTheFileAlone) {
   ui.shown.clear();
   for (SourceKind kind : {SourceKind::Ica, SourceKind::Il, SourceKind::Nil, SourceKind::Icl, SourceKind::Dll,
                           static_cast<SourceKind>(10)}) {
-    EXPECT_FALSE(write("lib.rvl", kind, "x", nullptr)) << kindCode(kind);
+    EXPECT_FALSE(write("lib.rvl", kind, "x", nullptr)) << KindCode(kind);
   }
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(readFile(dir.file("lib.rvl")), lib);

@@ -23,7 +23,7 @@ TEST(EditLayout, ThresholdsOfTheToolMarginPaletteAndPreviewBox) {
       {10, 10, 0, false, false},
   };
   for (const Case& c : cases) {
-    const EditLayout l = computeEditLayout(c.width, c.height);
+    const EditLayout l = ComputeEditLayout(c.width, c.height);
     EXPECT_EQ(l.cellSize, c.cellSize) << c.width << "x" << c.height;
     EXPECT_EQ(l.paletteShown(), c.palette) << c.width << "x" << c.height;
     EXPECT_EQ(l.previewShown(), c.preview) << c.width << "x" << c.height;
@@ -32,7 +32,7 @@ TEST(EditLayout, ThresholdsOfTheToolMarginPaletteAndPreviewBox) {
 }
 
 TEST(EditLayout, PartsAroundTheGrid) {
-  const EditLayout l = computeEditLayout(334, 356);  // grid 16..240, centre 128
+  const EditLayout l = ComputeEditLayout(334, 356);  // grid 16..240, centre 128
   EXPECT_EQ(l.palette, (gdi::Rect{35, 256, 222, 296}));
   EXPECT_EQ(l.leftSwatch, (gdi::Rect{60, 312, 120, 327}));
   EXPECT_EQ(l.rightSwatch, (gdi::Rect{136, 312, 196, 327}));
@@ -44,7 +44,7 @@ TEST(EditLayout, PartsAroundTheGrid) {
   EXPECT_EQ(l.frameOf(l.palette), (gdi::Rect{31, 252, 226, 300}));
   EXPECT_EQ(l.frameOf(l.grid), (gdi::Rect{13, 13, 243, 243}));
   // Without the preview box the tool column moves up to the grid's top.
-  EXPECT_EQ(computeEditLayout(600, 300).buttons[0].top, 16);
+  EXPECT_EQ(ComputeEditLayout(600, 300).buttons[0].top, 16);
 }
 
 }  // namespace

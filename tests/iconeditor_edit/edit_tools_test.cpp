@@ -21,7 +21,7 @@ constexpr gdi::ColorRef kWhite = gdi::rgb(255, 255, 255);
 IconImage drawnDirectly(int tool, gdi::Point a, gdi::Point b) {
   IconImage image;
   const bool filled = tool == 305 || tool == 307;
-  drawOnPlanes(image, 8, filled, [&](gdi::DeviceContext& dc) {
+  DrawOnPlanes(image, 8, filled, [&](gdi::DeviceContext& dc) {
     if (tool == 304 || tool == 305) dc.rectangle(a.x, a.y, b.x, b.y);
     else dc.ellipse(a.x, a.y, b.x, b.y);
   });
@@ -106,7 +106,7 @@ TEST(EditShapes, LineHasBothEndsAndJoinsCellCentres) {
   const QPoint from = shown.cell(2, 3) + QPoint(3, 3);
   shown.drag({from, shown.cell(10, 5), shown.cell(20, 7)});
   IconImage expected;
-  drawOnPlanes(expected, 8, false, [](gdi::DeviceContext& dc) {
+  DrawOnPlanes(expected, 8, false, [](gdi::DeviceContext& dc) {
     dc.moveTo(2, 3);
     dc.lineTo(20, 7);
     dc.moveTo(20, 7);

@@ -133,7 +133,8 @@ TEST_F(EditWindowTest, TheBackgroundMenuColoursThePreviewBox) {
   EditWindow& w = open();
   w.command(CmdFirstBackground + 4);
   const gdi::Rect& box = w.canvas().editor().layout().preview;
-  EXPECT_EQ(w.canvas().editor().surface().pixel(box.left + 20, box.top + 20), DrawPalette[4]) << "the icon is all screen";
+  EXPECT_EQ(w.canvas().editor().surface().pixel(box.left + 20, box.top + 20), DrawPalette[4])
+      << "the icon is all screen";
 }
 
 TEST_F(EditWindowTest, InstallGivesTheChosenLauncherTheSavedIcon) {
@@ -151,7 +152,7 @@ TEST_F(EditWindowTest, InstallGivesTheChosenLauncherTheSavedIcon) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes[0].caption, "Install");
   EXPECT_NE(boxes[0].text.find("face.ico"), std::string::npos) << boxes[0].text;
-  const install::InstallPlan plan = install::planInstall(install::LauncherPlaces::current(), launcher);
+  const install::InstallPlan plan = install::PlanInstall(install::LauncherPlaces::current(), launcher);
   EXPECT_TRUE(std::filesystem::exists(plan.pngPath));
   const fx::Bytes copy = fx::readFile(plan.userCopy);
   EXPECT_NE(std::string(copy.begin(), copy.end()).find("Icon=" + plan.iconName), std::string::npos);

@@ -35,7 +35,7 @@ struct Controls {
   QListWidget* files() const { return at<QListWidget>(ControlFiles); }
   QListWidget* directories() const { return at<QListWidget>(ControlDirectories); }
   QPushButton* ok() const { return at<QPushButton>(ControlOk); }
-  QRadioButton* type(SourceKind t) const { return at<QRadioButton>(typeControl(t)); }
+  QRadioButton* type(SourceKind t) const { return at<QRadioButton>(TypeControl(t)); }
   std::string path() const { return at<QLabel>(ControlPath)->toolTip().toStdString(); }
   void type(const QString& text) const { edit()->setText(text); }
   void choose(QListWidget* list, const QString& text) const {
@@ -85,7 +85,7 @@ TEST_F(RavelleDialogsTest, OpenForTheEditWindowOffersOnlyIcoAndTakesAPattern) {
     EXPECT_TRUE(c.type(SourceKind::Ico)->isChecked());
     for (SourceKind t : kDialogKinds) {
       if (t != SourceKind::Ico) {
-        EXPECT_FALSE(c.type(t)->isEnabled()) << kindCode(t);
+        EXPECT_FALSE(c.type(t)->isEnabled()) << KindCode(t);
       }
     }
     EXPECT_EQ(c.edit()->text(), "*.ICO");

@@ -17,11 +17,11 @@ TEST(GridPainterTest, MaskAndColourGoOnTheBackgroundAsAnIconDoes) {
   image.paint(1, 0, InverseColor);  // the background inverted
   QImage target(40, 40, QImage::Format_RGB32);
   target.fill(QColor(0, 128, 128));
-  blitIcon(target, image, 3, 2);
+  BlitIcon(target, image, 3, 2);
   EXPECT_EQ(target.pixel(3, 2), qRgb(255, 0, 0));
   EXPECT_EQ(target.pixel(4, 2), qRgb(255, 127, 127));
   EXPECT_EQ(target.pixel(5, 2), qRgb(0, 128, 128)) << "screen pixels leave the background";
-  blitIcon(target, image, 30, -5);  // clipped at two sides
+  BlitIcon(target, image, 30, -5);  // clipped at two sides
   EXPECT_EQ(target.pixel(30, 0), qRgb(0, 128, 128));
 }
 
@@ -31,22 +31,22 @@ TEST(GridPainterTest, TheSelectionShowsOnMidGreyAndNamesAreWhiteOnDarkColours) {
   for (auto& e : slot.entries) e.image = std::make_unique<IconImage>();
   slot.selected = 1;
   Grid grid;
-  grid.cell = cellMetrics(4, 10, 2);
+  grid.cell = MeasureCell(4, 10, 2);
   grid.count = 2;
-  fitGrid(grid, 200, 100);
+  FitGrid(grid, 200, 100);
   QFont font;
   QImage target(200, 100, QImage::Format_RGB32);
-  paintGrid(target, {slot, grid, QColor(128, 128, 128), font, [](int) { return true; }});
-  CellBox cell = cellOf(grid, 1);
+  PaintGrid(target, {slot, grid, QColor(128, 128, 128), font, [](int) { return true; }});
+  CellBox cell = CellOf(grid, 1);
   EXPECT_EQ(target.pixel(cell.x, cell.y), qRgb(192, 192, 192)) << "grey turns light grey, as on sixteen colours";
   EXPECT_EQ(target.pixel(cell.x + cell.width - 1, cell.y + cell.height - 1), qRgb(192, 192, 192));
   EXPECT_EQ(target.pixel(0, 0), qRgb(128, 128, 128)) << "only the selected cell";
   EXPECT_EQ(target.pixel(cell.x + 1, cell.y + 1), qRgb(128, 128, 128)) << "an outline";
 
-  EXPECT_TRUE(wantsWhiteText(QColor(128, 128, 128)));
-  EXPECT_TRUE(wantsWhiteText(QColor(0, 0, 128)));
-  EXPECT_FALSE(wantsWhiteText(QColor(192, 192, 192)));
-  EXPECT_FALSE(wantsWhiteText(QColor(0, 255, 0)));
+  EXPECT_TRUE(WantsWhiteText(QColor(128, 128, 128)));
+  EXPECT_TRUE(WantsWhiteText(QColor(0, 0, 128)));
+  EXPECT_FALSE(WantsWhiteText(QColor(192, 192, 192)));
+  EXPECT_FALSE(WantsWhiteText(QColor(0, 255, 0)));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(DesktopEntryTest, IconIsSetInTheEntryGroupOnly) {
     std::string in, out;
   };
   const Case cases[] = {
-      {"replaced in place", "[Desktop Entry]\nName=Ed\nIcon=old\nExec=ed\n", "[Desktop Entry]\nName=Ed\nIcon=new\nExec=ed\n"},
+      {"replaced in place", "[Desktop Entry]\nName=Ed\nIcon=old\nExec=ed\n",
+       "[Desktop Entry]\nName=Ed\nIcon=new\nExec=ed\n"},
       {"spaces around =", "[Desktop Entry]\nIcon = old\n", "[Desktop Entry]\nIcon=new\n"},
       {"added after the header", "# c\n[Desktop Entry]\nName=Ed\n", "# c\n[Desktop Entry]\nIcon=new\nName=Ed\n"},
       {"other groups untouched", "[Desktop Entry]\nName=Ed\n[Desktop Action x]\nIcon=keep\n",
@@ -36,11 +37,11 @@ TEST(DesktopEntryTest, IconIsSetInTheEntryGroupOnly) {
       {"CR LF lines", "[Desktop Entry]\r\nIcon=old\r\nName=Ed\r\n", "[Desktop Entry]\r\nIcon=new\nName=Ed\r\n"},
       {"header at the end without a line end", "[Desktop Entry]", "[Desktop Entry]\nIcon=new\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(withIcon(c.in, "new"), c.out) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(WithIcon(c.in, "new"), c.out) << c.what;
 
-  EXPECT_EQ(launcherName("[Desktop Entry]\nName[de]=Bearbeiter\nName=Editor\n"), "Editor");
-  EXPECT_EQ(launcherName("[Other]\nName=No\n[Desktop Entry]\nExec=x\n"), std::nullopt);
-  EXPECT_FALSE(isLauncher("Name=Ed\nIcon=x\n"));
+  EXPECT_EQ(LauncherName("[Desktop Entry]\nName[de]=Bearbeiter\nName=Editor\n"), "Editor");
+  EXPECT_EQ(LauncherName("[Other]\nName=No\n[Desktop Entry]\nExec=x\n"), std::nullopt);
+  EXPECT_FALSE(IsLauncher("Name=Ed\nIcon=x\n"));
 }
 
 class LauncherInstallTest : public ::testing::Test {
@@ -60,13 +61,15 @@ class LauncherInstallTest : public ::testing::Test {
 };
 
 TEST_F(LauncherInstallTest, ASystemLauncherGetsAUserCopyNamingThePng) {
-  std::string system = home.write("usr/share/applications/kde/ed.desktop",
-                                  "[Desktop Entry]\nType=Application\nName=Text Editor\nIcon=accessories\nExec=ed %f\n");
+  std::string system =
+      home.write("usr/share/applications/kde/ed.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Text Editor\nIcon=accessories\nExec=ed %f\n");
   ASSERT_TRUE(InstallIntoLauncher(ui, places, system, "/icons/pen.exe", 2, image()));
 
   ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text,
-            "Ready to install icon /icons/pen.exe # 3\n\nAssure that Text Editor icon to be replaced has been highlighted.");
+  EXPECT_EQ(
+      ui.shown[0].text,
+      "Ready to install icon /icons/pen.exe # 3\n\nAssure that Text Editor icon to be replaced has been highlighted.");
   EXPECT_EQ(ui.shown[0].caption, "Install");
   EXPECT_EQ(ui.shown[0].buttons, Buttons::OkCancel);
 
@@ -98,7 +101,8 @@ TEST_F(LauncherInstallTest, ASystemLauncherGetsAUserCopyNamingThePng) {
 TEST_F(LauncherInstallTest, TheUsersOwnLauncherIsRewrittenInPlaceKeepingItsMode) {
   std::string own = home.write("Desktop/My Game.desktop", "[Desktop Entry]\nName=Game\n", 0755);
   ASSERT_TRUE(InstallIntoLauncher(ui, places, own, "/icons/g.ico", -1, image()));
-  EXPECT_EQ(ui.shown[0].text, "Ready to install icon /icons/g.ico\n\nAssure that Game icon to be replaced has been highlighted.");
+  EXPECT_EQ(ui.shown[0].text,
+            "Ready to install icon /icons/g.ico\n\nAssure that Game icon to be replaced has been highlighted.");
   EXPECT_EQ(home.read("Desktop/My Game.desktop"), "[Desktop Entry]\nIcon=ravelle-desktop-My_Game\nName=Game\n");
   struct stat st {};
   ASSERT_EQ(::stat(own.c_str(), &st), 0);

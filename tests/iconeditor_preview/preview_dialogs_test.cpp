@@ -41,7 +41,7 @@ class PreviewDialogsTest : public FrameTest {
   // Answers the next file dialog: a type button (or none), a name, OK.
   void inDialog(std::optional<SourceKind> type, const std::string& name) {
     tavix_test::whenModal([type, name](QWidget* d) {
-      if (type) d->findChild<QRadioButton*>(QStringLiteral("control%1").arg(typeControl(*type)))->click();
+      if (type) d->findChild<QRadioButton*>(QStringLiteral("control%1").arg(TypeControl(*type)))->click();
       d->findChild<QLineEdit*>(QStringLiteral("control%1").arg(ControlFileName))->setText(QString::fromStdString(name));
       d->findChild<QPushButton*>(QStringLiteral("control%1").arg(ControlOk))->click();
     });

@@ -94,9 +94,9 @@ TEST_F(PreviewWindowTest, AFolderOfIcoFilesSortedAndThe401stLeftOut) {
   w->resize(400, 300);
   QCoreApplication::processEvents();
   const preview::Grid& g = w->grid();
-  ASSERT_TRUE(preview::scrolls(g));
+  ASSERT_TRUE(preview::Scrolls(g));
   QTest::keyClick(surface, Qt::Key_End);
-  EXPECT_EQ(w->data().top, preview::maxTop(g));
+  EXPECT_EQ(w->data().top, preview::MaxTop(g));
   EXPECT_EQ(w->view().scrollBar()->value(), w->data().top);
   QTest::keyClick(surface, Qt::Key_Home);
   EXPECT_EQ(w->data().top, 0);
@@ -110,7 +110,8 @@ TEST_F(PreviewWindowTest, AFolderOfIcoFilesSortedAndThe401stLeftOut) {
 }
 
 TEST_F(PreviewWindowTest, ALibraryKeepsDeletedRecordsInPlace) {
-  dir.write("lib/set.rvl", bytes(rvlFile({{"b", 0, sampleIcon(1)}, {"~DELETED", 0, sampleIcon(2)}, {"a", 0, sampleIcon(3)}})));
+  dir.write("lib/set.rvl",
+            bytes(rvlFile({{"b", 0, sampleIcon(1)}, {"~DELETED", 0, sampleIcon(2)}, {"a", 0, sampleIcon(3)}})));
   PreviewWindow* w = show(0, "lib", "set.rvl", SourceKind::Library);
   EXPECT_EQ(names(w), (std::vector<std::string>{"a", "b", "~DELETED"}));
 
@@ -181,13 +182,13 @@ TEST_F(PreviewWindowTest, ADragShowsWhereItWouldDropAndDropsThere) {
   from->gridPressed(onIcon);
   from->gridDragged(onIcon + QPoint(20, 0), source->mapToGlobal(onIcon + QPoint(20, 0)), Qt::NoModifier);
   ASSERT_NE(cursorShown(), nullptr) << "the drag began";
-  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::dragCursor(preview::DragCursor::CopyMove).pixmap().toImage());
+  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::CopyMove).pixmap().toImage());
   from->gridDragged(QPoint(), global(to), Qt::NoModifier);
-  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::dragCursor(preview::DragCursor::Move).pixmap().toImage());
+  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Move).pixmap().toImage());
   from->gridDragged(QPoint(), global(to), Qt::ShiftModifier);
-  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::dragCursor(preview::DragCursor::Copy).pixmap().toImage());
+  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Copy).pixmap().toImage());
   from->gridDragged(QPoint(), QPoint(450, 700), Qt::NoModifier);
-  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::dragCursor(preview::DragCursor::Vanish).pixmap().toImage());
+  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Vanish).pixmap().toImage());
   int beeps = preview::BeepsSoFar();
   from->gridReleased(QPoint(450, 700), Qt::NoModifier);
   EXPECT_EQ(preview::BeepsSoFar(), beeps + 1) << "dropped on nothing";

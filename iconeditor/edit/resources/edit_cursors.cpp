@@ -42,7 +42,7 @@ void outline(QPainter& p) {
 }
 }  // namespace
 
-QCursor loadEditCursor(std::string_view name) {
+QCursor LoadEditCursor(std::string_view name) {
   if (name == "MyCrossCur") return drawnCursor(15, 15, cross);
   if (name == "OutlineCur") return drawnCursor(15, 15, outline);
   return QCursor(Qt::ArrowCursor);

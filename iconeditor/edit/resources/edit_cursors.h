@@ -8,6 +8,6 @@
 namespace icon::edit {
 
 // The cursor of that name; the arrow for an unknown name.
-QCursor loadEditCursor(std::string_view name);
+QCursor LoadEditCursor(std::string_view name);
 
 }  // namespace icon::edit

@@ -150,7 +150,7 @@ int buttonNumber(std::string_view digits) {
 }
 }  // namespace
 
-gdi::Bitmap loadEditPicture(std::string_view name) {
+gdi::Bitmap LoadEditPicture(std::string_view name) {
   if (name == "colorBMP") return colorStrip();
   if (name == "haloBMP") return halo();
   constexpr std::string_view kSuffix = "BMP";

@@ -9,6 +9,6 @@
 namespace icon::edit {
 
 // The picture of that name; an empty bitmap for an unknown name.
-gdi::Bitmap loadEditPicture(std::string_view name);
+gdi::Bitmap LoadEditPicture(std::string_view name);
 
 }  // namespace icon::edit

@@ -38,7 +38,7 @@ class Tool {
 };
 
 // The icon pixel under a client point of the grid.
-inline gdi::Point pixelAt(const EditLayout& layout, gdi::Point point) {
+inline gdi::Point PixelAt(const EditLayout& layout, gdi::Point point) {
   const int cell = layout.cellSize > 0 ? layout.cellSize : 1;
   return {(point.x - layout.grid.left) * 32 / (32 * cell), (point.y - layout.grid.top) * 32 / (32 * cell)};
 }

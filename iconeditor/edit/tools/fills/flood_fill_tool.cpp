@@ -9,9 +9,9 @@ void FloodFillTool::press(ToolContext& context, gdi::Point point, int drawIndex)
 }
 
 void FloodFillTool::fill(ToolContext& context, gdi::Point point, int drawIndex, bool replaceAll) {
-  const gdi::Point pixel = pixelAt(context.layout(), point);
+  const gdi::Point pixel = PixelAt(context.layout(), point);
   context.setBusy(true);
-  if (fillRegion(context.document().continueChange(), pixel.x, pixel.y, drawIndex, replaceAll)) {
+  if (FillRegion(context.document().continueChange(), pixel.x, pixel.y, drawIndex, replaceAll)) {
     context.document().setDirty(true);
     context.imageChanged();
   }

@@ -7,8 +7,8 @@ namespace icon::edit {
 void PenTool::press(ToolContext& context, gdi::Point point, int drawIndex) { drag(context, point, drawIndex); }
 
 void PenTool::drag(ToolContext& context, gdi::Point point, int drawIndex) {
-  const gdi::Point pixel = pixelAt(context.layout(), point);
-  paintSquare(context.document().continueChange(), pixel.x, pixel.y, radius_, drawIndex);
+  const gdi::Point pixel = PixelAt(context.layout(), point);
+  PaintSquare(context.document().continueChange(), pixel.x, pixel.y, radius_, drawIndex);
   context.document().setDirty(true);
   context.imageChanged();
 }

@@ -73,7 +73,7 @@ void ShapeTool::release(ToolContext& context, gdi::Point point) {
   dragging_ = false;
   const gdi::Point a = toPixel(context.layout(), start_);
   const gdi::Point b = toPixel(context.layout(), current_);
-  drawOnPlanes(context.document().continueChange(), drawIndex_, filled(),
+  DrawOnPlanes(context.document().continueChange(), drawIndex_, filled(),
                [&](gdi::DeviceContext& dc) { finalShape(dc, a, b); });
   context.confineCursor(nullptr);
   context.document().setDirty(true);
