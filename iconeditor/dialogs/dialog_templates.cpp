@@ -19,13 +19,17 @@ constexpr int kNone = platform::kNoControlId;
       {Kind::DefaultButton, ControlOk, 200, 16, 64, 14, "OK"},          \
       {Kind::Button, ControlCancel, 200, 34, 64, 14, "Cancel"}
 
+// The type buttons of the kinds both dialogs offer, the first two rows.
+#define SAVABLE_TYPES                                                                   \
+  {Kind::RadioButton, TypeControl(SourceKind::Ico), 205, 65, 28, 10, "&ICO"},           \
+      {Kind::RadioButton, TypeControl(SourceKind::Zip), 233, 65, 28, 10, "ZI&P "},      \
+      {Kind::RadioButton, TypeControl(SourceKind::Library), 205, 77, 28, 10, "R&VL"},   \
+      {Kind::RadioButton, TypeControl(SourceKind::Rvz), 233, 77, 28, 10, "RV&Z"}
+
 constexpr platform::ControlTemplate kOpenControls[] = {
     FILE_LISTS,
     {Kind::GroupBox, kNone, 200, 54, 64, 74, "File Type"},
-    {Kind::RadioButton, TypeControl(SourceKind::Ico), 205, 65, 28, 10, "&ICO"},
-    {Kind::RadioButton, TypeControl(SourceKind::Zip), 233, 65, 28, 10, "ZI&P "},
-    {Kind::RadioButton, TypeControl(SourceKind::Library), 205, 77, 28, 10, "R&VL"},
-    {Kind::RadioButton, TypeControl(SourceKind::Rvz), 233, 77, 28, 10, "RV&Z"},
+    SAVABLE_TYPES,
     {Kind::RadioButton, TypeControl(SourceKind::Executable), 205, 89, 28, 10, "&EXE"},
     {Kind::RadioButton, TypeControl(SourceKind::Dll), 233, 89, 28, 10, "&DLL"},
     {Kind::RadioButton, TypeControl(SourceKind::Ica), 205, 101, 28, 10, "IC&A"},
@@ -37,14 +41,12 @@ constexpr platform::ControlTemplate kOpenControls[] = {
 constexpr platform::ControlTemplate kSaveAsControls[] = {
     FILE_LISTS,
     {Kind::GroupBox, kNone, 200, 54, 64, 40, "File Type"},
-    {Kind::RadioButton, TypeControl(SourceKind::Ico), 205, 65, 28, 10, "&ICO"},
-    {Kind::RadioButton, TypeControl(SourceKind::Zip), 233, 65, 28, 10, "ZI&P "},
-    {Kind::RadioButton, TypeControl(SourceKind::Library), 205, 77, 28, 10, "R&VL"},
-    {Kind::RadioButton, TypeControl(SourceKind::Rvz), 233, 77, 28, 10, "RV&Z"},
+    SAVABLE_TYPES,
     {Kind::Button, ControlCreateDir, 200, 100, 64, 14, "&Create Dir..."},
 };
 
 #undef FILE_LISTS
+#undef SAVABLE_TYPES
 
 constexpr platform::ControlTemplate kCreateDirControls[] = {
     {Kind::Label, kNone, 6, 6, 70, 10, "Current Directory:"},

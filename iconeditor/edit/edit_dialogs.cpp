@@ -2,7 +2,7 @@
 
 #include "iconeditor/dialogs/open_dialog.h"
 #include "iconeditor/dialogs/save_as_dialog.h"
-#include "iconeditor/edit/edit_texts.h"
+#include "iconeditor/model/messages.h"
 
 namespace icon::edit {
 

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "iconeditor/edit/edit_texts.h"
 #include "iconeditor/model/confirm_replace.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
@@ -129,7 +128,7 @@ bool EditFiles::saveAs() {
   // One icon is one file: a pattern is no name to write to.
   if (!ConfirmReplace(ui, chosen->directory + chosen->name, false)) return false;
   if (fileExists(chosen->directory + chosen->name) &&
-      ui.ask(icon::text::FillIn(text::kAlreadyExists, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
+      ui.ask(icon::text::FillIn(text::kFileExistsReplace, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
              Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
     return false;
   }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "iconeditor/edit/edit_texts.h"
 #include "iconeditor/model/messages.h"
 
 namespace icon::frame {
@@ -17,7 +16,7 @@ struct Entry {
 
 // In number order, each number once (checked below): looked up by bisection.
 constexpr Entry kTable[] = {
-    {TextAppName, "Ravelle"},
+    {TextAppName, text::kAppName},
     {TextTitleUntitled, "%s - [Untitled]"},
     {TextTitleEmpty, "%s - [Empty]"},
     {TextTitleScratch, "%s - [Scratch]"},
@@ -49,9 +48,9 @@ constexpr Entry kTable[] = {
     {TextMultipleIcoName, "Multiple ICO saves require file name of '*.xxx'"},
     {TextCouldNotCreate, "Could not create "},
     {TextRenamePath, "Rename can not have drive or path components!"},
-    {TextRenameCaption, "Rename"},
-    {TextOpenCaption, "Open"},
-    {TextSaveAsCaption, "Save As"},
+    {TextRenameCaption, text::kCaptionRename},
+    {TextOpenCaption, text::kCaptionOpen},
+    {TextSaveAsCaption, text::kCaptionSaveAs},
     {TextCreateDirCaption, "Create Directory"},
 
     {TextScratchPrefix, "'Scratch."},
@@ -85,15 +84,15 @@ constexpr Entry kTable[] = {
     {TextCaptionOpenExe, text::kCaptionOpenExe},
     {TextCaptionPreview, text::kCaptionPreview},
 
-    {TextEditUntitledName, edit::text::kUntitled},
-    {TextEditSaveChanges, edit::text::kSaveChanges},
-    {TextEditUsePreviewWindow, edit::text::kUsePreviewWindow},
-    {TextEditAlreadyExists, edit::text::kAlreadyExists},
-    {TextEditNotSavedForInstall, edit::text::kNotSavedForInstall},
-    {TextEditMultiStyle, edit::text::kMultiStyle},
-    {TextEditOriginName, edit::text::kOriginName},
-    {TextEditInstallCaption, edit::text::kCaptionInstall},
-    {TextEditSelectedCaption, edit::text::kCaptionEditSelected},
+    {TextEditUntitledName, text::kUntitled},
+    {TextEditSaveChanges, text::kSaveChanges},
+    {TextEditUsePreviewWindow, text::kUsePreviewWindow},
+    {TextEditAlreadyExists, text::kFileExistsReplace},
+    {TextEditNotSavedForInstall, text::kNotSavedForInstall},
+    {TextEditMultiStyle, text::kMultiStyle},
+    {TextEditOriginName, text::kOriginName},
+    {TextEditInstallCaption, text::kCaptionInstall},
+    {TextEditSelectedCaption, text::kCaptionEditSelected},
 };
 
 constexpr bool strictlyOrdered() {

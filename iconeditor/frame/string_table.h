@@ -1,7 +1,7 @@
 #pragma once
-// Every text the editor's windows show, in one table, loaded by number. The
-// texts the icon model shows come from its own messages.h and are in the
-// table too, so that a window can load any of them the same way.
+// The editor's texts by number, for the windows that load them so. A text
+// that is also named in model/messages.h is taken from there, so it stands
+// in one place; the rest are the table's own.
 #include <string_view>
 
 namespace icon::frame {
@@ -81,7 +81,7 @@ enum TextId : int {
   TextCaptionOpenExe,
   TextCaptionPreview,
 
-  // The Edit window's texts (edit/edit_texts.h).
+  // The Edit window's texts.
   TextEditUntitledName = 200,  // "[Untitled]"
   TextEditSaveChanges,
   TextEditUsePreviewWindow,

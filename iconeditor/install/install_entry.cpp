@@ -7,7 +7,7 @@
 
 #include "base/user_dirs.h"
 #include "iconeditor/frame/message_box.h"
-#include "iconeditor/install/install_messages.h"
+#include "iconeditor/model/messages.h"
 #include "platform/qt/text.h"
 
 namespace icon {

@@ -15,7 +15,6 @@
 #include "base/cp1252.h"
 #include "base/user_dirs.h"
 #include "iconeditor/install/desktop_entry.h"
-#include "iconeditor/install/install_messages.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/model/palettes.h"

@@ -1,6 +1,8 @@
 #pragma once
-// The icon editor's own texts used by the model, exactly as the program shows
-// them. `FillIn` puts arguments into their %s and %d places.
+// Every text of the icon editor by name, exactly as the program shows it:
+// the model's, then each window's and job's. A text stands here once; the
+// string table (frame/string_table.h) numbers these for the windows that load
+// texts by number. `FillIn` puts arguments into their %s and %d places.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -49,6 +51,67 @@ inline constexpr std::string_view kCaptionSaveAsLibrary = "Save As Library";
 inline constexpr std::string_view kCaptionOpenExe = "Open EXE/DLL";
 inline constexpr std::string_view kCaptionPreview = "Preview";
 inline constexpr std::string_view kCaptionWrite = "Write";
+
+// The Edit window.
+inline constexpr std::string_view kAppName = "Ravelle";
+inline constexpr std::string_view kUntitled = "[Untitled]";
+inline constexpr std::string_view kSaveChanges = "Save edit changes to %s ?";
+inline constexpr std::string_view kUsePreviewWindow = "Use a Preview window to open multi-icon files.";
+inline constexpr std::string_view kNotSavedForInstall =
+    "Edited or untitled icon!\nMust be saved to a file before it can be installed.";
+inline constexpr std::string_view kMultiStyle = "Multi-style icon.\nWill edit as [Untitled].";
+inline constexpr std::string_view kOriginName = "%s:%s";
+inline constexpr std::string_view kCaptionEditSelected = "Edit Selected Icon";
+
+// The Preview windows.
+inline constexpr std::string_view kDeleteIcon = "Delete icon %s ?";
+inline constexpr std::string_view kNoTargetOpen = "No directory or file open in target window!";
+inline constexpr std::string_view kTooManyInTarget = "Too many icons in target window!";
+inline constexpr std::string_view kReplaceSelected = "Replace selected icon? (else append)";
+inline constexpr std::string_view kDeletedIntoIco = "Can't make a DELETED icon into an ICO or ZIP.\nRename icon first.";
+inline constexpr std::string_view kAccessDenied = "Access denied!";
+inline constexpr std::string_view kRenameExisting = "Can not rename to an existing ICO name!";
+inline constexpr std::string_view kInstallDeleted = "Can not install a deleted icon!";
+inline constexpr std::string_view kSaveBeforeInstall =
+    "A library or ZIP icon must be saved as an ICO before it can be installed.\n\nSave now?";
+inline constexpr std::string_view kFileExistsReplace = "File %s%s already exists.\n\nReplace?";
+inline constexpr std::string_view kSaveScratch = "Save scratch file SCRATCH.%d ?";
+inline constexpr std::string_view kCopyMoveIcon = "Copy/Move Icon ";
+inline constexpr std::string_view kSaveIcon = "Save Icon ";
+
+inline constexpr std::string_view kCaptionDelete = "Delete";
+inline constexpr std::string_view kCaptionCopyMove = "Copy - Move";
+inline constexpr std::string_view kCaptionRename = "Rename";
+inline constexpr std::string_view kCaptionSaveAs = "Save As";
+inline constexpr std::string_view kCaptionOpen = "Open";
+
+// The archive jobs.
+inline constexpr std::string_view kCouldNotCreateTempDir = "Could not create temporary directory.";
+inline constexpr std::string_view kNoMemoryToUnzip = "Insufficient memory to UnZIP!";
+inline constexpr std::string_view kNoMemoryToZip = "Insufficient memory to ZIP!";
+inline constexpr std::string_view kUnzipNotFound = "RV(UN)ZIP.PIF or PK(UN)ZIP.EXE not found!";
+inline constexpr std::string_view kZipNotFound = "RVZIP.PIF or PKZIP.EXE not found!";
+inline constexpr std::string_view kUnzipFailed = "(Un)Zip execution failed!";
+inline constexpr std::string_view kZipFailed = "Zip execution failed!";
+inline constexpr std::string_view kZipMayHaveFailed = "ZIP processing may have failed to complete.\nCheck ZIP window.";
+
+inline constexpr std::string_view kCaptionZip = "ZIP";
+inline constexpr std::string_view kCaptionSaveZip = "Save ZIP";
+
+inline constexpr std::string_view kUnzipping = "UnZipping ";
+inline constexpr std::string_view kZipping = "ZIPping ";
+inline constexpr std::string_view kWaitingForZip = "Waiting for Zip ";
+inline constexpr std::string_view kSavingIcosToZip = "Saving ICOs to be ZIPped";
+inline constexpr std::string_view kSavingRvlToZip = "Saving RVL to be ZIPped";
+inline constexpr std::string_view kSavingArchive = "Saving ZIP/RVZ";
+
+// The installer.
+inline constexpr std::string_view kReadyToInstall =
+    "Ready to install icon %s%s\n\nAssure that %s icon to be replaced has been highlighted.";
+inline constexpr std::string_view kIconNumber = " # %d";
+inline constexpr std::string_view kNotALauncher = "Not a launcher (no [Desktop Entry] group): %s";
+inline constexpr std::string_view kCaptionInstall = "Install";
+inline constexpr std::string_view kChooseLauncher = "Install Icon into Launcher";
 
 // Replaces each %s or %d of `pattern`, in order, by the next argument; places
 // without an argument stay as they are.

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <initializer_list>
 
 namespace icon::preview {
 namespace {
@@ -22,18 +23,18 @@ void outlined(QPainter& p, const QPainterPath& path, const QColor& fill = Qt::wh
   p.drawPath(path);
 }
 
+// A closed outline through the corners, on pixel centres.
+QPainterPath polygon(std::initializer_list<QPointF> corners) {
+  QPainterPath path;
+  path.moveTo(*corners.begin());
+  for (auto it = corners.begin() + 1; it != corners.end(); ++it) path.lineTo(*it);
+  path.closeSubpath();
+  return path;
+}
+
 // The arrow every cursor but the vanishing one starts from.
 void arrow(QPainter& p) {
-  QPainterPath a;
-  a.moveTo(0.5, 0.5);
-  a.lineTo(0.5, 15.5);
-  a.lineTo(4.5, 11.5);
-  a.lineTo(7.5, 17.5);
-  a.lineTo(9.5, 16.5);
-  a.lineTo(6.5, 10.5);
-  a.lineTo(11.5, 10.5);
-  a.closeSubpath();
-  outlined(p, a);
+  outlined(p, polygon({{0.5, 0.5}, {0.5, 15.5}, {4.5, 11.5}, {7.5, 17.5}, {9.5, 16.5}, {6.5, 10.5}, {11.5, 10.5}}));
 }
 
 // A small icon carried along, at the arrow's lower right.
@@ -75,25 +76,14 @@ QCursor make(DragCursor which) {
     case DragCursor::Install: {
       arrow(p);
       sheet(p, 12, 10);
-      QPainterPath down;  // into the launcher's tray
-      down.moveTo(15.5, 23.5);
-      down.lineTo(21.5, 23.5);
-      down.lineTo(18.5, 27.5);
-      down.closeSubpath();
-      outlined(p, down, Qt::black);
+      outlined(p, polygon({{15.5, 23.5}, {21.5, 23.5}, {18.5, 27.5}}), Qt::black);  // into the launcher's tray
       p.fillRect(10, 28, 17, 3, Qt::black);
       break;
     }
     case DragCursor::Edit: {
       arrow(p);
-      QPainterPath pencil;
-      pencil.moveTo(12.5, 28.5);
-      pencil.lineTo(14.5, 22.5);
-      pencil.lineTo(26.5, 10.5);
-      pencil.lineTo(30.5, 14.5);
-      pencil.lineTo(18.5, 26.5);
-      pencil.closeSubpath();
-      outlined(p, pencil, QColor(255, 255, 0));
+      outlined(p, polygon({{12.5, 28.5}, {14.5, 22.5}, {26.5, 10.5}, {30.5, 14.5}, {18.5, 26.5}}),
+               QColor(255, 255, 0));  // a pencil
       break;
     }
     case DragCursor::Vanish: {

@@ -14,7 +14,6 @@
 #include "iconeditor/preview/beep.h"
 #include "iconeditor/preview/drag_cursors.h"
 #include "iconeditor/preview/icon_grid_view.h"
-#include "iconeditor/preview/preview_messages.h"
 #include "iconeditor/preview/preview_window.h"
 #include "iconeditor/preview/shell_target.h"
 

@@ -14,10 +14,8 @@
 #include "iconeditor/model/library_record.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/model/temporary_directory.h"
-#include "iconeditor/preview/preview_messages.h"
 #include "iconeditor/preview/preview_window.h"
 #include "iconeditor/zip/slot_temp_dir.h"
-#include "iconeditor/zip/zip_messages.h"
 
 namespace icon {
 namespace {
@@ -179,7 +177,7 @@ bool PreviewWindow::askSaveScratch() {
   }
   if (s.count() > 0 && isScratchFile(s.displayFile)) {
     std::string question = text::FillIn(text::kSaveScratch, {std::to_string(slot() + 1)});
-    Answer a = ui_.ask(question, text::kCaptionRavelle, Buttons::YesNoCancel, Answer::Yes);
+    Answer a = ui_.ask(question, text::kAppName, Buttons::YesNoCancel, Answer::Yes);
     if (a == Answer::Cancel) return false;
     if (a == Answer::Yes && !saveAs(true)) return false;
     // What was not saved is let go.

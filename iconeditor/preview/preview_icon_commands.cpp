@@ -10,13 +10,11 @@
 #include "iconeditor/frame/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
-#include "iconeditor/install/install_messages.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/preview/icon_grid_view.h"
-#include "iconeditor/preview/preview_messages.h"
 #include "iconeditor/preview/preview_window.h"
 
 namespace icon {

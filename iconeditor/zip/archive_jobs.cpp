@@ -15,7 +15,6 @@
 #include "iconeditor/zip/archive_commands.h"
 #include "iconeditor/zip/child_process.h"
 #include "iconeditor/zip/slot_temp_dir.h"
-#include "iconeditor/zip/zip_messages.h"
 
 namespace icon::zip {
 namespace fs = std::filesystem;

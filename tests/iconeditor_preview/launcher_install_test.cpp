@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "iconeditor/install/desktop_entry.h"
-#include "iconeditor/install/install_messages.h"
+#include "iconeditor/model/messages.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
 #include "tests/iconeditor/fixtures/scripted_ui.h"
 #include "tests/support/env_guard.h"

@@ -10,8 +10,8 @@
 
 #include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/library.h"
+#include "iconeditor/model/messages.h"
 #include "iconeditor/zip/slot_temp_dir.h"
-#include "iconeditor/zip/zip_messages.h"
 #include "tests/iconeditor/slot_test_support.h"
 #include "tests/iconeditor_preview/zip_fixture.h"
 #include "tests/support/env_guard.h"
