@@ -18,7 +18,7 @@ packages=(
   # test display and the tools desktop tests act with
   xvfb xauth openbox x11-utils xdotool xclip wmctrl imagemagick
   # archivers and peers
-  zip unzip icoutils tcl python3
+  zip unzip icoutils tcl python3 lua5.4
   # installing and packaging: the menu and MIME caches and GIO's view of
   # them, the Debian package with its library dependencies, manual pages
   desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev groff-base

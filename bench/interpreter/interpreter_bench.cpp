@@ -1,106 +1,159 @@
-// The interpreter's loops, headless, against the same loops in tclsh (inside
-// a proc) and python3, timed in the same run. Prints statements per second
-// and the ratio to each peer (> 1: faster than the peer).
+// The interpreter against tclsh, python3 and Lua 5.4 in one run: the loops
+// (tavix headless in this process, the peers as whole processes less their
+// empty run, best of three each), then the start-up of a one-line script and
+// its peak memory (medians of whole processes).
+// A ratio is the peer's time over tavix's: above 1, tavix is faster.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/interpreter/loops.h"
+#include "bench/interpreter/process_run.h"
 #include "interpreter/core/interpreter.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
 
-struct Loop {
+constexpr int kBestOf = 3;
+constexpr int kStartRuns = 21;
+constexpr int kMemoryRuns = 5;
+
+struct Peer {
   const char* name;
-  const char* script;
-  long statements;  // statements the script runs
-  const char* tcl;
-  const char* python;
+  std::string program;
+  const char* extension;
+  const char* bench::Loop::*text;
+  const char* oneLine;
 };
 
-// Every loop runs 50 rounds of 60000, since a number stops at 65535.
-constexpr long kRounds = 50, kCount = 60000, kTotal = kRounds * kCount;
-
-const Loop kLoops[] = {
-    {"count (SET, IF, GOTO)",
-     "Set J = 0\nOuter: Set I = 0\nLoop: Set I = I + 1\nIf I < 60000 Then Goto Loop\n"
-     "Set J = J + 1\nIf J < 50 Then Goto Outer\n",
-     kTotal * 3,
-     "proc run {} { for {set j 0} {$j < 50} {incr j} { set i 0\n"
-     "  while 1 { set i [expr {$i + 1}]; if {$i < 60000} continue; break } } }\nrun\n",
-     "def run():\n  for j in range(50):\n    i = 0\n    while True:\n      i = i + 1\n"
-     "      if i < 60000: continue\n      break\nrun()\n"},
-    {"GOSUB and RETURN",
-     "Set J = 0\nOuter: Set I = 0\nLoop: Gosub Sub\nIf I < 60000 Then Goto Loop\n"
-     "Set J = J + 1\nIf J < 50 Then Goto Outer\nEnd\nSub: Set I = I + 1\nReturn\n",
-     kTotal * 5,
-     "proc sub {} { upvar i i; set i [expr {$i + 1}] }\n"
-     "proc run {} { for {set j 0} {$j < 50} {incr j} { set i 0\n"
-     "  while 1 { sub; if {$i < 60000} continue; break } } }\nrun\n",
-     "def run():\n  for j in range(50):\n    box = [0]\n    def sub(): box[0] += 1\n    while True:\n"
-     "      sub()\n      if box[0] < 60000: continue\n      break\nrun()\n"},
-    {"string SET with concatenation",
-     "Set B$ = \"defgh\"\nSet J = 0\nOuter: Set I = 0\nLoop: Set A$ = \"abc\" + B$\nSet I = I + 1\n"
-     "If I < 60000 Then Goto Loop\nSet J = J + 1\nIf J < 50 Then Goto Outer\n",
-     kTotal * 4,
-     "proc run {} { set b defgh; for {set j 0} {$j < 50} {incr j} { set i 0\n"
-     "  while 1 { set a \"abc$b\"; set i [expr {$i + 1}]; if {$i < 60000} continue; break } } }\nrun\n",
-     "def run():\n  b = 'defgh'\n  for j in range(50):\n    i = 0\n    while True:\n      a = 'abc' + b\n"
-     "      i = i + 1\n      if i < 60000: continue\n      break\nrun()\n"},
+Peer kPeers[] = {
+    {"tclsh", "tclsh", "tcl", &bench::Loop::tcl, "set a 1\n"},
+    {"python3", "python3", "py", &bench::Loop::python, "a = 1\n"},
+    {"lua5.4", "lua5.4", "lua", &bench::Loop::lua, "local a = 1\n"},
 };
 
 double seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double runTavix(const char* script) {
+double runTavix(const bench::Loop& loop, const std::string& inputPath) {
+  auto t0 = std::chrono::steady_clock::now();
   platform::headless::Options options;
-  options.caps.horzRes = 64;
-  options.caps.vertRes = 48;
+  options.caps.horzRes = static_cast<uint16_t>(loop.width);
+  options.caps.vertRes = static_cast<uint16_t>(loop.height);
+  if (loop.takesInput) options.inputPath = inputPath;
   platform::headless::HeadlessPlatform platform(options);
   interp::Interpreter interpreter(platform);
   interp::StartOptions start;
-  start.scriptText = script;
-  auto t0 = std::chrono::steady_clock::now();
+  start.scriptText = loop.tavix;
   if (interpreter.start(start)) platform.run();
   return seconds(t0);
 }
 
-// A peer program timed as a whole process, less its start-up (an empty run).
-double runPeer(const std::string& command, const std::string& program, const std::string& empty) {
-  auto timeOne = [&](const std::string& text) {
-    std::string path = "/tmp/tavix-bench-peer.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return -1.0;
-    std::fputs(text.c_str(), f);
+// Best of three, less the best of three empty runs; negative when it failed.
+double runPeer(const Peer& peer, const bench::Loop& loop, const std::string& inputPath) {
+  const std::string program = bench::writeTemporary(std::string("loop.") + peer.extension, loop.*peer.text);
+  const std::string empty = bench::writeTemporary(std::string("empty.") + peer.extension, "");
+  std::vector<std::string> full{peer.program, program}, none{peer.program, empty};
+  if (loop.takesInput) {
+    full.push_back(inputPath);
+    none.push_back(inputPath);
+  }
+  double best = 1e9, bestEmpty = 1e9;
+  for (int i = 0; i < kBestOf; ++i) {
+    const bench::ProcessRun r = bench::runProcess(full), e = bench::runProcess(none);
+    if (!r.ok || !e.ok) return -1;
+    best = std::min(best, r.seconds);
+    bestEmpty = std::min(bestEmpty, e.seconds);
+  }
+  return std::max(best - bestEmpty, 1e-6);
+}
+
+void printLoops(const std::vector<bool>& present) {
+  const std::string inputPath = bench::writeTemporary("events.txt", bench::eventInput());
+  std::printf("%-42s %10s", "loop", "tavix");
+  for (const Peer& p : kPeers) std::printf(" %18s", p.name);
+  std::printf("\n");
+  for (const bench::Loop& loop : bench::loops()) {
+    double best = 1e9;
+    for (int i = 0; i < kBestOf; ++i) best = std::min(best, runTavix(loop, inputPath));
+    std::printf("%-42s %8.3f s", loop.name, best);
+    std::fflush(stdout);
+    for (size_t i = 0; i < std::size(kPeers); ++i) {
+      const double t = present[i] ? runPeer(kPeers[i], loop, inputPath) : -1;
+      if (t < 0) std::printf(" %18s", "-");
+      else std::printf(" %7.3f s %7.2fx", t, t / best);
+      std::fflush(stdout);
+    }
+    std::printf("   (%.1fM %s/s)\n", loop.units / best / 1e6, loop.unit);
+  }
+}
+
+void printStartUp(const std::vector<bool>& present, const char* savedIni) {
+  // The settings file a user has, not the benchmark's empty one.
+  const std::vector<std::string> env{savedIni ? std::string("TAVIX_INI=") + savedIni : std::string("TAVIX_INI")};
+  const std::string script = bench::writeTemporary("one.tvx", "Set A = 1\n");
+  const std::vector<std::string> tavixRun{TAVIX_EXECUTABLE, "--headless", script};
+  const bench::ProcessRun tavix = bench::medianRun(tavixRun, kStartRuns, env);
+  const long tavixKb = bench::medianPeakKb(PEAK_MEMORY, tavixRun, kMemoryRuns, env);
+  std::printf("\none-line script: start-up (median of %d whole runs), peak memory (median of %d):\n", kStartRuns,
+              kMemoryRuns);
+  std::printf("%-10s %10s %12s %12s %12s\n", "", "start-up", "tavix/peer", "peak memory", "tavix/peer");
+  if (!tavix.ok || tavixKb == 0) {
+    std::printf("tavix      failed\n");
+    return;
+  }
+  std::printf("%-10s %7.2f ms %12s %9ld KB\n", "tavix", tavix.seconds * 1e3, "", tavixKb);
+  for (size_t i = 0; i < std::size(kPeers); ++i) {
+    const Peer& p = kPeers[i];
+    const std::string file = bench::writeTemporary(std::string("one.") + p.extension, p.oneLine);
+    const bench::ProcessRun r = present[i] ? bench::medianRun({p.program, file}, kStartRuns) : bench::ProcessRun{};
+    const long kb = r.ok ? bench::medianPeakKb(PEAK_MEMORY, {p.program, file}, kMemoryRuns) : 0;
+    if (!r.ok || kb == 0) {
+      std::printf("%-10s %10s\n", p.name, "-");
+      continue;
+    }
+    std::printf("%-10s %7.2f ms %11.2fx %9ld KB %11.2fx\n", p.name, r.seconds * 1e3, tavix.seconds / r.seconds, kb,
+                static_cast<double>(tavixKb) / static_cast<double>(kb));
+  }
+  std::printf("goal: tavix at most 1.5x tclsh's start-up and 1.3x its peak memory\n");
+}
+
+// The interpreter itself rather than a launcher's shim in front of it (a
+// version manager's python3 on PATH is a shell script).
+std::string realProgram(const std::string& program) {
+  if (program != "python3") return program;
+  const std::string answer = bench::writeTemporary("python-path.txt", "");
+  const std::string code = "import sys; open('" + answer + "', 'w').write(sys.executable)";
+  if (!bench::runProcess({program, "-c", code}).ok) return program;
+  std::string path;
+  if (FILE* f = std::fopen(answer.c_str(), "r")) {
+    char line[4096];
+    if (std::fgets(line, sizeof line, f)) path = line;
     std::fclose(f);
-    auto t0 = std::chrono::steady_clock::now();
-    int rc = std::system((command + " " + path + " >/dev/null 2>&1").c_str());
-    double s = seconds(t0);
-    return rc == 0 ? s : -1.0;
-  };
-  double base = timeOne(empty), total = timeOne(program);
-  if (base < 0 || total < 0) return -1.0;
-  return total - base;
+  }
+  return path.empty() ? program : path;
 }
 
 }  // namespace
 
 int main() {
+  const char* ini = std::getenv("TAVIX_INI");
+  const std::string savedIni = ini ? ini : "";
   setenv("TAVIX_INI", "/dev/null", 1);
-  std::printf("%-32s %14s %14s %14s %10s %10s\n", "loop", "tavix stmt/s", "tclsh stmt/s", "python stmt/s",
-              "vs tclsh", "vs python");
-  for (const Loop& loop : kLoops) {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) best = std::min(best, runTavix(loop.script));
-    double tcl = runPeer("tclsh", loop.tcl, ""), py = runPeer("python3", loop.python, "");
-    double rate = loop.statements / best;
-    auto peerRate = [&](double s) { return s > 0 ? loop.statements / s : 0.0; };
-    std::printf("%-32s %14.0f %14.0f %14.0f %9.2fx %9.2fx\n", loop.name, rate, peerRate(tcl), peerRate(py),
-                tcl > 0 ? tcl / best : 0.0, py > 0 ? py / best : 0.0);
+  std::vector<bool> present;
+  for (Peer& p : kPeers) {
+    present.push_back(bench::onPath(p.program));
+    if (present.back()) p.program = realProgram(p.program);
   }
-  std::printf("(peers run the same loops: same iterations; statements counted as tavix runs them)\n");
+  std::printf("tavix against its peers: a ratio is the peer's time over tavix's (above 1: tavix is faster)\n");
+  std::printf("python3 is %s\n\n", kPeers[1].program.c_str());
+  printLoops(present);
+  printStartUp(present, ini ? savedIni.c_str() : nullptr);
+  std::printf("\n(the peers run the same loops with the same iterations; statements counted as tavix runs them;\n"
+              " a missing peer shows \"-\")\n");
   return 0;
 }
