@@ -73,11 +73,8 @@ ScreenCaps QtPlatform::screenCaps() const {
   // screen (what xdpyinfo shows; Qt's own figure may assume 96 dpi), unless
   // tavix.ini [Screen] says otherwise for a display that reports nonsense.
   QSizeF mm = screen->physicalSize();
-  if (x11::DesktopWindows* d = desktop()) {
-    const xcb_screen_t* x = d->connection().screen();
-    if (x && x->width_in_millimeters > 0 && x->height_in_millimeters > 0)
-      mm = QSizeF(x->width_in_millimeters, x->height_in_millimeters);
-  }
+  if (x11::DesktopWindows* d = desktop())
+    if (const auto x = d->screenMillimetres()) mm = QSizeF(x->width, x->height);
   const base::Settings& settings = base::processSettings();
   caps.horzSize = clamp16(settings.screenWidthMm.value_or(static_cast<long>(mm.width())));
   caps.vertSize = clamp16(settings.screenHeightMm.value_or(static_cast<long>(mm.height())));

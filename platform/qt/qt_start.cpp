@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "base/user_dirs.h"
-#include "platform/x11/x_connection.h"
+#include "platform/x11/display.h"
 
 namespace platform::qt {
 
 bool qtCanStart() {
   const char* requested = std::getenv("QT_QPA_PLATFORM");
   if (requested && *requested && !std::string_view(requested).starts_with("xcb")) return true;
-  return xconn::XConnection::open() != nullptr;
+  return x11::displayOpens();
 }
 
 void provideRuntimeDir() {

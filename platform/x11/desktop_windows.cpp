@@ -40,6 +40,12 @@ void DesktopWindows::flush() {
   while (xcb_generic_event_t* e = xcb_poll_for_event(x_->raw())) free(e);
 }
 
+std::optional<ScreenMillimetres> DesktopWindows::screenMillimetres() const {
+  const xcb_screen_t* screen = x_->screen();
+  if (!screen || screen->width_in_millimeters == 0 || screen->height_in_millimeters == 0) return std::nullopt;
+  return ScreenMillimetres{screen->width_in_millimeters, screen->height_in_millimeters};
+}
+
 bool DesktopWindows::hasWindowManager() {
   xcb_window_t check = XCB_NONE, again = XCB_NONE;
   if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, xcb_ewmh_get_supporting_wm_check(&ewmh_, x_->root()), &check,

@@ -30,6 +30,11 @@ struct FrameExtents {
   bool operator==(const FrameExtents&) const = default;
 };
 
+// The screen's size as the X server reports it (what xdpyinfo shows).
+struct ScreenMillimetres {
+  int width = 0, height = 0;
+};
+
 class DesktopWindows {
  public:
   // Null when there is no display.
@@ -67,6 +72,9 @@ class DesktopWindows {
   // The window manager's active window (_NET_ACTIVE_WINDOW); none without one.
   xcb_window_t activeWindow();
   bool close(xcb_window_t window);
+
+  // None when the server reports no size.
+  std::optional<ScreenMillimetres> screenMillimetres() const;
 
   xconn::XConnection& connection() { return *x_; }
 
