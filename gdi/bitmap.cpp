@@ -5,9 +5,47 @@
 namespace gdi {
 
 Bitmap::Bitmap(int width, int height, ColorRef fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), toPixel(fill)) {
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), fillPixel_(toPixel(fill)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  // Left uninitialised: fresh pages cost nothing until they are written.
+  pixels_.reset(new uint32_t[size()]);
+  unfilled_ = size() > 0;
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_), height_(other.height_), unfilled_(other.unfilled_), fillPixel_(other.fillPixel_),
+      pixels_(new uint32_t[other.size()]) {
+  if (!unfilled_) std::copy(other.pixels_.get(), other.pixels_.get() + size(), pixels_.get());
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this != &other) *this = Bitmap(other);
+  return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(other.width_), height_(other.height_), unfilled_(other.unfilled_), fillPixel_(other.fillPixel_),
+      pixels_(std::move(other.pixels_)) {
+  other.width_ = other.height_ = 0;
+  other.unfilled_ = false;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    unfilled_ = other.unfilled_;
+    fillPixel_ = other.fillPixel_;
+    pixels_ = std::move(other.pixels_);
+    other.width_ = other.height_ = 0;
+    other.unfilled_ = false;
+  }
+  return *this;
+}
+
+void Bitmap::fillNow() const {
+  std::fill(pixels_.get(), pixels_.get() + size(), fillPixel_);
+  unfilled_ = false;
 }
 
 ColorRef Bitmap::pixel(int x, int y) const {
@@ -20,6 +58,9 @@ void Bitmap::setPixel(int x, int y, ColorRef c) {
   row(y)[x] = toPixel(c);
 }
 
-void Bitmap::fill(ColorRef c) { std::fill(pixels_.begin(), pixels_.end(), toPixel(c)); }
+void Bitmap::fill(ColorRef c) {
+  fillPixel_ = toPixel(c);
+  unfilled_ = size() > 0;  // filled when next touched
+}
 
 }  // namespace gdi
