@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 
 #ifdef TAVIX_HAVE_QT
-#include "platform/qt/qt_platform.h"
+#include "platform/display_module_loader.h"
 #endif
 
 namespace platform {
@@ -19,7 +19,7 @@ std::unique_ptr<Platform> createPlatform(bool headlessRequested, int& argc, char
   bool headless = headlessRequested || (env && std::strcmp(env, "headless") == 0);
 #ifdef TAVIX_HAVE_QT
   if (!headless) {
-    if (auto qt = createQtPlatform(argc, argv)) return qt;
+    if (auto qt = loadQtPlatform(argc, argv)) return qt;
     std::fprintf(stderr, "tavix: no display can be opened; running headless\n");
   }
 #else

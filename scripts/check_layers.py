@@ -24,7 +24,7 @@ LAYERS = {
     'clipboard': (['platform/clipboard/'], ['x11', 'base']),
     'headless': (['platform/headless/'], ['platform', 'clipboard', 'gdi', 'dosfs', 'base']),
     'qt': (['platform/qt/'], ['platform', 'x11', 'clipboard', 'gdi', 'dosfs', 'base']),
-    'platform-choice': (['platform/factory.cpp'], ['platform', 'headless', 'qt', 'base']),
+    'platform-choice': (['platform/factory.cpp', 'platform/display_module_loader.'], ['platform', 'headless', 'base']),
     'packaging': (['packaging/'], ['platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
     'interpreter': (['interpreter/'], ['packaging', 'platform', 'gdi', 'dosfs', 'base']),
     'tool-common': (['tools/common/'], ['dosfs', 'base']),
@@ -39,10 +39,11 @@ LAYERS = {
 # engine, the DOS view, the interface, the icon model and the packaging logic.
 TOOLKIT_FREE = ['base/', 'gdi/', 'dosfs/', 'interpreter/', 'iconeditor/model/', 'iconeditor/cli/',
                 'iconeditor/zip/', 'platform/platform.h', 'platform/control_template.h',
-                'platform/screen_caps.cpp', 'platform/headless/', 'platform/clipboard/clipboard_file.', 'packaging/']
+                'platform/screen_caps.cpp', 'platform/headless/', 'platform/clipboard/clipboard_file.', 'packaging/',
+                'platform/factory.cpp', 'platform/display_module']
 TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.', 'packaging/maker/step_host.',
                  'packaging/maker/main.cpp',
-                 'packaging/embd/main.cpp', 'interpreter/main.cpp']
+                 'packaging/embd/main.cpp']
 TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
 TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
 # Within one library: folders that must not include another.
@@ -77,7 +78,7 @@ def read_graph(graph_file, source_dir):
         for s in filter(None, sources.split(';')):
             s = os.path.normpath(s if os.path.isabs(s) else os.path.join(folder, s))
             rel = os.path.relpath(s, source_dir)
-            if not rel.startswith('..'):
+            if not rel.startswith('..') and not rel.startswith('build' + os.sep) and '$<' not in rel:
                 files.append(rel)
         linked = []
         for l in filter(None, links.split(';')):

@@ -3,6 +3,8 @@
 // application name, and the frame its style word asks for.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "packaging/build_constants.h"
@@ -118,6 +120,18 @@ TEST_F(DesktopImage, TheTemplatesOwnStyleKeepsItsSize) {
   const std::string hints = XvfbDesktop::run("xprop -id " + window + " WM_NORMAL_HINTS");
   EXPECT_NE(hints.find("program specified maximum size"), std::string::npos) << hints;
   EXPECT_NE(XvfbDesktop::run("xprop -id " + window + " WM_CLASS").find("\"TAVIX\""), std::string::npos);
+}
+
+TEST_F(DesktopImage, ACopyElsewhereStillOpensItsWindow) {
+  // The display side travels inside the image: a copy in a folder of its
+  // own, away from the build's programs, shows its window all the same.
+  ScratchDir elsewhere;
+  const std::string copy = elsewhere / "copied";
+  tavix_test::writeFile(copy, tavix_test::readFile(dir / "image"));
+  ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
+  tavix_test::RunningProgram running({copy});
+  EXPECT_FALSE(windowOf("Tavix Runtime").empty());
+  EXPECT_TRUE(running.running());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ A case runs in a fresh scratch directory (its working directory); the text
                                                   the runs (read the diff!)
 """
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -66,6 +67,19 @@ def read_png(path):
     return width, height, rows
 
 
+TOOLKIT_LIBRARY = re.compile(r'file=(lib(?:Qt|xcb|X11|EGL|GL)[^ ]*)')
+
+
+def toolkit_loaded(loader_log):
+    """A headless run never maps the window toolkit: nothing of Qt or X."""
+    try:
+        text = open(loader_log, encoding='utf-8', errors='replace').read()
+    except OSError:
+        return ['the dynamic loader wrote nothing to %s' % loader_log]
+    found = sorted(set(TOOLKIT_LIBRARY.findall(text)))
+    return ['a headless run mapped %s' % ', '.join(found)] if found else []
+
+
 def run_case(tavix, folder, name, keep, update=False):
     base = os.path.join(folder, name)
     scratch = tempfile.mkdtemp(prefix='tvx-' + name + '-')
@@ -93,15 +107,25 @@ def run_case(tavix, folder, name, keep, update=False):
     shutil.copy(base + '.tvx', os.path.join(scratch, name + '.tvx'))
     if os.path.exists(base + '.setup'):
         subprocess.run(['sh', '-e', os.path.abspath(base + '.setup')], cwd=scratch, env=env, check=True)
+    # The dynamic loader names every library it maps (in files of its own,
+    # outside the scratch folder the script may list).
+    loads = tempfile.mkdtemp(prefix='tvx-loads-' + name + '-')
+    env['LD_DEBUG'] = 'files'
+    env['LD_DEBUG_OUTPUT'] = os.path.join(loads, 'ld')
+    args = [name + '.tvx']
+    if os.path.exists(base + '.args'):
+        args = open(base + '.args').read().split()
+    proc = subprocess.Popen([tavix, '--headless'] + args, cwd=scratch, env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
-        args = [name + '.tvx']
-        if os.path.exists(base + '.args'):
-            args = open(base + '.args').read().split()
-        proc = subprocess.run([tavix, '--headless'] + args, cwd=scratch, env=env,
-                              capture_output=True, timeout=60)
+        _, stderr = proc.communicate(timeout=60)
     except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.communicate()
+        shutil.rmtree(loads, ignore_errors=True)
         return ['timed out (a headless run must never hang)']
-    failures = []
+    failures = toolkit_loaded(os.path.join(loads, 'ld.%d' % proc.pid))
+    shutil.rmtree(loads, ignore_errors=True)
     got = open(transcript, encoding='utf-8', errors='replace').read() if os.path.exists(transcript) else ''
     if update:
         open(base + '.expected', 'w', encoding='utf-8').write(got.replace(scratch, '@SCRATCH@'))
@@ -132,14 +156,14 @@ def run_case(tavix, folder, name, keep, update=False):
     # with 1 and says why on standard error; every other ending is 0.
     failed = 'end reason="script error"' in got or 'end reason="start-up failed"' in got
     if proc.returncode != (1 if failed else 0):
-        failures.append('exit code %d; stderr: %s' % (proc.returncode, proc.stderr.decode(errors='replace')))
+        failures.append('exit code %d; stderr: %s' % (proc.returncode, stderr.decode(errors='replace')))
     lines = got.splitlines()
     if 'end reason="script error"' in lines:
         # The error box stands right before the end; its caption is the error.
         boxes = [l for l in lines[:lines.index('end reason="script error"')] if l.startswith('messagebox caption="')]
         caption = boxes[-1].split('"')[1] if boxes else None
-        if caption and ('tavix: %s: ' % caption) not in proc.stderr.decode('utf-8', errors='replace'):
-            failures.append('the error is not on standard error: %s' % proc.stderr.decode(errors='replace'))
+        if caption and ('tavix: %s: ' % caption) not in stderr.decode('utf-8', errors='replace'):
+            failures.append('the error is not on standard error: %s' % stderr.decode(errors='replace'))
     if failures and keep:
         failures.append('scratch kept in ' + scratch)
     else:
