@@ -1,7 +1,8 @@
 // The interpreter against tclsh, python3 and Lua 5.4 in one run: the loops
 // (tavix headless in this process, the peers as whole processes less their
 // empty run, best of three each), then the start-up of a one-line script and
-// its peak memory (medians of whole processes).
+// its peak memory (medians of whole processes), and with a display the time
+// to tavix's window.
 // A ratio is the peer's time over tavix's: above 1, tavix is faster.
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "bench/interpreter/loops.h"
 #include "bench/interpreter/process_run.h"
+#include "bench/interpreter/window_time.h"
 #include "interpreter/core/interpreter.h"
 #include "platform/headless/headless_platform.h"
 
@@ -20,6 +22,7 @@ namespace {
 constexpr int kBestOf = 3;
 constexpr int kStartRuns = 21;
 constexpr int kMemoryRuns = 5;
+constexpr int kWindowRuns = 5;
 
 struct Peer {
   const char* name;
@@ -122,6 +125,18 @@ void printStartUp(const std::vector<bool>& present, const char* savedIni) {
   std::printf("goal: tavix at most 1.5x tclsh's start-up and 1.3x its peak memory\n");
 }
 
+void printWindowTime() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    std::printf("\nwindow: no display ($DISPLAY), not measured\n");
+    return;
+  }
+  const double t = bench::medianWindowTime(TAVIX_EXECUTABLE, kWindowRuns);
+  if (t < 0) std::printf("\nwindow: did not show on %s within 5 s\n", display);
+  else std::printf("\nwindow on %s from exec to shown: %.1f ms (median of %d; goal 150 ms)\n", display, t * 1e3,
+                   kWindowRuns);
+}
+
 // The interpreter itself rather than a launcher's shim in front of it (a
 // version manager's python3 on PATH is a shell script).
 std::string realProgram(const std::string& program) {
@@ -153,6 +168,7 @@ int main() {
   std::printf("python3 is %s\n\n", kPeers[1].program.c_str());
   printLoops(present);
   printStartUp(present, ini ? savedIni.c_str() : nullptr);
+  printWindowTime();
   std::printf("\n(the peers run the same loops with the same iterations; statements counted as tavix runs them;\n"
               " a missing peer shows \"-\")\n");
   return 0;
