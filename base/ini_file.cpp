@@ -42,6 +42,9 @@ bool IniFile::load(const std::string& path) {
 
 void IniFile::parse(std::string_view text) {
   lines_.clear();
+  // Editors on other systems start a UTF-8 file with a byte-order mark; it
+  // would hide the first section's header.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string section;
   size_t pos = 0;
   while (pos <= text.size()) {

@@ -19,6 +19,13 @@ TEST(IniFile, SectionsAndKeysIgnoreCaseAndValuesAreTrimmed) {
   EXPECT_EQ(ini.keys("Drives"), (std::vector<std::string>{"C", "d"}));
 }
 
+TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsNoPartOfIt) {
+  base::IniFile ini;
+  ini.parse("\xEF\xBB\xBF[Drives]\r\nD=/srv/dos\r\n");
+  EXPECT_EQ(ini.get("Drives", "D", ""), "/srv/dos");
+  EXPECT_EQ(ini.text(), "[Drives]\nD=/srv/dos\n");
+}
+
 TEST(IniFile, SetKeepsCommentsAndAddsMissingSections) {
   base::IniFile ini;
   ini.parse("# kept\n[A]\nx=1\n");
