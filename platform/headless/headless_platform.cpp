@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 #include "base/cp1252.h"
@@ -41,6 +42,14 @@ constexpr size_t kMaxInputBytes = 16u << 20;  // an input script is lines of eve
 uint64_t realNow() {
   using namespace std::chrono;
   return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// For the bound of a run, asked after every few statements: a clock of a
+// few milliseconds' grain, read without the cost of the exact one.
+uint64_t coarseNow() {
+  timespec t{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) != 0) return realNow();
+  return static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1'000'000u;
 }
 
 // The buttons a message box of this style offers, by answer name and ID.
@@ -241,7 +250,7 @@ bool HeadlessPlatform::breakPressed() {
 
 bool HeadlessPlatform::timeIsUp() {
   if (options_.limitMs == 0) return false;
-  const uint64_t now = realNow();
+  const uint64_t now = coarseNow();
   if (input_.events.size() != eventsLeft_) {  // the input moved on: the bound starts again
     eventsLeft_ = input_.events.size();
     inputTakenAt_ = now;
@@ -295,7 +304,7 @@ int HeadlessPlatform::run() {
       destroyMainWindow();
       break;
     }
-    InputEvent e = input_.events.front();
+    InputEvent e = std::move(input_.events.front());
     input_.events.pop_front();
     waitStarted_ = false;
     deliver(e);

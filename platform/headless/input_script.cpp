@@ -1,6 +1,7 @@
 #include "platform/headless/input_script.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "base/cp1252.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 // Splits a line into words and quoted texts (escapes resolved, UTF-8 to
 // Windows-1252); a "#" outside quotes starts a comment.
-bool tokenize(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted, std::string& error) {
+bool tokenize(std::string_view line, std::vector<std::string>& words, std::vector<bool>& quoted, std::string& error) {
+  words.clear();
+  quoted.clear();
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
@@ -18,7 +21,7 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
     if (c != '"') {
       size_t j = i;
       while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-      words.push_back(line.substr(i, j - i));
+      words.emplace_back(line.substr(i, j - i));
       quoted.push_back(false);
       i = j;
       continue;
@@ -41,7 +44,7 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::vec
         case 'x': {
           if (i + 2 > line.size()) { error = "bad \\x escape"; return false; }
           char* end = nullptr;
-          std::string hex = line.substr(i, 2);
+          const std::string hex(line.substr(i, 2));
           long v = std::strtol(hex.c_str(), &end, 16);
           if (*end) { error = "bad \\x escape"; return false; }
           // \xHH names a Windows-1252 byte: keep it as UTF-8 until the whole text is converted.
@@ -83,14 +86,14 @@ bool charCode(const std::string& w, bool wasQuoted, int64_t& v) {
 bool parseInputScript(const std::string& text, InputScript& out, std::string& error) {
   size_t pos = 0;
   int lineNo = 0;
+  std::vector<std::string> w;  // the line's words, kept across lines
+  std::vector<bool> q;
   while (pos <= text.size()) {
     size_t nl = text.find('\n', pos);
     if (nl == std::string::npos) nl = text.size();
-    std::string line = text.substr(pos, nl - pos);
+    const std::string_view line = std::string_view(text).substr(pos, nl - pos);
     pos = nl + 1;
     ++lineNo;
-    std::vector<std::string> w;
-    std::vector<bool> q;
     std::string why;
     auto bad = [&](const std::string& reason) {
       error = "input script line " + std::to_string(lineNo) + ": " + reason;
@@ -151,7 +154,7 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
       e.kind = w[2] == "appears" ? K::WindowAppears : w[2] == "goes" ? K::WindowGoes : K::WindowActivate;
       e.text = w[1];
     } else {
-      return bad("cannot read '" + line + "'");
+      return bad("cannot read '" + std::string(line) + "'");
     }
     out.events.push_back(std::move(e));
   }
