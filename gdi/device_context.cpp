@@ -88,6 +88,11 @@ bool DeviceContext::lineTo(int32_t x, int32_t y) {
     return true;
   }
   const raster::DashPattern pattern = raster::dashPattern(pen_.style);
+  if (pattern.period == 0 && from.x == x) {  // solid and vertical: one column, without its last point
+    if (y > from.y) painter.clippedColumn(x, from.y, y, penOp);
+    else painter.clippedColumn(x, int64_t{y} + 1, int64_t{from.y} + 1, penOp);
+    return true;
+  }
   DirectSink sink{painter, penOp, raster::PixelOp::make(rop2_, bkColor_), bkMode_ != BkMode::Transparent};
   raster::stepLine(from.x, from.y, x, y, target_.width(), target_.height(), [&](const raster::LineRun& run) {
     raster::strokeRun(run.y, run.xFirst, run.count, run.dx, dashPhase_ + run.firstStep, pattern, target_.width(),

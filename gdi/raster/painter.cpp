@@ -82,4 +82,19 @@ void Painter::clippedBrushSpan(int64_t y, int64_t x0, int64_t x1, const BrushFil
   if (x0 < x1) brushSpan(static_cast<int32_t>(y), static_cast<int32_t>(x0), static_cast<int32_t>(x1), brush);
 }
 
+void Painter::clippedColumn(int64_t x, int64_t y0, int64_t y1, PixelOp op) {
+  if (x < 0 || x >= width() || op.leavesDestination()) return;
+  y0 = std::max<int64_t>(y0, 0);
+  y1 = std::min<int64_t>(y1, height());
+  if (y0 >= y1) return;
+  const auto column = static_cast<int32_t>(x), top = static_cast<int32_t>(y0), end = static_cast<int32_t>(y1);
+  unite(dirty_, {column, top, column + 1, end});
+  uint32_t* p = bitmap_.row(top) + column;
+  const size_t stride = static_cast<size_t>(width());
+  for (int32_t y = top; y < end; ++y, p += stride) {
+    if (op.x == 0) *p = op.a;
+    else combine(p, p + 1, op);
+  }
+}
+
 }  // namespace gdi::raster

@@ -61,6 +61,8 @@ class Painter {
   // Clips first; for callers holding 64-bit coordinates.
   void clippedSpan(int64_t y, int64_t x0, int64_t x1, PixelOp op);
   void clippedBrushSpan(int64_t y, int64_t x0, int64_t x1, const BrushFill& brush);
+  // Rows [y0, y1) of column x, clipped: a vertical line in one pass.
+  void clippedColumn(int64_t x, int64_t y0, int64_t y1, PixelOp op);
 
   void touch(int32_t y, int32_t x0, int32_t x1) {
     if (dirty_.empty()) {

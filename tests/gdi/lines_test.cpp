@@ -2,6 +2,7 @@
 // with their pattern running on across consecutive lines, wide pens, ROP2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "gdi/device_context.h"
@@ -55,6 +56,42 @@ TEST(GdiLineTo, StepsLikeBresenhamWithTiesTowardTheStart) {
             "..##.....\n"
             "....###..\n"
             ".......##\n");
+}
+
+TEST(GdiLineTo, VerticalLinesEitherWayClippedAndInverted) {
+  struct Case {
+    int32_t x, from, to;
+  };
+  const Case cases[] = {{2, 1, 5},   {2, 5, 1},  {0, -3, 2},   {4, 3, 100}, {3, 100, -100},
+                        {5, 0, 4},   {-1, 0, 4}, {1, -9, -2},  {1, 7, 12},  {2, 3, 3}};
+  for (const Rop2 rop : {Rop2::CopyPen, Rop2::Not}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "x " << c.x << " from " << c.from << " to " << c.to << " rop "
+                                      << static_cast<int>(rop));
+      Bitmap b(5, 6, kRed);
+      DeviceContext dc(b);
+      dc.setRop2(rop);
+      dc.moveTo(c.x, c.from);
+      dc.lineTo(c.x, c.to);
+      // Every point from the start toward the end, the end left out.
+      const int32_t step = c.to > c.from ? 1 : -1;
+      const ColorRef drawn = rop == Rop2::Not ? rgb(0, 255, 255) : kBlack;
+      int32_t top = 6, bottom = 0;  // the rows drawn on
+      for (int32_t y = 0; y < 6; ++y)
+        for (int32_t x = 0; x < 5; ++x) {
+          const bool on = x == c.x && c.from != c.to && (step > 0 ? y >= c.from && y < c.to : y <= c.from && y > c.to);
+          EXPECT_EQ(b.pixel(x, y), on ? drawn : kRed) << x << "," << y;
+          if (on) top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+      const Rect expected = top < bottom ? Rect{c.x, top, c.x + 1, bottom} : Rect{};
+      const Rect dirty = dc.takeDirty();
+      EXPECT_EQ(dirty.empty(), expected.empty());
+      if (!expected.empty()) {
+        EXPECT_EQ(dirty, expected);
+      }
+      EXPECT_EQ(dc.currentPosition(), (Point{c.x, c.to}));
+    }
+  }
 }
 
 TEST(GdiLineTo, ZeroLengthDrawsNothing) {
