@@ -23,11 +23,8 @@ std::string upperAscii(std::string s) {
 // grey, not a grey one step darker); colours outside it are inverted.
 uint32_t inverted(uint32_t pixel) {
   for (size_t i = 0; i < DibColorTable.size(); ++i) {
-    const RgbQuad& q = DibColorTable[i];
-    uint32_t c = 0xFF000000u | (uint32_t(q.red) << 16) | (uint32_t(q.green) << 8) | q.blue;
-    if (c != (pixel | 0xFF000000u)) continue;
-    const RgbQuad& o = DibColorTable[i ^ 15];
-    return 0xFF000000u | (uint32_t(o.red) << 16) | (uint32_t(o.green) << 8) | o.blue;
+    if (gdi::toPixel(ColorOf(DibColorTable[i])) != (pixel | 0xFF000000u)) continue;
+    return gdi::toPixel(ColorOf(DibColorTable[i ^ 15]));
   }
   return pixel ^ 0x00FFFFFFu;
 }
