@@ -161,6 +161,21 @@ int entryCharacter(const KeyEntry& e) {
 template <typename Match>
 void keyEvent(Interpreter& in, Match match) {
   if (!in.events.keyList) return;
+  if (const DecodedList* list = in.decodedList(EventList::Keys, *in.events.keyList)) {
+    for (const DecodedKey& k : list->keys) {
+      KeyEntry e;
+      e.isText = k.isText;
+      if (k.isText) {
+        e.text = k.text.literal ? k.text.literal : in.vars.text(k.text.variable);
+        e.length = k.text.literal ? k.text.length : in.vars.length(k.text.variable);
+      } else {
+        e.code = k.code.value();
+      }
+      e.label = k.label;
+      if (match(e)) return jumpAndRun(in, e.label);
+    }
+    return;
+  }
   Pos p = *in.events.keyList;
   bool empty, more = true;
   if (!openList(in, p, empty) || empty) return;
@@ -319,25 +334,46 @@ void eventTimer(Interpreter& in) {
   in.runStatements();
 }
 
+namespace {
+
+// Whether a click at (x, y) falls in the region; if so, its variables
+// are given the position.
+bool clickHits(Interpreter& in, int x, int y, const Arg& a, const Arg& b, uint16_t xVar, uint16_t yVar) {
+  if (!(x >= 0 && y >= 0 && a.value <= x && x < b.value && a.y <= y && y < b.y)) return false;
+  uint16_t vx = static_cast<uint16_t>(x), vy = static_cast<uint16_t>(y);
+  if (in.metric) {
+    vx = toMillimetres(x, in.caps.horzRes, in.caps.horzSize);
+    vy = toMillimetres(y, in.caps.vertRes, in.caps.vertSize);
+  }
+  in.vars.value(xVar) = vx;
+  in.vars.value(yVar) = vy;
+  return true;
+}
+
+}  // namespace
+
 void eventClick(Interpreter& in, int x, int y) {
   if (!in.events.mouseList) return;
+  if (const DecodedList* list = in.decodedList(EventList::Mouse, *in.events.mouseList)) {
+    for (const DecodedRegion& r : list->regions) {
+      Arg a{}, b{};
+      a.value = r.left.value();
+      a.y = r.top.value();
+      b.value = r.right.value();
+      b.y = r.bottom.value();
+      toDevicePoint(in, a.value, a.y);
+      toDevicePoint(in, b.value, b.y);
+      if (clickHits(in, x, y, a, b, r.x, r.y)) return jumpAndRun(in, r.label);
+    }
+    return;
+  }
   Pos p = *in.events.mouseList;
   bool empty, more = true;
   if (!openList(in, p, empty) || empty) return;
   while (more) {
     ArgBlock args;
     if (!runSyntaxProgram(in, kMouseRegion, p, args)) return;
-    const Arg &a = args[0], &b = args[1];
-    if (x >= 0 && y >= 0 && a.value <= x && x < b.value && a.y <= y && y < b.y) {
-      uint16_t vx = static_cast<uint16_t>(x), vy = static_cast<uint16_t>(y);
-      if (in.metric) {
-        vx = toMillimetres(x, in.caps.horzRes, in.caps.horzSize);
-        vy = toMillimetres(y, in.caps.vertRes, in.caps.vertSize);
-      }
-      in.vars.value(args[3].value) = vx;
-      in.vars.value(args[4].value) = vy;
-      return jumpAndRun(in, args[2].value);
-    }
+    if (clickHits(in, x, y, args[0], args[1], args[3].value, args[4].value)) return jumpAndRun(in, args[2].value);
     if (!nextEntry(in, p, more)) return;
   }
 }

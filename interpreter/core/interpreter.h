@@ -15,6 +15,7 @@
 #include "interpreter/core/command_library.h"
 #include "interpreter/core/labels.h"
 #include "interpreter/core/scanner.h"
+#include "interpreter/core/statement_cache.h"
 #include "interpreter/core/syntax.h"
 #include "interpreter/core/variables.h"
 #include "platform/platform.h"
@@ -30,6 +31,10 @@ struct StartOptions {
   bool runtimeImage = false;  // the script comes from the own executable
   std::string ownExecutable;  // host path of the running program
   std::optional<std::string> scriptText;  // the script itself, not read from a file (tests, fuzzing)
+  // Statements run from their decoded records after their first run (the
+  // environment's TAVIX_STATEMENT_CACHE=0 also turns this off). Off, every
+  // statement is read from the text each time: the same behaviour, slower.
+  bool statementCache = true;
 };
 
 class Interpreter : public platform::WindowProcedure {
@@ -70,6 +75,12 @@ class Interpreter : public platform::WindowProcedure {
   // on an error, else 0.
   int exitStatus() const;
 
+  // The event list at `at` decoded for its input, or nullptr: read it from
+  // the text (the cache is off, or the list cannot be decoded).
+  const DecodedList* decodedList(EventList which, Pos at);
+  // Whether statements run from their decoded records (StartOptions).
+  bool statementCacheOn() const { return cacheOn_; }
+
   // Fuzzing and tests: end the program after this many statements.
   void setStatementBudget(uint64_t n) { budget_ = n; }
 
@@ -99,6 +110,13 @@ class Interpreter : public platform::WindowProcedure {
   bool takeScript(const char* text, size_t length);
   bool createWindow();
   void runStatementsUnguarded();
+  // After a decoded statement: go on, read it from the text instead, or
+  // leave the statement loop (the program ended, or the script waits).
+  enum class Step : uint8_t { Next, ReadFromText, Stop };
+  Step runDecodedStatements(uint32_t& untilPoll);
+  Step runDecodedText(const DecodedStatement& d);
+  Step runDecodedCommand(const DecodedStatement& d);
+  void buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok) const;
   Msg runHandler(Handler h, ArgBlock& args);
   void present();
 
@@ -112,6 +130,8 @@ class Interpreter : public platform::WindowProcedure {
   bool destroying_ = false;  // inside onDestroy
   bool windowCreated_ = false;
   bool running_ = false;  // inside a run of statements
+  StatementCache cache_;
+  bool cacheOn_ = false;
   uint64_t budget_ = 0;   // 0: none
   uint64_t executed_ = 0;
   uint32_t lastPump_ = 0;

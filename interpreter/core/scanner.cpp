@@ -33,7 +33,10 @@ bool Scanner::stringLiteral(Pos& p, Pos& start, uint16_t& length) {
   }
   start = p + 1;
   length = static_cast<uint16_t>(q - start);
-  buf_[q] = 0;
+  if (buf_[q] != 0) {
+    buf_[q] = 0;
+    ++changes_;
+  }
   p = q + 1;
   return true;
 }

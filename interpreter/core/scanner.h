@@ -122,6 +122,10 @@ class Scanner {
   }
 
   uint8_t at(Pos p) const { return buf_[p]; }
+  // How many closing quotes have become zero bytes: after the label pass,
+  // the text changes only when a statement reads a literal that pass paired
+  // otherwise (a false IF can resume inside one).
+  uint32_t changes() const { return changes_; }
   uint8_t* buffer() const { return buf_; }
   uint32_t size() const { return size_; }
 
@@ -271,6 +275,7 @@ class Scanner {
   uint8_t* buf_;
   uint32_t size_;
   ErrorRecord* err_;
+  uint32_t changes_ = 0;
 };
 
 }  // namespace interp

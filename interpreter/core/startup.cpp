@@ -1,6 +1,7 @@
 // Start-up: the drawing surface, the script, the labels, the main window,
 // the timer, the first run of statements.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/cp1252.h"
@@ -138,6 +139,10 @@ bool Interpreter::start(const StartOptions& options) {
   if (!createWindow()) return false;
   platform.startTimer(1);
   platform.showMainWindow(platform::SW_SHOWNORMAL);
+  const char* cache = std::getenv("TAVIX_STATEMENT_CACHE");
+  cacheOn_ = options.statementCache && !(cache && std::strcmp(cache, "0") == 0);
+  if (cacheOn_) cache_.prepare(buffer.size(), scanner.changes());
+  returnStack.reserve(kMaxGosub);
   pos = 0;
   runStatements();
   return !ended_;

@@ -101,6 +101,8 @@ bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, Arg
 bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value);
 bool readStringOperand(Interpreter& in, Pos& p, const char*& text, uint16_t& length);
 bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y);
+// A point as read to a point as drawn: millimetres to pixels in METRIC mode.
+void toDevicePoint(const Interpreter& in, uint16_t& x, uint16_t& y);
 // Whether a relation holds between two values that compare as `order`
 // (negative, zero, positive): one bit per outcome, looked up, not branched on.
 inline bool relationHolds(Relation rel, int order) {

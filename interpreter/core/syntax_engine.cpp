@@ -38,11 +38,15 @@ bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y) {
   if (!readNumericOperand(in, p, x) || !s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p) ||
       !readNumericOperand(in, p, y))
     return false;
+  toDevicePoint(in, x, y);
+  return true;
+}
+
+void toDevicePoint(const Interpreter& in, uint16_t& x, uint16_t& y) {
   if (in.metric) {
     x = toPixels(x, in.caps.horzSize, in.caps.horzRes);
     y = toPixels(y, in.caps.vertSize, in.caps.vertRes);
   }
-  return true;
 }
 
 bool compareTexts(Relation rel, const char* a, const char* b) { return relationHolds(rel, base::lstrcmp(a, b)); }

@@ -82,11 +82,13 @@ bool Variables::store2(uint16_t index, const char* a, size_t lengthA, const char
 void Variables::freeString(uint16_t index) {
   used_ -= strings_[index].size;
   strings_.erase(strings_.begin() + index);
+  ++stringGeneration_;
 }
 
 void Variables::freeAllStrings() {
   strings_.clear();
   used_ = 0;
+  ++stringGeneration_;
 }
 
 }  // namespace interp

@@ -59,6 +59,23 @@ class Variables {
     return true;
   }
 
+  // Lookups that create nothing and record no failure: what the statement
+  // cache resolves a name with, once the statement has run and made it.
+  bool findNumeric(const Scanner& s, Pos p, NameKey name, uint16_t& index) const {
+    const Numeric* v = s.findName(numeric_.data(), numeric_.size(), name, p);
+    if (v) index = static_cast<uint16_t>(v - numeric_.data());
+    return v != nullptr;
+  }
+  bool findString(const Scanner& s, Pos p, NameKey stem, uint16_t& index) const {
+    if (s.at(p + stem.length) != '$') return false;
+    const String* v = s.findName(strings_.data(), strings_.size(), stem, p);
+    if (v) index = static_cast<uint16_t>(v - strings_.data());
+    return v != nullptr;
+  }
+  // Changes whenever string entries go (FREEVAR, FREEVARALL), so that a
+  // string variable's index, once resolved, can be checked to still hold.
+  uint32_t stringGeneration() const { return stringGeneration_; }
+
   uint16_t& value(uint16_t index) { return numeric_[index].value; }
   const char* text(uint16_t index) const { return strings_[index].block.get(); }
   char* mutableText(uint16_t index) { return strings_[index].block.get(); }  // same length only
@@ -104,6 +121,7 @@ class Variables {
   std::vector<Numeric> numeric_;
   std::vector<String> strings_;
   uint32_t used_ = 0;
+  uint32_t stringGeneration_ = 0;
 };
 
 }  // namespace interp
