@@ -124,6 +124,7 @@ class StatementCache {
     for (std::unique_ptr<DecodedList>& l : lists_) l.reset();
     textVersion_ = textVersion;
   }
+  uint32_t textVersion() const { return textVersion_; }
   // Every record goes when the text has changed since they were made.
   void forgetIfChanged(uint32_t textVersion) {
     if (textVersion != textVersion_) prepare(slots_.size(), textVersion);

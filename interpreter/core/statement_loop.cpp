@@ -240,7 +240,12 @@ done:
 
 const DecodedList* Interpreter::decodedList(EventList which, Pos at) {
   if (!cacheOn_) return nullptr;
-  cache_.forgetIfChanged(scanner.changes());
+  // An input that arrives while statements run (a box's own loop) leaves
+  // the records alone: the statement loop may be holding one.
+  if (scanner.changes() != cache_.textVersion()) {
+    if (running_) return nullptr;
+    cache_.forgetIfChanged(scanner.changes());
+  }
   const DecodedList* list = cache_.list(which, at);
   // Decoded again when string variables may have moved (or come back).
   if (!list || list->generation != vars.stringGeneration()) {
