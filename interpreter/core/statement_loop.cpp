@@ -91,18 +91,11 @@ Interpreter::Step Interpreter::runDecodedCommand(const DecodedStatement& d) {
   return Step::Stop;
 }
 
-// The records that read texts, and commands.
+// String IF and commands, out of line.
 Interpreter::Step Interpreter::runDecodedText(const DecodedStatement& d) {
   using Kind = DecodedStatement::Kind;
   uint16_t lengthA, lengthB = 0;
   switch (d.kind) {
-    case Kind::SetText: {
-      const char* a = textOf(vars, d.textA, lengthA);
-      const char* b = d.concatenates ? textOf(vars, d.textB, lengthB) : "";
-      if (!vars.store2(d.text, a, lengthA, b, lengthB)) return Step::ReadFromText;
-      pos = d.next;
-      return Step::Next;
-    }
     case Kind::IfText:
       pos = compareTexts(d.relation, textOf(vars, d.textA, lengthA), textOf(vars, d.textB, lengthB)) ? d.next
                                                                                                     : d.other;
@@ -124,7 +117,7 @@ Interpreter::Step Interpreter::runDecodedText(const DecodedStatement& d) {
 Interpreter::Step Interpreter::runDecodedStatements(uint32_t& untilPoll) {
   static const void* const kCode[] = {
       &&uncached, &&jump, &&copy, &&add, &&subtract, &&multiply, &&divide,
-      &&text, &&ifNumber, &&text, &&jump, &&gosub, &&returnFromGosub, &&text, &&waitInput,
+      &&setText, &&ifNumber, &&text, &&jump, &&gosub, &&returnFromGosub, &&text, &&waitInput,
   };
   static_assert(std::size(kCode) == static_cast<size_t>(DecodedStatement::Kind::WaitInput) + 1);
   // One slot for every position of the buffer, made at start-up; the
@@ -209,7 +202,17 @@ returnFromGosub:
   p = returnStack.back();
   returnStack.pop_back();
   TAVIX_NEXT_RECORD(nullptr);
-text:  // string SET and IF, and commands
+setText:
+  if (d->namesStrings && d->generation != vars.stringGeneration()) TAVIX_READ_FROM_TEXT;
+  {
+    uint16_t lengthA, lengthB = 0;
+    const char* a = textOf(vars, d->textA, lengthA);
+    const char* b = d->concatenates ? textOf(vars, d->textB, lengthB) : "";
+    if (!vars.store2(d->text, a, lengthA, b, lengthB)) TAVIX_READ_FROM_TEXT;
+  }
+  p = d->next;
+  TAVIX_NEXT_RECORD(&d->atNext);
+text:  // string IF, and commands
   if (d->namesStrings && d->generation != vars.stringGeneration()) TAVIX_READ_FROM_TEXT;
   pos = p;
   step = runDecodedText(*d);

@@ -4,6 +4,34 @@
 #include <cstring>
 
 namespace interp {
+namespace {
+
+// memmove for the short texts most values are: every byte is read before
+// any is written, so the ranges may overlap; longer ones go to memmove.
+void moveText(char* to, const char* from, size_t n) {
+  if (n > 16) {
+    std::memmove(to, from, n);
+  } else if (n >= 8) {
+    uint64_t head, tail;  // two words that overlap when n < 16
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n > 0) {
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    to[0] = first;
+    to[n / 2] = middle;
+    to[n - 1] = last;
+  }
+}
+
+}  // namespace
 
 Variables::Numeric* Variables::createNumeric(Scanner& s, Pos p, NameKey name) {
   Msg refused = Msg::None;
@@ -60,8 +88,8 @@ bool Variables::store2(uint16_t index, const char* a, size_t lengthA, const char
   const bool inPlace = size <= v.capacity && v.capacity <= 4 * size + 64 && !inOld(b, lengthB) &&
                        (a == old || lengthB == 0 || !inOld(a, lengthA));
   if (inPlace) {
-    std::memmove(old, a, lengthA);
-    std::memcpy(old + lengthA, b, lengthB);
+    moveText(old, a, lengthA);
+    moveText(old + lengthA, b, lengthB);
     old[length] = 0;
   } else {
     // Growing doubles the room, so a value built up by appending is copied
