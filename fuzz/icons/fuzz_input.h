@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/icon_workspace.h"
 #include "iconeditor/model/slot_table.h"
 
@@ -47,5 +48,22 @@ class FuzzInput {
  private:
   int fd_;
 };
+
+// One input read as a container of `kind` by `read(workspace, table)` into
+// slot 0, then every icon in it, with a small image cap so loading on demand
+// and eviction run too.
+template <class Reader>
+void readEveryIcon(const uint8_t* data, size_t size, SourceKind kind, Reader read) {
+  static FuzzInput input;
+  static QuietUi ui;
+  input.set(data, size);
+  IconWorkspace ws(ui);
+  SlotTable table;
+  table.loadedImageCap = 3;
+  input.show(table, kind);
+  if (read(ws, table)) {
+    for (int i = 0; i < table[0].count(); ++i) EnsureIconLoaded(ws, table, 0, i);
+  }
+}
 
 }  // namespace icon::fuzz
