@@ -1,6 +1,7 @@
 // The interpreter against tclsh, python3 and Lua 5.4 in one run: the loops
-// (tavix headless in this process, the peers as whole processes less their
-// empty run, best of three each), then the start-up of a one-line script and
+// (tavix headless in this process, each peer timing its own loop with its
+// own clock, so its start-up, which varies by tens of milliseconds for
+// python3, stays out; best of five each), then the start-up of a one-line script and
 // its peak memory (medians of whole processes), and with a display the time
 // to tavix's window.
 // A ratio is the peer's time over tavix's: above 1, tavix is faster.
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kBestOf = 3;
+constexpr int kBestOf = 5;
 constexpr int kStartRuns = 21;
 constexpr int kMemoryRuns = 5;
 constexpr int kWindowRuns = 5;
@@ -30,12 +31,19 @@ struct Peer {
   const char* extension;
   const char* bench::Loop::*text;
   const char* oneLine;
+  const char* clockStart;  // before the loop's text
+  const char* clockEnd;    // after it: prints the seconds since clockStart
 };
 
 Peer kPeers[] = {
-    {"tclsh", "tclsh", "tcl", &bench::Loop::tcl, "set a 1\n"},
-    {"python3", "python3", "py", &bench::Loop::python, "a = 1\n"},
-    {"lua5.4", "lua5.4", "lua", &bench::Loop::lua, "local a = 1\n"},
+    {"tclsh", "tclsh", "tcl", &bench::Loop::tcl, "set a 1\n", "set benchStart [clock microseconds]\n",
+     "puts [expr {([clock microseconds] - $benchStart) / 1e6}]\n"},
+    {"python3", "python3", "py", &bench::Loop::python, "a = 1\n",
+     "import time as bench_time\nbench_start = bench_time.perf_counter()\n",
+     "print(bench_time.perf_counter() - bench_start)\n"},
+    // Lua has no wall clock of its own; its processor time can only favour it.
+    {"lua5.4", "lua5.4", "lua", &bench::Loop::lua, "local a = 1\n", "local benchStart = os.clock()\n",
+     "print(os.clock() - benchStart)\n"},
 };
 
 double seconds(std::chrono::steady_clock::time_point since) {
@@ -56,23 +64,19 @@ double runTavix(const bench::Loop& loop, const std::string& inputPath) {
   return seconds(t0);
 }
 
-// Best of three, less the best of three empty runs; negative when it failed.
+// Best of five of the peer's own timing; negative when it failed.
 double runPeer(const Peer& peer, const bench::Loop& loop, const std::string& inputPath) {
-  const std::string program = bench::writeTemporary(std::string("loop.") + peer.extension, loop.*peer.text);
-  const std::string empty = bench::writeTemporary(std::string("empty.") + peer.extension, "");
-  std::vector<std::string> full{peer.program, program}, none{peer.program, empty};
-  if (loop.takesInput) {
-    full.push_back(inputPath);
-    none.push_back(inputPath);
-  }
-  double best = 1e9, bestEmpty = 1e9;
+  const std::string text = std::string(peer.clockStart) + loop.*peer.text + peer.clockEnd;
+  const std::string program = bench::writeTemporary(std::string("loop.") + peer.extension, text);
+  std::vector<std::string> command{peer.program, program};
+  if (loop.takesInput) command.push_back(inputPath);
+  double best = 1e9;
   for (int i = 0; i < kBestOf; ++i) {
-    const bench::ProcessRun r = bench::runProcess(full), e = bench::runProcess(none);
-    if (!r.ok || !e.ok) return -1;
-    best = std::min(best, r.seconds);
-    bestEmpty = std::min(bestEmpty, e.seconds);
+    const double seconds = bench::reportedSeconds(command);
+    if (seconds < 0) return -1;
+    best = std::min(best, seconds);
   }
-  return std::max(best - bestEmpty, 1e-6);
+  return std::max(best, 1e-6);
 }
 
 void printLoops(const std::vector<bool>& present) {

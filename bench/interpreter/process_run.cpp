@@ -84,6 +84,17 @@ ProcessRun medianRun(const std::vector<std::string>& argv, int runs, const std::
   return {true, times[times.size() / 2]};
 }
 
+double reportedSeconds(const std::vector<std::string>& argv) {
+  FILE* answer = std::tmpfile();
+  if (!answer) return -1;
+  const bool ok = spawnAndWait(argv, {}, fileno(answer));
+  double seconds = -1;
+  std::rewind(answer);
+  const bool read = std::fscanf(answer, "%lf", &seconds) == 1;
+  std::fclose(answer);
+  return ok && read ? seconds : -1;
+}
+
 long medianPeakKb(const std::string& helper, const std::vector<std::string>& argv, int runs,
                   const std::vector<std::string>& extraEnvironment) {
   std::vector<std::string> command{helper};

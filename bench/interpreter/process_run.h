@@ -14,6 +14,10 @@ struct ProcessRun {
 // extraEnvironment: NAME=VALUE sets a variable, a bare NAME removes one.
 ProcessRun runProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment = {});
 
+// Runs a program that prints one number on standard output (seconds it
+// timed itself) and answers it; negative when the run or the reading failed.
+double reportedSeconds(const std::vector<std::string>& argv);
+
 // The median time of `runs` whole runs; not ok when any run failed.
 ProcessRun medianRun(const std::vector<std::string>& argv, int runs,
                      const std::vector<std::string>& extraEnvironment = {});
