@@ -1,7 +1,9 @@
 // The interpreter against tclsh, python3 and Lua 5.4 in one run: the loops
-// (tavix headless in this process, each peer timing its own loop with its
-// own clock, so its start-up, which varies by tens of milliseconds for
-// python3, stays out; best of five each), then the start-up of a one-line script and
+// (every program, tavix headless too, timing its own loop with its own clock
+// in a process of its own, so start-up, which varies by tens of
+// milliseconds for python3, stays out; best of five rounds, each round
+// running tavix and then every peer, so that all meet the same stretches
+// of a machine whose speed varies), then the start-up of a one-line script and
 // its peak memory (medians of whole processes), and with a display the time
 // to tavix's window.
 // A ratio is the peer's time over tavix's: above 1, tavix is faster.
@@ -64,19 +66,18 @@ double runTavix(const bench::Loop& loop, const std::string& inputPath) {
   return seconds(t0);
 }
 
-// Best of five of the peer's own timing; negative when it failed.
-double runPeer(const Peer& peer, const bench::Loop& loop, const std::string& inputPath) {
+// The command that runs one loop in a process of its own and prints the
+// seconds it timed.
+std::vector<std::string> peerCommand(const Peer& peer, const bench::Loop& loop, const std::string& inputPath) {
   const std::string text = std::string(peer.clockStart) + loop.*peer.text + peer.clockEnd;
-  const std::string program = bench::writeTemporary(std::string("loop.") + peer.extension, text);
-  std::vector<std::string> command{peer.program, program};
+  std::vector<std::string> command{peer.program,
+                                   bench::writeTemporary(std::string("loop.") + peer.extension, text)};
   if (loop.takesInput) command.push_back(inputPath);
-  double best = 1e9;
-  for (int i = 0; i < kBestOf; ++i) {
-    const double seconds = bench::reportedSeconds(command);
-    if (seconds < 0) return -1;
-    best = std::min(best, seconds);
-  }
-  return std::max(best, 1e-6);
+  return command;
+}
+
+std::vector<std::string> tavixCommand(size_t loopIndex, const std::string& inputPath) {
+  return {"/proc/self/exe", "--loop", std::to_string(loopIndex), inputPath};
 }
 
 void printLoops(const std::vector<bool>& present) {
@@ -84,18 +85,29 @@ void printLoops(const std::vector<bool>& present) {
   std::printf("%-42s %10s", "loop", "tavix");
   for (const Peer& p : kPeers) std::printf(" %18s", p.name);
   std::printf("\n");
-  for (const bench::Loop& loop : bench::loops()) {
-    double best = 1e9;
-    for (int i = 0; i < kBestOf; ++i) best = std::min(best, runTavix(loop, inputPath));
-    std::printf("%-42s %8.3f s", loop.name, best);
-    std::fflush(stdout);
-    for (size_t i = 0; i < std::size(kPeers); ++i) {
-      const double t = present[i] ? runPeer(kPeers[i], loop, inputPath) : -1;
-      if (t < 0) std::printf(" %18s", "-");
-      else std::printf(" %7.3f s %7.2fx", t, t / best);
-      std::fflush(stdout);
+  const std::vector<bench::Loop>& loops = bench::loops();
+  for (size_t index = 0; index < loops.size(); ++index) {
+    const bench::Loop& loop = loops[index];
+    // [0] tavix, then the peers; negative once a run failed.
+    std::vector<std::vector<std::string>> commands{tavixCommand(index, inputPath)};
+    for (const Peer& p : kPeers) commands.push_back(peerCommand(p, loop, inputPath));
+    std::vector<double> best(commands.size(), 1e9);
+    for (size_t i = 1; i < commands.size(); ++i)
+      if (!present[i - 1]) best[i] = -1;
+    for (int round = 0; round < kBestOf; ++round) {
+      for (size_t i = 0; i < commands.size(); ++i) {
+        if (best[i] < 0) continue;
+        const double seconds = bench::reportedSeconds(commands[i]);
+        best[i] = seconds < 0 ? -1 : std::min(best[i], std::max(seconds, 1e-6));
+      }
     }
-    std::printf("   (%.1fM %s/s)\n", loop.units / best / 1e6, loop.unit);
+    std::printf("%-42s %8.3f s", loop.name, best[0]);
+    for (size_t i = 1; i < commands.size(); ++i) {
+      if (best[i] < 0 || best[0] < 0) std::printf(" %18s", "-");
+      else std::printf(" %7.3f s %7.2fx", best[i], best[i] / best[0]);
+    }
+    std::printf("   (%.1fM %s/s)\n", loop.units / best[0] / 1e6, loop.unit);
+    std::fflush(stdout);
   }
 }
 
@@ -159,7 +171,15 @@ std::string realProgram(const std::string& program) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // One of tavix's loops in a process of its own: prints its seconds.
+  if (argc == 4 && std::string(argv[1]) == "--loop") {
+    setenv("TAVIX_INI", "/dev/null", 1);
+    const size_t index = std::stoul(argv[2]);
+    if (index >= bench::loops().size()) return 2;
+    std::printf("%.6f\n", runTavix(bench::loops()[index], argv[3]));
+    return 0;
+  }
   const char* ini = std::getenv("TAVIX_INI");
   const std::string savedIni = ini ? ini : "";
   setenv("TAVIX_INI", "/dev/null", 1);
