@@ -9,7 +9,7 @@ bash scripts/install-deps.sh
 
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(default asan)
-jobs=$(nproc)
+jobs=${TAVIX_JOBS:-$(nproc)}   # TAVIX_JOBS shares a machine with other builds
 status=0
 for preset in "${presets[@]}"; do
   echo "== $preset build"
