@@ -41,6 +41,17 @@ TEST(TavixCommandLine, AScriptNamedLikeAnOptionRunsAfterTheDashes) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST(TavixCommandLine, AMistypedOptionIsRefusedUnlessAScriptHasItsName) {
+  tavix_test::ScratchDir scratch;
+  const auto typo = runBuilt("tavix", {"--headles", "demo.tvx"}, quietRun(scratch));
+  EXPECT_EQ(typo.exitCode, 2);
+  EXPECT_NE(typo.err.find("tavix: unknown option --headles (tavix --help lists them"), std::string::npos) << typo.err;
+  scratch.write("--odd name.tvx", "DirMake(\"it ran\", R)\n");
+  const auto named = runBuilt("tavix", {"--headless", "--odd", "name.tvx"}, quietRun(scratch));
+  EXPECT_EQ(named.exitCode, 0) << named.err;
+  EXPECT_TRUE(tavix_test::fileExists(scratch.path("it ran")));
+}
+
 TEST(TavixCommandLine, AFailedScriptSaysSoAndEndsWithStatusOne) {
   tavix_test::ScratchDir scratch;
   scratch.write("bad.tvx", "Goto Nowhere\n");
