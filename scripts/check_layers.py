@@ -35,15 +35,22 @@ LAYERS = {
     'desktop': (['desktop/'], []),
 }
 
+# The Edit window's Qt side; the rest of iconeditor/edit/ is its core, which
+# knows no toolkit.
+EDIT_QT = ['iconeditor/edit/edit_canvas.', 'iconeditor/edit/edit_dialogs.', 'iconeditor/edit/edit_window.',
+           'iconeditor/edit/pointer_buttons.', 'iconeditor/edit/qt_bitmap.', 'iconeditor/edit/tool_button.',
+           'iconeditor/edit/resources/edit_cursors.']
+
 # Paths that include and link neither Qt nor X: the language, the raster
-# engine, the DOS view, the interface, the icon model and the packaging logic.
+# engine, the DOS view, the interface, the icon model, the Edit window's core
+# and the packaging logic.
 TOOLKIT_FREE = ['base/', 'gdi/', 'dosfs/', 'interpreter/', 'iconeditor/model/', 'iconeditor/cli/',
-                'iconeditor/zip/', 'platform/platform.h', 'platform/control_template.h',
+                'iconeditor/zip/', 'iconeditor/edit/', 'platform/platform.h', 'platform/control_template.h',
                 'platform/screen_caps.cpp', 'platform/headless/', 'platform/clipboard/clipboard_file.', 'packaging/',
                 'platform/factory.cpp', 'platform/display_module']
 TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.', 'packaging/maker/step_host.',
                  'packaging/maker/main.cpp',
-                 'packaging/embd/main.cpp']
+                 'packaging/embd/main.cpp'] + EDIT_QT
 TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
 TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
 # Within one library: folders that must not include another.

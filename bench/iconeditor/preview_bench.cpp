@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/icon_grid_view.h"
 #include "iconeditor/preview/preview_window.h"
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     s.kind = SourceKind::Library;
     s.displayDirectory = s.sourceDirectory = dir.path();
     s.displayFile = s.sourceFile = "lib.rvl";
-    w->command(frame::CmdRefresh);
+    w->command(CmdRefresh);
     QPixmap first = w->view().surface()->grab();  // paints the first screen
     return s.count() == kIcons && !first.isNull();
   });

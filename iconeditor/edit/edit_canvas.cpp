@@ -11,6 +11,7 @@
 #include "iconeditor/edit/pointer_buttons.h"
 #include "iconeditor/edit/qt_bitmap.h"
 #include "iconeditor/edit/resources/edit_cursors.h"
+#include "iconeditor/model/commands.h"
 
 namespace icon::edit {
 
@@ -42,10 +43,10 @@ EditCanvas::EditCanvas(QWidget* parent) : QWidget(parent), editor_(*this) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int i = 0; i < kToolButtonCount; ++i) {
-    auto* button = new ToolButton(frame::CmdFirstTool + i, this);
+    auto* button = new ToolButton(CmdFirstTool + i, this);
     buttons_[static_cast<size_t>(i)] = button;
     connect(button, &QAbstractButton::pressed, this, [this, button] {
-      if (button->command() == frame::CmdLastTool) button->setShownDown(true);
+      if (button->command() == CmdLastTool) button->setShownDown(true);
     });
     connect(button, &QAbstractButton::clicked, this, [this, button] {
       if (onCommand) onCommand(button->command());
@@ -59,7 +60,7 @@ EditCanvas::~EditCanvas() {
 }
 
 ToolButton* EditCanvas::toolButton(int command) const {
-  const int i = command - frame::CmdFirstTool;
+  const int i = command - CmdFirstTool;
   return i >= 0 && i < kToolButtonCount ? buttons_[static_cast<size_t>(i)] : nullptr;
 }
 
@@ -220,7 +221,7 @@ void EditCanvas::setCaptureButtonDown(bool down) { buttons_.back()->setShownDown
 
 void EditCanvas::toolChanged() {
   for (int i = 0; i + 1 < kToolButtonCount; ++i) {
-    buttons_[static_cast<size_t>(i)]->setShownDown(frame::CmdFirstTool + i == editor_.currentTool());
+    buttons_[static_cast<size_t>(i)]->setShownDown(CmdFirstTool + i == editor_.currentTool());
   }
 }
 

@@ -23,7 +23,7 @@ void EditController::resize(int clientWidth, int clientHeight) {
 void EditController::selectTool(int command) {
   if (!ToolBox::isTool(command)) return;
   currentTool_ = command;
-  penRadius_ = command <= frame::CmdFirstTool + 2 ? command - frame::CmdFirstTool : penRadius_;
+  penRadius_ = command <= CmdFirstTool + 2 ? command - CmdFirstTool : penRadius_;
   shapeTool_ = tools_.tool(command).isShape();
   host_.toolChanged();
 }
@@ -40,16 +40,16 @@ void EditController::setBackgroundIndex(int index) {
 
 bool EditController::runEditCommand(int command) {
   switch (command) {
-    case frame::CmdUndo:
+    case CmdUndo:
       document_.undo();
       break;
-    case frame::CmdHorizFlip:
+    case CmdHorizFlip:
       document_.flipHorizontal();
       break;
-    case frame::CmdVertFlip:
+    case CmdVertFlip:
       document_.flipVertical();
       break;
-    case frame::CmdClear:
+    case CmdClear:
       document_.clear();
       break;
     default:

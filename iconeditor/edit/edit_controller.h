@@ -12,6 +12,7 @@
 #include "iconeditor/edit/edit_host.h"
 #include "iconeditor/edit/edit_layout.h"
 #include "iconeditor/edit/tools/tool_box.h"
+#include "iconeditor/model/commands.h"
 
 namespace icon::edit {
 
@@ -103,7 +104,7 @@ class EditController : private ToolContext {
   std::unique_ptr<gdi::DeviceContext> surfaceDc_;
   gdi::Bitmap colorStrip_, halo_;
 
-  int currentTool_ = frame::CmdFirstTool;
+  int currentTool_ = CmdFirstTool;
   int penRadius_ = 0;
   bool shapeTool_ = false;
   bool strokeActive_ = false;

@@ -25,7 +25,7 @@ gdi::Point stepped(gdi::Point p, EditKey key, int step) {
 
 bool EditController::keyDown(EditKey key, bool shift, bool ctrl) {
   if (key == EditKey::Delete) {
-    runEditCommand(frame::CmdClear);
+    runEditCommand(CmdClear);
     return true;
   }
   if (captureMode_) return captureKey(key, ctrl);

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "gdi/types.h"
-#include "iconeditor/frame/commands.h"
 
 namespace icon::edit {
 

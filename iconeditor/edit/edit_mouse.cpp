@@ -46,7 +46,7 @@ void EditController::mouseMove(gdi::Point point, bool leftHeld, bool rightHeld) 
     tool.drag(*this, point, 0);
     return;
   }
-  if ((leftHeld || rightHeld) && !shapeTool_ && currentTool_ <= frame::CmdFirstTool + 2 &&
+  if ((leftHeld || rightHeld) && !shapeTool_ && currentTool_ <= CmdFirstTool + 2 &&
       Contains(layout_.grid, point)) {
     strokeActive_ = true;
     tool.drag(*this, point, color(leftHeld ? MouseButton::Left : MouseButton::Right));

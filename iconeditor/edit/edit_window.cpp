@@ -5,7 +5,7 @@
 
 #include "iconeditor/edit/edit_dialogs.h"
 #include "iconeditor/frame/app_icons.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
 

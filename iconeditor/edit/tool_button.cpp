@@ -6,11 +6,12 @@
 #include "iconeditor/edit/edit_layout.h"
 #include "iconeditor/edit/qt_bitmap.h"
 #include "iconeditor/edit/resources/edit_pictures.h"
+#include "iconeditor/model/commands.h"
 
 namespace icon::edit {
 
 ToolButton::ToolButton(int command, QWidget* parent) : QAbstractButton(parent), command_(command) {
-  const int number = command - frame::CmdFirstTool + 1;
+  const int number = command - CmdFirstTool + 1;
   raised_ = ToQImage(LoadEditPicture("b" + std::to_string(number) + "BMP"));
   pressed_ = ToQImage(LoadEditPicture("bdwn" + std::to_string(number) + "BMP"));
   setFixedSize(raised_.size());

@@ -5,7 +5,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/palettes.h"
 
 namespace icon::frame {

@@ -1,6 +1,6 @@
 #include "iconeditor/frame/menus.h"
 
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 
 namespace icon::frame {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/cp1252.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/message_box.h"
 #include "iconeditor/frame/string_table.h"
 #include "iconeditor/frame/window_set.h"

@@ -9,7 +9,7 @@
 
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/about_box.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/help.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/model/palettes.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/top_window.h"
 #include "iconeditor/preview/preview_window.h"
 #include "platform/qt/text.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/model/confirm_replace.h"
 #include "iconeditor/model/host_path.h"
@@ -91,7 +91,7 @@ void PreviewWindow::gridReleased(QPoint global, Qt::KeyboardModifiers modifiers)
   switch (place.target) {
     case Target::Self: break;
     case Target::Edit: editSelected(); break;
-    case Target::Shell: command(frame::CmdPreviewInstall); break;
+    case Target::Shell: command(CmdPreviewInstall); break;
     case Target::Preview:
       place.preview->dropIcon(slot(), place.preview->view().surface()->mapFromGlobal(global), copies(modifiers));
       break;

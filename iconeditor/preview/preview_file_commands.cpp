@@ -4,7 +4,7 @@
 #include "iconeditor/dialogs/file_dialog_block.h"
 #include "iconeditor/dialogs/open_dialog.h"
 #include "iconeditor/dialogs/save_as_dialog.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/model/executable.h"
 #include "iconeditor/model/host_path.h"
@@ -146,7 +146,7 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
     s.displayFile = block.name;
     if (IsArchive(oldKind)) zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot()));
     if (!oldScratch.empty()) std::remove(HostPath(oldScratch).c_str());
-    command(frame::CmdRefresh);
+    command(CmdRefresh);
   }
   return true;
 }

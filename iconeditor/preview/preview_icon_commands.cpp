@@ -7,7 +7,7 @@
 #include "iconeditor/dialogs/rename_dialog.h"
 #include "iconeditor/dialogs/save_as_dialog.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/host_path.h"
@@ -152,7 +152,7 @@ void PreviewWindow::editSelected() {
   frame::WindowSet& set = frame::Windows();
   if (!set.edit && !frame::OpenEditWindow(true)) return;
   EditWindow* edit = set.edit;
-  edit->command(frame::CmdLoadFromPreview, slot());
+  edit->command(CmdLoadFromPreview, slot());
   edit->showNormal();
   edit->raise();
   edit->activateWindow();

@@ -7,7 +7,7 @@
 #include "iconeditor/dialogs/file_checks.h"
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/app_icons.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/temporary_directory.h"

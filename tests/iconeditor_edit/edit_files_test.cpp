@@ -166,7 +166,7 @@ TEST_F(EditFilesTest, TheSaveQuestionAnswers) {
   EXPECT_TRUE(files.askSaveChanges()) << "no changes, no question";
   EXPECT_TRUE(ui.shown.empty());
 
-  editor.runEditCommand(frame::CmdHorizFlip);
+  editor.runEditCommand(CmdHorizFlip);
   ui.answers = {Answer::Cancel, Answer::No, Answer::Yes};
   EXPECT_FALSE(files.askSaveChanges());
   EXPECT_EQ(ui.shown.back().text, "Save edit changes to q.ico ?");

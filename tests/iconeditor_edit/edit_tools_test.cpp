@@ -215,7 +215,7 @@ TEST(EditUndo, EachActionIsOneUndoStepAndUndoGraysUntilTheNextAction) {
   const IconImage afterFirst = shown.work();
   shown.drag({shown.cell(1, 3), shown.cell(2, 3)});
   EXPECT_TRUE(document.undoEnabled());
-  shown.editor().runEditCommand(frame::CmdUndo);
+  shown.editor().runEditCommand(CmdUndo);
   EXPECT_EQ(shown.work(), afterFirst) << "the second stroke alone is undone";
   EXPECT_FALSE(document.undoEnabled());
   EXPECT_TRUE(document.dirty());
@@ -226,15 +226,15 @@ TEST(EditUndo, EachActionIsOneUndoStepAndUndoGraysUntilTheNextAction) {
 TEST(EditCommands, FlipsMirrorBothPlanesAndClearMakesAllScreen) {
   ShownCanvas shown;
   shown.editor().document().load(imageFrom("4~\n1\n"));
-  shown.editor().runEditCommand(frame::CmdHorizFlip);
+  shown.editor().runEditCommand(CmdHorizFlip);
   EXPECT_EQ(shown.work().drawIndexAt(31, 0), 4);
   EXPECT_EQ(shown.work().drawIndexAt(30, 0), InverseColor);
   EXPECT_EQ(shown.work().drawIndexAt(31, 1), 1);
-  shown.editor().runEditCommand(frame::CmdVertFlip);
+  shown.editor().runEditCommand(CmdVertFlip);
   EXPECT_EQ(shown.work().drawIndexAt(31, 31), 4);
   EXPECT_EQ(shown.work().drawIndexAt(31, 30), 1);
   EXPECT_TRUE(shown.editor().document().dirty());
-  shown.editor().runEditCommand(frame::CmdUndo);
+  shown.editor().runEditCommand(CmdUndo);
   EXPECT_EQ(shown.work().drawIndexAt(31, 0), 4);
   shown.key(Qt::Key_Delete);
   EXPECT_EQ(shown.work(), IconImage());
@@ -249,7 +249,7 @@ TEST(EditCommands, RevertBringsBackTheStoredImageAndCanBeUndone) {
   shown.editor().revert();
   EXPECT_EQ(shown.work(), stored);
   EXPECT_FALSE(shown.editor().document().dirty());
-  shown.editor().runEditCommand(frame::CmdUndo);
+  shown.editor().runEditCommand(CmdUndo);
   EXPECT_EQ(shown.work(), drawn);
 }
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/library.h"

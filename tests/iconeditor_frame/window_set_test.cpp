@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/preview_window.h"
 #include "tests/iconeditor_frame/frame_test_support.h"
@@ -194,7 +194,7 @@ TEST_F(RavelleWindowSetTest, AboutBox) {
     for (QPushButton* b : box->findChildren<QPushButton*>())
       if (b->text() == "OK") b->click();
   });
-  Windows().previews[0]->command(frame::CmdAbout);
+  Windows().previews[0]->command(CmdAbout);
   EXPECT_EQ(title, "About Ravelle");
   EXPECT_EQ(shown, (QStringList{"RAVELLE", "Version 1.2D"}));
 }
@@ -224,15 +224,15 @@ TEST_F(RavelleWindowSetTest, AcceleratorsFollowTheirMenuItems) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QTest::keyClick(&w, Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_TRUE(w.commands.empty()) << "Undo is grayed, so its key does nothing";
-  w.setMenuItemEnabled(frame::CmdUndo, true);
+  w.setMenuItemEnabled(CmdUndo, true);
   QTest::keyClick(&w, Qt::Key_Backspace, Qt::AltModifier);
-  EXPECT_EQ(w.commands, std::vector<int>{frame::CmdUndo});
+  EXPECT_EQ(w.commands, std::vector<int>{CmdUndo});
   answerBoxes();
   QTest::keyClick(&w, Qt::Key_F1);
   ASSERT_EQ(boxes.size(), 1u) << "F1 is Help";
   EXPECT_EQ(boxes[0].caption, "Help");
-  w.menuItem(frame::CmdClear)->trigger();
-  EXPECT_EQ(w.commands, (std::vector<int>{frame::CmdUndo, frame::CmdClear})) << "other commands go to the window";
+  w.menuItem(CmdClear)->trigger();
+  EXPECT_EQ(w.commands, (std::vector<int>{CmdUndo, CmdClear})) << "other commands go to the window";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "iconeditor/dialogs/dialog_templates.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/preview_window.h"
 #include "iconeditor/zip/archive_jobs.h"

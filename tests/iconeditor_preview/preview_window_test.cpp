@@ -13,7 +13,7 @@
 
 #include "iconeditor/dialogs/dialog_templates.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/commands.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/library_record.h"

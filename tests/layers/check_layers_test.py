@@ -17,6 +17,8 @@ CLEAN_FILES = {
     'platform/headless/side.h': '#include "platform/platform.h"\n',
     'interpreter/core/loop.cpp': '#include "platform/platform.h"\n#include "base/text.h"\n',
     'interpreter/main.cpp': '#include "platform/headless/side.h"\n#include <QApplication>\n',
+    'iconeditor/edit/edit_controller.cpp': '#include "iconeditor/model/commands.h"\n',
+    'iconeditor/edit/edit_canvas.cpp': '#include "iconeditor/edit/edit_controller.h"\n#include <QWidget>\n',
 }
 CLEAN_GRAPH = [
     ('tvx_base', 'STATIC_LIBRARY', 'base', 'text.cpp', ''),
@@ -67,6 +69,9 @@ class LayerCheck(unittest.TestCase):
             ('the language includes Qt',
              {**CLEAN_FILES, 'interpreter/core/loop.cpp': '#include <QString>\n'}, CLEAN_GRAPH,
              'interpreter/core/loop.cpp must not know Qt or X, but includes <QString>'),
+            ('the Edit window core includes Qt',
+             {**CLEAN_FILES, 'iconeditor/edit/edit_controller.cpp': '#include <QPoint>\n'}, CLEAN_GRAPH,
+             'iconeditor/edit/edit_controller.cpp must not know Qt or X, but includes <QPoint>'),
             ('the language reaches X through what it links',
              CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_xselection'),
              'tvx_interpreter must not reach Qt or X, but links PkgConfig::XCB'),

@@ -17,8 +17,8 @@ ToolBox::ToolBox()
              std::make_unique<EllipseTool>(false),   std::make_unique<EllipseTool>(true),
              std::make_unique<FloodFillTool>(),      std::make_unique<ReplaceTool>()} {}
 
-Tool& ToolBox::tool(int command) { return *tools_[isTool(command) ? command - frame::CmdFirstTool : 0]; }
+Tool& ToolBox::tool(int command) { return *tools_[isTool(command) ? command - CmdFirstTool : 0]; }
 
-const Tool& ToolBox::tool(int command) const { return *tools_[isTool(command) ? command - frame::CmdFirstTool : 0]; }
+const Tool& ToolBox::tool(int command) const { return *tools_[isTool(command) ? command - CmdFirstTool : 0]; }
 
 }  // namespace icon::edit

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "iconeditor/edit/tools/tool.h"
+#include "iconeditor/model/commands.h"
 
 namespace icon::edit {
 
@@ -12,7 +13,7 @@ inline constexpr int kToolCount = 10;
 class ToolBox {
  public:
   ToolBox();
-  static bool isTool(int command) { return command >= frame::CmdFirstTool && command < frame::CmdFirstTool + kToolCount; }
+  static bool isTool(int command) { return command >= CmdFirstTool && command < CmdFirstTool + kToolCount; }
   // The tool of a command; the 1-pixel pen for anything that is no tool.
   Tool& tool(int command);
   const Tool& tool(int command) const;

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's command numbers, as its menus, accelerators and windows send
-// them.
-namespace icon::frame {
+// them: one list for the frame, the windows and the Edit window's tools.
+namespace icon {
 
 enum Command : int {
   // Edit window "&File".
@@ -55,4 +55,4 @@ enum Command : int {
 // it has given a file.
 inline constexpr long kStartupRefresh = 0x55AA;
 
-}  // namespace icon::frame
+}  // namespace icon
