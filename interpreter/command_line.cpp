@@ -1,8 +1,12 @@
 #include "interpreter/command_line.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+
+#include "interpreter/authoring/test_runner.h"
 
 namespace tavix_cli {
 
@@ -20,8 +24,19 @@ const std::vector<RunOption>& runOptions() {
 }
 
 const std::vector<Tool>& tools() {
-  static const std::vector<Tool> list = {};
+  static const std::vector<Tool> list = {
+      {"--test", "[--update] [-j N] [DIR|FILE...]",
+       "run script tests: each NAME.tvx headless, against NAME.transcript\nand NAME.png",
+       [](const ToolCall& call) { return authoring::testTool(call.args, ownExecutable(call.argv[0])); }},
+  };
   return list;
+}
+
+std::string ownExecutable(const char* argv0) {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n > 0) return std::string(path, static_cast<size_t>(n));
+  return argv0;
 }
 
 namespace {

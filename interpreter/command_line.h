@@ -41,6 +41,9 @@ struct Tool {
 const std::vector<RunOption>& runOptions();
 const std::vector<Tool>& tools();
 
+// The running program's host path.
+std::string ownExecutable(const char* argv0);
+
 // tavix --help.
 std::string usage();
 

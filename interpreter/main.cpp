@@ -5,27 +5,14 @@
 // Exit status 1 when the script could not start or ended on an error.
 // The whole text after the options is the script's path (arguments joined by
 // single blanks, so a path with blanks works).
-#include <climits>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "base/version.h"
 #include "interpreter/command_line.h"
 #include "interpreter/core/interpreter.h"
 #include "packaging/runtime_block.h"
 #include "platform/platform.h"
-
-namespace {
-
-std::string ownExecutable(const char* argv0) {
-  char path[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n > 0) return std::string(path, static_cast<size_t>(n));
-  return argv0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using tavix_cli::CommandLine;
@@ -49,7 +36,7 @@ int main(int argc, char** argv) {
   }
   interp::StartOptions options;
   options.runtimeImage = runtimeImage;
-  options.ownExecutable = ownExecutable(argv[0]);
+  options.ownExecutable = tavix_cli::ownExecutable(argv[0]);
   options.commandLine = run.scriptPath;
   interp::Interpreter interpreter(*platform);
   if (interpreter.start(options)) platform->run();

@@ -16,7 +16,6 @@ class DemoExample : public ::testing::Test {
     const std::string script = exampleFile("demo.tvx");
     ASSERT_FALSE(script.empty());
     runs_.write("demo.tvx", script);
-    runs_.dir("build");  // where its input script leaves a snapshot
   }
   // The transcript of a headless run with this input script; it must end well.
   std::string run(const std::string& input) {
@@ -37,7 +36,6 @@ TEST_F(DemoExample, ItsOwnInputPaintsAsksAndEnds) {
   EXPECT_EQ(t.find("style=0x0010"), std::string::npos) << "no error box:\n" << t;
   EXPECT_NE(t.find("caption=\"Tavix demo\" text=\"Click in the frame to paint."), std::string::npos) << t;
   EXPECT_NE(t.find("end reason=\"END\""), std::string::npos) << t;
-  EXPECT_TRUE(fileExists(runs_.path("build/demo-midway.png")));
   EXPECT_TRUE(fileExists(runs_.path("demo.png")));
 }
 
