@@ -8,7 +8,6 @@
 #include "interpreter/commands/handlers.h"
 #include "interpreter/commands/list_box_items.h"
 #include "interpreter/commands/outside_text.h"
-#include "interpreter/core/interpreter.h"
 
 namespace interp {
 namespace {
@@ -16,9 +15,8 @@ namespace {
 constexpr const char* kDefaultFileTitle = "Select a file";
 
 
-Msg storeAnswer(Interpreter& in, const Arg& var, const std::string& answer) {
-  const std::string_view value = upToFirstZero(answer);
-  return in.vars.store(var.value, value.data(), value.size()) ? Msg::None : Msg::NotEnoughStringMemory;
+Msg storeAnswer(StringVar var, const std::string& answer) {
+  return var.store(upToFirstZero(answer)) ? Msg::None : Msg::NotEnoughStringMemory;
 }
 
 // A DOS directory as the dialog takes it: a host path, or empty for the
@@ -51,63 +49,56 @@ void followDirectory(const std::string& hostFile) {
 
 }  // namespace
 
-Msg cmdMessageBox(Interpreter& in, ArgBlock& args) {
-  const uint16_t buttons = args.num(0), defaultButton = args.num(1), icon = args.num(2);
-  uint32_t style = buttons | icon;
+Msg cmdMessageBox(CommandContext& c, Choice buttons, uint16_t defaultButton, Choice icon, Text text, Text caption,
+                  uint16_t& answer) {
+  uint32_t style = buttons.value | icon.value;
   if (defaultButton == 2) style |= platform::MB_DEFBUTTON2;
   else if (defaultButton == 3) style |= platform::MB_DEFBUTTON3;
-  int answer = in.platform.messageBox(text(args[3]), text(args[4]), style, true);
-  if (answer == 0) return Msg::NotEnoughMemory;
+  const int chosen = c.platform().messageBox(text.str(), caption.str(), style, true);
+  if (chosen == 0) return Msg::NotEnoughMemory;
   uint16_t result = 1;  // OK, Yes
-  if (answer == platform::IDNO) result = 2;
-  else if (answer == platform::IDCANCEL) result = buttons == platform::MB_OKCANCEL ? 2 : 3;
-  in.vars.value(args[5].value) = result;
+  if (chosen == platform::IDNO) result = 2;
+  else if (chosen == platform::IDCANCEL) result = buttons.value == platform::MB_OKCANCEL ? 2 : 3;
+  answer = result;
   return Msg::None;
 }
 
-Msg cmdTextBox(Interpreter& in, ArgBlock& args) {
-  const Arg &prompt = args[0], &caption = args[1], &var = args[2];
-  uint16_t& status = in.vars.value(args[3].value);
-  std::optional<std::string> entered =
-      in.platform.textBox(text(caption), text(prompt), std::string(in.vars.text(var.value), in.vars.length(var.value)));
+Msg cmdTextBox(CommandContext& c, Text prompt, Text caption, StringVar value, uint16_t& status) {
+  std::optional<std::string> entered = c.platform().textBox(caption.str(), prompt.str(), std::string(value.view()));
   if (!entered) {
     status = 2;  // Cancel: the variable keeps its value
     return Msg::None;
   }
   status = 1;
-  return storeAnswer(in, var, *entered);
+  return storeAnswer(value, *entered);
 }
 
-Msg cmdListBox(Interpreter& in, ArgBlock& args) {
-  const Arg &caption = args[0], &items = args[1], &delimiter = args[2], &var = args[3];
+Msg cmdListBox(CommandContext& c, Text caption, Text items, Text delimiter, StringVar chosen) {
   if (delimiter.length == 0) return Msg::DelimiterInvalid;
-  const std::vector<std::string> shown =
-      listBoxOrder(cutItems(textView(items), delimiter.text[0]));
-  std::optional<size_t> chosen = in.platform.listBox(text(caption), shown);
-  return storeAnswer(in, var, chosen && *chosen < shown.size() ? shown[*chosen] : std::string());
+  const std::vector<std::string> shown = listBoxOrder(cutItems(items.view(), delimiter.data[0]));
+  std::optional<size_t> picked = c.platform().listBox(caption.str(), shown);
+  return storeAnswer(chosen, picked && *picked < shown.size() ? shown[*picked] : std::string());
 }
 
-Msg cmdFileGet(Interpreter& in, ArgBlock& args) {
-  const Arg &title = args[3], &var = args[5];
-  auto pairs = filterPairs(textView(args[0]));
+Msg cmdFileGet(CommandContext& c, Text filter, Text file, Text dir, Text title, Choice dirMode, StringVar chosen) {
+  auto pairs = filterPairs(filter.view());
   if (!pairs) return Msg::FilterPairs;
   platform::OpenFileRequest request;
-  request.title = title.length ? text(title) : kDefaultFileTitle;
+  request.title = title.length ? title.str() : kDefaultFileTitle;
   request.filters = std::move(*pairs);
   request.filterIndex = 1;
-  placeInitialFile(textView(args[1]), textView(args[2]),
-                   request);
+  placeInitialFile(file.view(), dir.view(), request);
   std::string chosenDos;  // Cancel leaves it empty
-  if (std::optional<std::string> chosen = in.platform.openFile(request)) {
+  if (std::optional<std::string> answer = c.platform().openFile(request)) {
     dosfs::DosFs& fs = dosfs::fs();
-    if (std::optional<std::string> host = fs.toHost(upToFirstZero(*chosen))) {
+    if (std::optional<std::string> host = fs.toHost(upToFirstZero(*answer))) {
       chosenDos = fs.toDos(*host);
-      if ((args.num(4) & platform::OFN_NOCHANGEDIR) == 0) followDirectory(*host);
+      if ((dirMode.value & platform::OFN_NOCHANGEDIR) == 0) followDirectory(*host);
     } else {
-      chosenDos = *chosen;
+      chosenDos = *answer;
     }
   }
-  return storeAnswer(in, var, chosenDos);
+  return storeAnswer(chosen, chosenDos);
 }
 
 }  // namespace interp

@@ -4,12 +4,11 @@
 #include "interpreter/commands/command_state.h"
 #include "interpreter/commands/handlers.h"
 #include "interpreter/core/command_table.h"
-#include "interpreter/core/interpreter.h"
 
 namespace interp {
 namespace {
 
-gdi::DeviceContext& dc(Interpreter& in) { return in.commands->dc; }
+gdi::DeviceContext& dc(CommandContext& c) { return c.library().dc; }
 
 // The first 31 characters, letters a to z without regard to case.
 bool sameFace(const std::string& got, const char* wanted, size_t wantedLength) {
@@ -24,38 +23,38 @@ bool sameFace(const std::string& got, const char* wanted, size_t wantedLength) {
 
 }  // namespace
 
-Msg cmdUsePen(Interpreter& in, ArgBlock& args) {
+Msg cmdUsePen(CommandContext& c, Choice style, uint16_t width, gdi::ColorRef color) {
   gdi::Pen pen;
-  pen.style = static_cast<gdi::PenStyle>(args.num(0));
-  pen.width = args.num(1);
-  pen.color = args[2].color;
-  dc(in).setPen(pen);
-  in.commands->drawing.hasPen = true;
+  pen.style = static_cast<gdi::PenStyle>(style.value);
+  pen.width = width;
+  pen.color = color;
+  dc(c).setPen(pen);
+  c.library().drawing.hasPen = true;
   return Msg::None;
 }
 
-Msg cmdUseBrush(Interpreter& in, ArgBlock& args) {
-  const uint16_t style = args.num(0);
-  const gdi::ColorRef colour = args[1].color;
-  gdi::Brush brush = style == kBrushSolid  ? gdi::Brush::solid(colour)
-                     : style == kBrushNull ? gdi::Brush::null()  // the colour given is ignored
-                                  : gdi::Brush::hatched(static_cast<gdi::HatchStyle>(style), colour);
-  dc(in).setBrush(brush);
-  in.commands->drawing.hasBrush = true;
+Msg cmdUseBrush(CommandContext& c, Choice style, gdi::ColorRef colour) {
+  const gdi::Brush brush =
+      style.value == kBrushSolid  ? gdi::Brush::solid(colour)
+      : style.value == kBrushNull ? gdi::Brush::null()  // the colour given is ignored
+                                  : gdi::Brush::hatched(static_cast<gdi::HatchStyle>(style.value), colour);
+  dc(c).setBrush(brush);
+  c.library().drawing.hasBrush = true;
   return Msg::None;
 }
 
-Msg cmdUseFont(Interpreter& in, ArgBlock& args) {
-  const Arg& face = args[0];
+Msg cmdUseFont(CommandContext& c, Text face, Point size, Choice weight, Choice italic, Choice underline,
+               gdi::ColorRef color) {
   gdi::LogFont request;
-  request.width = args[1].value;
-  request.height = args[1].y;
-  request.weight = args.num(2);
-  request.italic = args.num(3) != 0;
-  request.underline = args.num(4) != 0;
-  request.faceName = text(face);
-  in.commands->drawing.hasFont = false;
-  dc(in).setFont(nullptr);
+  request.width = size.x;
+  request.height = size.y;
+  request.weight = weight.value;
+  request.italic = italic.value != 0;
+  request.underline = underline.value != 0;
+  request.faceName = face.str();
+  DrawingState& drawing = c.library().drawing;
+  drawing.hasFont = false;
+  dc(c).setFont(nullptr);
   // Symbol and OEM fonts are kept only when they really are the face asked
   // for; an ANSI font of the system's choosing is the last resort.
   static constexpr uint8_t kCharSets[] = {gdi::SYMBOL_CHARSET, gdi::OEM_CHARSET, gdi::ANSI_CHARSET};
@@ -63,66 +62,75 @@ Msg cmdUseFont(Interpreter& in, ArgBlock& args) {
     request.charSet = charSet;
     auto font = gdi::Font::create(request);
     if (!font) continue;
-    if (charSet != gdi::ANSI_CHARSET && !sameFace(font->faceName(), face.text, face.length)) continue;
-    dc(in).setFont(std::move(font));
+    if (charSet != gdi::ANSI_CHARSET && !sameFace(font->faceName(), face.data, face.length)) continue;
+    dc(c).setFont(std::move(font));
     break;
   }
-  if (!dc(in).font()) return Msg::NotEnoughMemory;
-  dc(in).setTextColor(args[5].color);
-  in.commands->drawing.textColor = args[5].color;
-  in.commands->drawing.hasFont = true;
+  if (!dc(c).font()) return Msg::NotEnoughMemory;
+  dc(c).setTextColor(color);
+  drawing.textColor = color;
+  drawing.hasFont = true;
   return Msg::None;
 }
 
-Msg cmdUseBackground(Interpreter& in, ArgBlock& args) {
-  dc(in).setBkMode(static_cast<gdi::BkMode>(args.num(0)));
-  dc(in).setBkColor(args[1].color);
+Msg cmdUseBackground(CommandContext& c, Choice mode, gdi::ColorRef color) {
+  dc(c).setBkMode(static_cast<gdi::BkMode>(mode.value));
+  dc(c).setBkColor(color);
   return Msg::None;
 }
 
-Msg cmdUseCoordinates(Interpreter& in, ArgBlock& args) {
-  in.metric = args.num(0) == kCoordsMetric;  // from the next statement parsed on
+Msg cmdUseCoordinates(CommandContext& c, Choice mode) {
+  c.setMetric(mode.value == kCoordsMetric);  // from the next statement read on
   return Msg::None;
 }
 
-Msg cmdDrawLine(Interpreter& in, ArgBlock& args) {
-  dc(in).moveTo(args[0].value, args[0].y);
-  if (!dc(in).lineTo(args[1].value, args[1].y) && dc(in).pen().style != gdi::PenStyle::Null)
-    return Msg::NotEnoughMemory;
+Msg cmdDrawLine(CommandContext& c, Point from, Point to) {
+  dc(c).moveTo(from.x, from.y);
+  if (!dc(c).lineTo(to.x, to.y) && dc(c).pen().style != gdi::PenStyle::Null) return Msg::NotEnoughMemory;
   return Msg::None;
 }
 
-Msg cmdDrawShape(Interpreter& in, ArgBlock& args) {
-  // The points come first, the PRESET naming the primitive last.
-  const int points = args.count - 1;
-  int32_t c[8] = {};
-  for (int i = 0; i < points && i < 4; ++i) {
-    c[2 * i] = args[i].value;
-    c[2 * i + 1] = args[i].y;
+namespace {
+
+// The primitive's result is not examined.
+Msg drawShape(CommandContext& c, Primitive shape, const Point (&p)[4]) {
+  gdi::DeviceContext& d = dc(c);
+  switch (shape) {
+    case Primitive::Rectangle: d.rectangle(p[0].x, p[0].y, p[1].x, p[1].y); break;
+    case Primitive::Ellipse: d.ellipse(p[0].x, p[0].y, p[1].x, p[1].y); break;
+    case Primitive::RoundRect: d.roundRect(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
+    case Primitive::Chord: d.chord(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y); break;
+    case Primitive::Pie: d.pie(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y); break;
+    case Primitive::Arc: d.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y); break;
   }
-  gdi::DeviceContext& d = dc(in);
-  switch (static_cast<Primitive>(args.num(points))) {
-    case Primitive::Rectangle: d.rectangle(c[0], c[1], c[2], c[3]); break;
-    case Primitive::Ellipse: d.ellipse(c[0], c[1], c[2], c[3]); break;
-    case Primitive::RoundRect: d.roundRect(c[0], c[1], c[2], c[3], c[4], c[5]); break;
-    case Primitive::Chord: d.chord(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]); break;
-    case Primitive::Pie: d.pie(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]); break;
-    case Primitive::Arc: d.arc(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]); break;
-  }
-  return Msg::None;  // the primitive's result is not examined
-}
-
-Msg cmdDrawFlood(Interpreter& in, ArgBlock& args) {
-  dc(in).floodFill(args[0].value, args[0].y, args[1].color);
   return Msg::None;
 }
 
-Msg cmdDrawBackground(Interpreter& in, ArgBlock&) {
+}  // namespace
+
+Msg cmdDrawTwoPointShape(CommandContext& c, Point a, Point b, Primitive shape) {
+  return drawShape(c, shape, {a, b, {}, {}});
+}
+
+Msg cmdDrawThreePointShape(CommandContext& c, Point a, Point b, Point corner, Primitive shape) {
+  return drawShape(c, shape, {a, b, corner, {}});
+}
+
+Msg cmdDrawFourPointShape(CommandContext& c, Point a, Point b, Point start, Point end, Primitive shape) {
+  return drawShape(c, shape, {a, b, start, end});
+}
+
+Msg cmdDrawFlood(CommandContext& c, Point at, gdi::ColorRef border) {
+  dc(c).floodFill(at.x, at.y, border);
+  return Msg::None;
+}
+
+Msg cmdDrawBackground(CommandContext& c) {
   // The whole surface in the background colour, whatever the mode; the
   // interpreter's own brush stays.
-  gdi::DeviceContext& d = dc(in);
+  gdi::DeviceContext& d = dc(c);
   gdi::Brush previous = d.setBrush(gdi::Brush::solid(d.bkColor()));
-  d.patBlt(0, 0, in.caps.horzRes, in.caps.vertRes, gdi::PATCOPY);
+  d.patBlt(0, 0, c.screen().horzRes, c.screen().vertRes, gdi::PATCOPY);
   d.setBrush(previous);
   return Msg::None;
 }

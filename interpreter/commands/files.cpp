@@ -14,18 +14,13 @@
 #include "interpreter/commands/file_names.h"
 #include "interpreter/commands/file_windows_dirs.h"
 #include "interpreter/commands/handlers.h"
-#include "interpreter/core/interpreter.h"
 
 namespace interp {
 namespace {
 
+uint16_t resultOf(bool done) { return done ? 1 : 0; }
 
-void setNumber(Interpreter& in, const Arg& var, uint16_t value) { in.vars.value(var.value) = value; }
-void setResult(Interpreter& in, const Arg& var, bool done) { setNumber(in, var, done ? 1 : 0); }
-
-Msg storeText(Interpreter& in, const Arg& var, const std::string& text, Msg failure) {
-  return in.vars.store(var.value, text.data(), text.size()) ? Msg::None : failure;
-}
+Msg storeText(StringVar var, const std::string& text, Msg failure) { return var.store(text) ? Msg::None : failure; }
 
 // The file opened for reading, as DOS function 3D00h would.
 std::optional<OpenedFile> openNamed(std::string_view written) {
@@ -48,57 +43,71 @@ Stamp stampOf(std::string_view written) {
 
 bool fileExists(std::string_view written) { return openNamed(written).has_value(); }
 
-// COMMAND(name, result) and COMMAND(source, destination, result).
-Msg nameCommand(Interpreter& in, ArgBlock& args, bool (*done)(std::string_view)) {
-  setResult(in, args[1], done(textView(args[0])));
-  return Msg::None;
-}
-
-Msg twoNameCommand(Interpreter& in, ArgBlock& args, bool (*done)(std::string_view, std::string_view)) {
-  setResult(in, args[2], done(textView(args[0]), textView(args[1])));
-  return Msg::None;
-}
-
 }  // namespace
 
-Msg cmdFileExist(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, fileExists); }
-Msg cmdFileDelete(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, deleteFiles); }
-Msg cmdDirChange(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, changeDirectory); }
-Msg cmdDirMake(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, makeDirectory); }
-Msg cmdDirRemove(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, removeDirectory); }
-Msg cmdDiskChange(Interpreter& in, ArgBlock& args) { return nameCommand(in, args, changeDisk); }
-
-Msg cmdFileCopy(Interpreter& in, ArgBlock& args) { return twoNameCommand(in, args, copyFiles); }
-Msg cmdFileMove(Interpreter& in, ArgBlock& args) { return twoNameCommand(in, args, moveFiles); }
-
-Msg cmdFileGetDate(Interpreter& in, ArgBlock& args) {
-  const uint16_t date = stampOf(textView(args[0])).date;
-  setNumber(in, args[1], static_cast<uint16_t>(80 + (date >> 9)));  // years since 1900: 95, 100
-  setNumber(in, args[2], (date >> 5) & 0x0F);
-  setNumber(in, args[3], date & 0x1F);
-  setResult(in, args[4], date != 0);
+Msg cmdFileExist(CommandContext&, Text name, uint16_t& result) {
+  result = resultOf(fileExists(name.view()));
+  return Msg::None;
+}
+Msg cmdFileDelete(CommandContext&, Text name, uint16_t& result) {
+  result = resultOf(deleteFiles(name.view()));
+  return Msg::None;
+}
+Msg cmdDirChange(CommandContext&, Text path, uint16_t& result) {
+  result = resultOf(changeDirectory(path.view()));
+  return Msg::None;
+}
+Msg cmdDirMake(CommandContext&, Text path, uint16_t& result) {
+  result = resultOf(makeDirectory(path.view()));
+  return Msg::None;
+}
+Msg cmdDirRemove(CommandContext&, Text path, uint16_t& result) {
+  result = resultOf(removeDirectory(path.view()));
+  return Msg::None;
+}
+Msg cmdDiskChange(CommandContext&, Text drive, uint16_t& result) {
+  result = resultOf(changeDisk(drive.view()));
   return Msg::None;
 }
 
-Msg cmdFileGetTime(Interpreter& in, ArgBlock& args) {
-  const uint16_t time = stampOf(textView(args[0])).time;
-  setNumber(in, args[1], time >> 11);
-  setNumber(in, args[2], (time >> 5) & 0x3F);
-  setNumber(in, args[3], static_cast<uint16_t>(2 * (time & 0x1F)));
-  setResult(in, args[4], time != 0);  // so a file stamped 00:00:00 reads like one that cannot be opened
+Msg cmdFileCopy(CommandContext&, Text source, Text destination, uint16_t& result) {
+  result = resultOf(copyFiles(source.view(), destination.view()));
+  return Msg::None;
+}
+Msg cmdFileMove(CommandContext&, Text source, Text destination, uint16_t& result) {
+  result = resultOf(moveFiles(source.view(), destination.view()));
   return Msg::None;
 }
 
-Msg cmdDirGet(Interpreter& in, ArgBlock& args) {
-  return storeText(in, args[0], dosfs::fs().currentDirDos(), Msg::NotEnoughStringMemory);
+Msg cmdFileGetDate(CommandContext&, Text name, uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& ok) {
+  const uint16_t date = stampOf(name.view()).date;
+  year = static_cast<uint16_t>(80 + (date >> 9));  // years since 1900: 95, 100
+  month = (date >> 5) & 0x0F;
+  day = date & 0x1F;
+  ok = resultOf(date != 0);
+  return Msg::None;
 }
 
-Msg cmdDirGetWindows(Interpreter& in, ArgBlock& args) {
-  return storeText(in, args[0], windowsDirectory(base::processSettings()), Msg::NotEnoughMemory);
+Msg cmdFileGetTime(CommandContext&, Text name, uint16_t& hours, uint16_t& minutes, uint16_t& seconds,
+                   uint16_t& ok) {
+  const uint16_t time = stampOf(name.view()).time;
+  hours = time >> 11;
+  minutes = (time >> 5) & 0x3F;
+  seconds = static_cast<uint16_t>(2 * (time & 0x1F));
+  ok = resultOf(time != 0);  // so a file stamped 00:00:00 reads like one that cannot be opened
+  return Msg::None;
 }
 
-Msg cmdDirGetSystem(Interpreter& in, ArgBlock& args) {
-  return storeText(in, args[0], systemDirectory(base::processSettings()), Msg::NotEnoughMemory);
+Msg cmdDirGet(CommandContext&, StringVar path) {
+  return storeText(path, dosfs::fs().currentDirDos(), Msg::NotEnoughStringMemory);
+}
+
+Msg cmdDirGetWindows(CommandContext&, StringVar path) {
+  return storeText(path, windowsDirectory(base::processSettings()), Msg::NotEnoughMemory);
+}
+
+Msg cmdDirGetSystem(CommandContext&, StringVar path) {
+  return storeText(path, systemDirectory(base::processSettings()), Msg::NotEnoughMemory);
 }
 
 }  // namespace interp

@@ -4,7 +4,6 @@
 
 #include "base/collate.h"
 #include "interpreter/commands/handlers.h"
-#include "interpreter/core/interpreter.h"
 
 namespace interp {
 namespace {
@@ -33,25 +32,25 @@ platform::MenuItem* findItem(platform::MenuBar& bar, const std::string& wanted) 
 
 }  // namespace
 
-Msg cmdChangeMenuItem(Interpreter& in, ArgBlock& args) {
-  platform::MenuItem* item = findItem(in.menuBar, text(args[0]));
-  in.vars.value(args[2].value) = item ? 1 : 0;
-  if (!item) return Msg::None;
-  switch (const uint16_t action = args.num(1)) {
+Msg cmdChangeMenuItem(CommandContext& c, Text item, Choice action, uint16_t& found) {
+  platform::MenuItem* it = findItem(c.menuBar(), item.str());
+  found = it ? 1 : 0;
+  if (!it) return Msg::None;
+  switch (action.value) {
     case MF_ENABLED:
-    case MF_GRAYED: item->grayed = action == MF_GRAYED; break;
-    case MF_CHECKED: item->checked = true; break;
-    default: item->checked = false; break;  // kMenuUncheck
+    case MF_GRAYED: it->grayed = action.value == MF_GRAYED; break;
+    case MF_CHECKED: it->checked = true; break;
+    default: it->checked = false; break;  // kMenuUncheck
   }
-  in.platform.setMenuBar(in.menuBar);
+  c.platform().setMenuBar(c.menuBar());
   return Msg::None;
 }
 
-Msg cmdGetMenuStatus(Interpreter& in, ArgBlock& args) {
-  const platform::MenuItem* item = findItem(in.menuBar, text(args[0]));
-  bool inState = false;
-  if (item) inState = (args.num(1) & MF_GRAYED) ? item->grayed : item->checked;
-  in.vars.value(args[2].value) = inState ? 1 : 0;
+Msg cmdGetMenuStatus(CommandContext& c, Text item, Choice test, uint16_t& inState) {
+  const platform::MenuItem* it = findItem(c.menuBar(), item.str());
+  bool held = false;
+  if (it) held = (test.value & MF_GRAYED) ? it->grayed : it->checked;
+  inState = held ? 1 : 0;
   return Msg::None;
 }
 

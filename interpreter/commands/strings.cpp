@@ -5,129 +5,115 @@
 
 #include "base/collate.h"
 #include "interpreter/commands/handlers.h"
-#include "interpreter/core/interpreter.h"
 #include "interpreter/core/numbers.h"
 
 namespace interp {
 namespace {
 
-uint16_t& numberResult(Interpreter& in, const Arg& a) { return in.vars.value(a.value); }
-
 // Stores a text into a string variable, or gives the failure text.
-Msg storeText(Interpreter& in, const Arg& var, const char* text, size_t length,
-              Msg failure = Msg::NotEnoughStringMemory) {
-  return in.vars.store(var.value, text, length) ? Msg::None : failure;
+Msg storeText(StringVar var, std::string_view text, Msg failure = Msg::NotEnoughStringMemory) {
+  return var.store(text) ? Msg::None : failure;
 }
 
 uint16_t comparisonResult(int c) { return c < 0 ? 0 : c == 0 ? 1 : 2; }
 
 }  // namespace
 
-Msg cmdUCase(Interpreter& in, ArgBlock& args) {
-  base::ansiUpperInPlace(in.vars.mutableText(args[0].value));
+Msg cmdUCase(CommandContext&, StringVar s) {
+  base::ansiUpperInPlace(s.mutableText());
   return Msg::None;
 }
 
-Msg cmdLCase(Interpreter& in, ArgBlock& args) {
-  base::ansiLowerInPlace(in.vars.mutableText(args[0].value));
+Msg cmdLCase(CommandContext&, StringVar s) {
+  base::ansiLowerInPlace(s.mutableText());
   return Msg::None;
 }
 
-Msg cmdAnsi(Interpreter& in, ArgBlock& args) {
-  numberResult(in, args[1]) = static_cast<uint8_t>(args[0].text[0]);  // 0 for the empty text
+Msg cmdAnsi(CommandContext&, Text text, uint16_t& code) {
+  code = static_cast<uint8_t>(text.data[0]);  // 0 for the empty text
   return Msg::None;
 }
 
-Msg cmdChr(Interpreter& in, ArgBlock& args) {
-  uint16_t code = args.num(0);
+Msg cmdChr(CommandContext&, uint16_t code, StringVar result) {
   if (code > 255) return Msg::AnsiCodeRange;
-  char c = static_cast<char>(code);
-  return storeText(in, args[1], &c, code ? 1 : 0);
+  const char c = static_cast<char>(code);
+  return storeText(result, std::string_view(&c, code ? 1 : 0));
 }
 
-Msg cmdLen(Interpreter& in, ArgBlock& args) {
-  numberResult(in, args[1]) = args[0].length;
+Msg cmdLen(CommandContext&, Text text, uint16_t& length) {
+  length = text.length;
   return Msg::None;
 }
 
-Msg cmdStrCmp(Interpreter& in, ArgBlock& args) {
-  numberResult(in, args[2]) = comparisonResult(base::lstrcmp(args[0].text, args[1].text));
+Msg cmdStrCmp(CommandContext&, Text a, Text b, uint16_t& order) {
+  order = comparisonResult(base::lstrcmp(a.data, b.data));
   return Msg::None;
 }
 
-Msg cmdStrCmpI(Interpreter& in, ArgBlock& args) {
-  numberResult(in, args[2]) = comparisonResult(base::lstrcmpi(args[0].text, args[1].text));
+Msg cmdStrCmpI(CommandContext&, Text a, Text b, uint16_t& order) {
+  order = comparisonResult(base::lstrcmpi(a.data, b.data));
   return Msg::None;
 }
 
-Msg cmdInStr(Interpreter& in, ArgBlock& args) {
-  const Arg &text = args[0], &find = args[1];
-  uint16_t at = 0;
+Msg cmdInStr(CommandContext&, Text text, Text find, uint16_t& at) {
+  uint16_t found = 0;
   if (find.length > 0 && find.length <= text.length) {
     for (size_t start = 0; start + find.length <= text.length; ++start)
-      if (std::memcmp(text.text + start, find.text, find.length) == 0) {
-        at = static_cast<uint16_t>(start + 1);
+      if (std::memcmp(text.data + start, find.data, find.length) == 0) {
+        found = static_cast<uint16_t>(start + 1);
         break;
       }
   }
-  numberResult(in, args[2]) = at;
+  at = found;
   return Msg::None;
 }
 
-Msg cmdPad(Interpreter& in, ArgBlock& args) {
-  uint16_t n = args.num(1);
+Msg cmdPad(CommandContext&, StringVar s, uint16_t n) {
   if (n == 0) return Msg::None;
-  std::string padded = text(args[0]);
+  std::string padded(s.view());
   padded.append(n, ' ');
-  return storeText(in, args[0], padded.data(), padded.size());
+  return storeText(s, padded);
 }
 
-Msg cmdSpace(Interpreter& in, ArgBlock& args) {
-  uint16_t n = args.num(1);
+Msg cmdSpace(CommandContext&, StringVar s, uint16_t n) {
   if (n == 0) return Msg::None;
-  std::string spaces(n, ' ');
-  return storeText(in, args[0], spaces.data(), spaces.size());
+  return storeText(s, std::string(n, ' '));
 }
 
-Msg cmdTrim(Interpreter& in, ArgBlock& args) {
-  size_t length = args[0].length;
-  while (length > 0 && args[0].text[length - 1] == ' ') --length;
-  if (length == args[0].length) return Msg::None;
-  return storeText(in, args[0], args[0].text, length);
+Msg cmdTrim(CommandContext&, StringVar s) {
+  const std::string_view value = s.view();
+  size_t length = value.size();
+  while (length > 0 && value[length - 1] == ' ') --length;
+  if (length == value.size()) return Msg::None;
+  return storeText(s, value.substr(0, length));
 }
 
-Msg cmdStr(Interpreter& in, ArgBlock& args) {
-  std::string digits = numberToText(args.num(0));
-  return storeText(in, args[1], digits.data(), digits.size());
-}
+Msg cmdStr(CommandContext&, uint16_t n, StringVar result) { return storeText(result, numberToText(n)); }
 
-Msg cmdVal(Interpreter& in, ArgBlock& args) {
-  const Arg& text = args[0];
+Msg cmdVal(CommandContext&, Text text, uint16_t& value, uint16_t& ok) {
   bool digitsOnly = text.length > 0;
-  for (size_t i = 0; i < text.length; ++i) digitsOnly &= text.text[i] >= '0' && text.text[i] <= '9';
-  uint16_t value = 0;
-  bool ok = digitsOnly && digitsToNumber(reinterpret_cast<const uint8_t*>(text.text), text.length, value);
-  numberResult(in, args[1]) = ok ? value : 0;
-  numberResult(in, args[2]) = ok ? 1 : 0;
+  for (size_t i = 0; i < text.length; ++i) digitsOnly &= text.data[i] >= '0' && text.data[i] <= '9';
+  uint16_t number = 0;
+  const bool read = digitsOnly && digitsToNumber(reinterpret_cast<const uint8_t*>(text.data), text.length, number);
+  value = read ? number : 0;
+  ok = read ? 1 : 0;
   return Msg::None;
 }
 
-Msg cmdLeft(Interpreter& in, ArgBlock& args) {
-  size_t n = args.num(1) < args[0].length ? args.num(1) : args[0].length;
-  return storeText(in, args[2], args[0].text, n, Msg::NotEnoughMemory);
+Msg cmdLeft(CommandContext&, Text text, uint16_t n, StringVar result) {
+  const size_t count = n < text.length ? n : text.length;
+  return storeText(result, text.view().substr(0, count), Msg::NotEnoughMemory);
 }
 
-Msg cmdRight(Interpreter& in, ArgBlock& args) {
-  size_t n = args.num(1) < args[0].length ? args.num(1) : args[0].length;
-  return storeText(in, args[2], args[0].text + (args[0].length - n), n);
+Msg cmdRight(CommandContext&, Text text, uint16_t n, StringVar result) {
+  const size_t count = n < text.length ? n : text.length;
+  return storeText(result, text.view().substr(text.length - count));
 }
 
-Msg cmdSubStr(Interpreter& in, ArgBlock& args) {
-  const Arg& text = args[0];
-  size_t count = args.num(1), position = args.num(2);
-  if (position == 0 || position > text.length || count == 0) return storeText(in, args[3], "", 0);
-  size_t available = text.length + 1 - position;
-  return storeText(in, args[3], text.text + position - 1, count < available ? count : available);
+Msg cmdSubStr(CommandContext&, Text text, uint16_t count, uint16_t position, StringVar result) {
+  if (position == 0 || position > text.length || count == 0) return storeText(result, {});
+  const size_t available = text.length + 1u - position;
+  return storeText(result, text.view().substr(position - 1u, count < available ? count : available));
 }
 
 }  // namespace interp

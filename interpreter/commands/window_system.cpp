@@ -6,7 +6,6 @@
 #include "base/settings.h"
 #include "interpreter/commands/handlers.h"
 #include "interpreter/commands/program_finder.h"
-#include "interpreter/core/interpreter.h"
 
 namespace interp {
 namespace {
@@ -15,48 +14,48 @@ constexpr int kFirstSuccess = 32;  // WinExec: values below are failures
 
 }  // namespace
 
-Msg cmdSetWindow(Interpreter& in, ArgBlock& args) {
-  in.platform.showMainWindow(args.num(0));
+Msg cmdSetWindow(CommandContext& c, Choice show) {
+  c.platform().showMainWindow(show.value);
   return Msg::None;
 }
-Msg cmdSetWaitMode(Interpreter& in, ArgBlock& args) {
-  in.events.waitMode = static_cast<uint8_t>(args.num(0));
+Msg cmdSetWaitMode(CommandContext& c, Choice mode) {
+  c.setWaitMode(mode.value);
   return Msg::None;
 }
-Msg cmdRun(Interpreter& in, ArgBlock& args) {
-  const std::string commandLine = text(args[0]);
-  std::optional<ProgramCall> call = findProgram(commandLine, ProgramSearch::current(base::processSettings()));
+Msg cmdRun(CommandContext& c, Text commandLine) {
+  const std::string line = commandLine.str();
+  std::optional<ProgramCall> call = findProgram(line, ProgramSearch::current(base::processSettings()));
   // Nothing found is still asked of the platform, which reports it.
-  const int value = call ? in.platform.startProgram(commandLine, call->program, call->args)
-                         : in.platform.startProgram(commandLine, std::string(), {});
+  const int value = call ? c.platform().startProgram(line, call->program, call->args)
+                         : c.platform().startProgram(line, std::string(), {});
   return value < kFirstSuccess ? Msg::CannotRunProgram : Msg::None;
 }
-Msg cmdBeep(Interpreter& in, ArgBlock&) {
-  in.platform.beep();
+Msg cmdBeep(CommandContext& c) {
+  c.platform().beep();
   return Msg::None;
 }
-Msg cmdUseCaption(Interpreter& in, ArgBlock& args) {
-  in.platform.setTitle(text(args[0]));
+Msg cmdUseCaption(CommandContext& c, Text caption) {
+  c.platform().setTitle(caption.str());
   return Msg::None;
 }
-Msg cmdExitWindows(Interpreter& in, ArgBlock&) {
+Msg cmdExitWindows(CommandContext& c) {
   // Whether or not a session manager took the request, this program is done:
   // Windows did not return from a successful ExitWindows either.
-  if (!in.platform.exitWindows())
+  if (!c.platform().exitWindows())
     std::fputs("tavix: EXITWINDOWS: no session manager could be asked to end the session "
                "(tavix.ini [Session] Logout= names the command); the script ends\n",
                stderr);
-  in.endProgram(EndReason::ExitWindows);
+  c.endProgram(EndReason::ExitWindows);
   return Msg::None;
 }
-Msg cmdGetScreenCaps(Interpreter& in, ArgBlock& args) {
+Msg cmdGetScreenCaps(CommandContext& c, Choice index, uint16_t& value) {
   // As GetDeviceCaps answers in 16 bits: NUMCOLORS -1 (more than 256 colours) reads 65535.
-  in.vars.value(args[1].value) = static_cast<uint16_t>(in.caps.value(args.num(0)));
+  value = static_cast<uint16_t>(c.screen().value(index.value));
   return Msg::None;
 }
-Msg cmdWinVersion(Interpreter& in, ArgBlock& args) {
-  in.vars.value(args[0].value) = 3;  // the version the scripts were written for: 3.10
-  in.vars.value(args[1].value) = 10;
+Msg cmdWinVersion(CommandContext&, uint16_t& major, uint16_t& minor) {
+  major = 3;  // the version the scripts were written for: 3.10
+  minor = 10;
   return Msg::None;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The statement table, and the command table: one row per command with its
 // name, its syntax program and its handler.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "interpreter/core/command_binding.h"
 #include "interpreter/core/scanner.h"
 #include "interpreter/core/syntax.h"
 
@@ -36,18 +38,21 @@ static_assert([] {
 inline constexpr KeywordEntry kEnd[] = {{"END", 0}, {"", 0}};
 inline constexpr KeywordEntry kThen[] = {{"THEN", 0}, {"", 0}};
 
-// One command: its name (capitals), its argument program and its handler.
-// No default and no null handler, so a row left short does not compile.
+// One command: its name (capitals), its argument program and its handler
+// (or the core's own command). No default and no null handler, so a row left
+// short does not compile, and a handler whose values are not the ones the
+// program reads stops the compiler here.
 struct Command {
   const char* name;
   SyntaxProgram program;
-  Handler handler;
-  constexpr Command(const char* n, const SyntaxProgram& p, Handler h) : name(n), program(p), handler(h) {}
-  Command(const char*, const SyntaxProgram&, std::nullptr_t) = delete;
+  HandlerBinding binding;
+  constexpr Command(const char* n, const SyntaxProgram& p, const HandlerBinding& b) : name(n), program(p), binding(b) {
+    if (!bindsTo(p, b)) throw "the handler's values are not those the program reads";
+  }
 };
 inline constexpr int kCommandCount = 76;
 // The commands in their fixed order (command_table.cpp).
-extern const Command kCommandTable[kCommandCount];
+extern const std::array<Command, kCommandCount> kCommandTable;
 // Their names as a keyword list, made from the table: each value is the
 // command's place in it.
 extern const KeywordEntry* const kCommands;

@@ -1,39 +1,39 @@
-// GOTO, GOSUB and RETURN, and the dispatch of the statement table.
+// GOTO, GOSUB and RETURN, FREEVAR and FREEVARALL, and the dispatch of the
+// statement table.
 #include <iterator>
 
-#include "interpreter/core/control_flow.h"
 #include "interpreter/core/events.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/statements.h"
 
 namespace interp {
 
-Msg cmdGoto(Interpreter& in, ArgBlock& args) {
-  in.jumpTo(args.num(0));
+Msg Interpreter::coreGoto(const ArgBlock& args) {
+  jumpTo(args.num(0));
   return Msg::None;
 }
 
-Msg cmdGosub(Interpreter& in, ArgBlock& args) {
-  if (in.returnStack.size() >= Interpreter::kMaxGosub) return Msg::TooManyGosubLevels;
-  in.returnStack.push_back(in.pos);  // after the GOSUB and the blanks behind it
-  in.jumpTo(args.num(0));
+Msg Interpreter::coreGosub(const ArgBlock& args) {
+  if (returnStack.size() >= kMaxGosub) return Msg::TooManyGosubLevels;
+  returnStack.push_back(pos);  // after the GOSUB and the blanks behind it
+  jumpTo(args.num(0));
   return Msg::None;
 }
 
-Msg cmdReturn(Interpreter& in, ArgBlock&) {
-  if (in.returnStack.empty()) return Msg::ReturnWithoutGosub;
-  in.pos = in.returnStack.back();
-  in.returnStack.pop_back();
+Msg Interpreter::coreReturn() {
+  if (returnStack.empty()) return Msg::ReturnWithoutGosub;
+  pos = returnStack.back();
+  returnStack.pop_back();
   return Msg::None;
 }
 
-Msg cmdFreeVar(Interpreter& in, ArgBlock& args) {
-  in.vars.freeString(args.num(0));
+Msg Interpreter::coreFreeVar(const ArgBlock& args) {
+  vars.freeString(args.num(0));
   return Msg::None;
 }
 
-Msg cmdFreeVarAll(Interpreter& in, ArgBlock&) {
-  in.vars.freeAllStrings();
+Msg Interpreter::coreFreeVarAll() {
+  vars.freeAllStrings();
   return Msg::None;
 }
 

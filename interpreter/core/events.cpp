@@ -246,7 +246,7 @@ bool stmtButton(Interpreter& in) {
     unsigned id = EventState::kFirstButtonId + static_cast<unsigned>(in.events.buttons.size());
     uint16_t w = static_cast<uint16_t>(args.arg[1].value - args.arg[0].value);
     uint16_t h = static_cast<uint16_t>(args.arg[1].y - args.arg[0].y);
-    if (!in.platform.createButton(id, text(args[2]), args[0].value, args[0].y, w, h))
+    if (!in.platform.createButton(id, std::string(args[2].text, args[2].length), args[0].value, args[0].y, w, h))
       return in.scanner.fail(Msg::NotEnoughMemory, listPos);
     in.events.buttons.push_back(id);
     if (!nextEntry(in, p, more)) return false;

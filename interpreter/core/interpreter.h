@@ -13,6 +13,7 @@
 #include "gdi/bitmap.h"
 #include "interpreter/core/events.h"
 #include "interpreter/core/command_library.h"
+#include "interpreter/core/end_reason.h"
 #include "interpreter/core/labels.h"
 #include "interpreter/core/scanner.h"
 #include "interpreter/core/statement_cache.h"
@@ -21,10 +22,6 @@
 #include "platform/platform.h"
 
 namespace interp {
-
-// Why the program ended (said in the headless transcript).
-enum class EndReason { EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows, TimeUp };
-const char* endReasonText(EndReason r);
 
 struct StartOptions {
   std::string commandLine;    // the script's path, the command line joined by blanks
@@ -116,8 +113,14 @@ class Interpreter : public platform::WindowProcedure {
   Step runDecodedStatements(uint32_t& untilPoll);
   Step runDecodedText(const DecodedStatement& d);
   Step runDecodedCommand(const DecodedStatement& d);
-  void buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok) const;
-  Msg runHandler(Handler h, ArgBlock& args);
+  void buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok);
+  Msg runCommand(const Command& c, ArgBlock& args);
+  // The commands the core runs itself (control_flow.cpp).
+  Msg coreGoto(const ArgBlock& args);
+  Msg coreGosub(const ArgBlock& args);
+  Msg coreReturn();
+  Msg coreFreeVar(const ArgBlock& args);
+  Msg coreFreeVarAll();
   void present();
 
   // Errors also go to standard error, under the program's name, for the

@@ -5,7 +5,6 @@
 #include "interpreter/core/statement_cache.h"
 
 #include "interpreter/core/command_table.h"
-#include "interpreter/core/control_flow.h"
 #include "interpreter/core/interpreter.h"
 
 namespace interp {
@@ -210,18 +209,19 @@ class Decoder {
     if (!program(c.program, p, args)) return false;
     d.next = p;
     d.other = start;
-    if (c.handler == cmdGoto || c.handler == cmdGosub) {
-      d.kind = c.handler == cmdGoto ? Kind::Goto : Kind::Gosub;
+    const CoreCommand core = c.binding.core;
+    if (core == CoreCommand::Goto || core == CoreCommand::Gosub) {
+      d.kind = core == CoreCommand::Goto ? Kind::Goto : Kind::Gosub;
       d.other = p;  // GOSUB returns after itself and the blanks behind it
       d.next = in_.labels.position(args[0].constant);
       return true;
     }
-    if (c.handler == cmdReturn) {
+    if (core == CoreCommand::Return) {
       d.kind = Kind::Return;
       return true;
     }
     d.kind = Kind::Command;
-    d.handler = c.handler;
+    d.command = &c;
     d.args = std::move(args);
     return true;
   }

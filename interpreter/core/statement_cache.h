@@ -18,6 +18,7 @@
 namespace interp {
 
 class Interpreter;
+struct Command;
 
 // A numeric operand: a numeric variable's value (entries never move), or a
 // number literal's. Once the record has its place in the cache, `at` points
@@ -76,7 +77,7 @@ struct DecodedStatement {
   uint16_t text = 0;           // SET's string target
   NumberSource a, b;
   TextSource textA, textB;
-  Handler handler = nullptr;
+  const Command* command = nullptr;
   std::vector<ArgSource> args;
   // The records at `next` and `other`, noted by the statement loop the first
   // time it goes on to them (a record keeps its address, and its position,

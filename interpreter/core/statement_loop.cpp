@@ -20,10 +20,19 @@ constexpr uint32_t kPresentMs = 50;
 
 }  // namespace
 
-Msg Interpreter::runHandler(Handler h, ArgBlock& args) {
+Msg Interpreter::runCommand(const Command& c, ArgBlock& args) {
+  switch (c.binding.core) {
+    case CoreCommand::None: break;
+    case CoreCommand::Goto: return coreGoto(args);
+    case CoreCommand::Gosub: return coreGosub(args);
+    case CoreCommand::Return: return coreReturn();
+    case CoreCommand::FreeVar: return coreFreeVar(args);
+    case CoreCommand::FreeVarAll: return coreFreeVarAll();
+  }
   // A command that cannot get the memory it needs fails as Windows' did.
   try {
-    return h(*this, args);
+    CommandContext context(*this);
+    return c.binding.invoke(context, args);
   } catch (const std::bad_alloc&) {
     return Msg::NotEnoughMemory;
   }
@@ -44,7 +53,7 @@ const char* textOf(const Variables& vars, const TextSource& t, uint16_t& length)
 
 // The argument block the command's syntax program would fill; ok turns
 // false for a colour beyond 255, whose message the program gives.
-void Interpreter::buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok) const {
+void Interpreter::buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok) {
   int count = 0;
   for (const ArgSource& src : d.args) {
     Arg& a = args.arg[count++];
@@ -67,8 +76,13 @@ void Interpreter::buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok)
         a.value = src.constant;
         a.text = vars.text(src.constant);
         a.length = vars.length(src.constant);
+        a.strings = &vars;
         break;
-      default: a.value = src.constant; break;  // NumVar, Label, relations, Keyword, Preset
+      case Op::NumVar:
+        a.value = src.constant;
+        a.number = &vars.value(src.constant);
+        break;
+      default: a.value = src.constant; break;  // Label, relations, Keyword, Preset
     }
   }
   args.count = count;
@@ -83,7 +97,7 @@ Interpreter::Step Interpreter::runDecodedCommand(const DecodedStatement& d) {
   if (!ok) return Step::ReadFromText;
   pos = d.next;
   const Pos start = d.other;
-  const Msg m = runHandler(d.handler, args);
+  const Msg m = runCommand(*d.command, args);
   if (ended_) return Step::Stop;
   if (m == Msg::None) return Step::Next;
   error = {m, start};
@@ -338,7 +352,7 @@ void Interpreter::runStatementsUnguarded() {
       ArgBlock args;
       if (!runSyntaxProgram(*this, c.program, p, args)) return showError();
       pos = p;
-      Msg m = runHandler(c.handler, args);
+      Msg m = runCommand(c, args);
       if (ended_) return;
       if (m != Msg::None) {
         error = {m, start};

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/core/command_context.h"
 #include "interpreter/core/messages.h"
 #include "interpreter/core/scanner.h"
 
@@ -33,9 +34,6 @@ enum class Op : uint8_t {
   StrVar,   // a string variable, created empty if new
   StrRel,   // a relation, compared as texts
 };
-
-// The PRESET constants of the six shapes.
-enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc };
 
 // One operation with its operand: Keyword's list, Preset's constant. The two
 // with an operand are written only through keywordOf and presetOf.
@@ -69,17 +67,16 @@ struct SyntaxProgram {
 // One argument. Which fields hold what depends on the operation that wrote it;
 // the engine clears the rest. (No member initialisers: an argument block is
 // made for every command run, and only the slots a program fills are set.)
+// Handlers never read these: they get typed values (command_binding.h).
 struct Arg {
   uint16_t value;       // NUM, KEYWORD, PRESET, POINT x, NUMREL/STRREL (Relation), LABEL, NUMVAR, STRVAR (index)
   uint16_t y;           // POINT y
   uint32_t color;       // COLOR: 0x00bbggrr
   const char* text;     // STR, and STRVAR's current text: zero-terminated
   uint16_t length;      // STR, STRVAR: without the zero
+  uint16_t* number;     // NUMVAR: the variable's value
+  Variables* strings;   // STRVAR: the table its index is in
 };
-
-// A text argument (STR, STRVAR), as a view for reading and as a copy.
-inline std::string_view textView(const Arg& a) { return {a.text, a.length}; }
-inline std::string text(const Arg& a) { return std::string(a.text, a.length); }
 
 struct ArgBlock {
   static constexpr int kMax = 16;
@@ -90,8 +87,12 @@ struct ArgBlock {
   const Arg& operator[](int i) const { return arg[i]; }
 };
 
-// The result of a handler: Msg::None for success, else its one text.
-using Handler = Msg (*)(Interpreter&, ArgBlock&);
+// A library command's handler as the table calls it: its typed values are
+// taken from the block (command_binding.h makes one for each handler).
+using Invoke = Msg (*)(CommandContext&, const ArgBlock&);
+
+// The commands the core runs itself, not a handler of the library.
+enum class CoreCommand : uint8_t { None, Goto, Gosub, Return, FreeVar, FreeVarAll };
 
 // Runs a program from p; on success leaves p after the arguments and the
 // blanks that follow them. Failures set the interpreter's error record.

@@ -95,6 +95,7 @@ bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, Arg
       case Op::NumVar:
         a = Arg{};
         if (!in.vars.numericVariable(s, p, a.value)) return false;
+        a.number = &in.vars.value(a.value);
         break;
       case Op::Label:
         a = Arg{};
@@ -124,6 +125,7 @@ bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, Arg
         if (!in.vars.stringVariable(s, p, a.value)) return false;
         a.text = in.vars.text(a.value);
         a.length = in.vars.length(a.value);
+        a.strings = &in.vars;
         break;
     }
     ++count;

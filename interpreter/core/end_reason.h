@@ -1,0 +1,11 @@
+#pragma once
+// Why the program ended (said in the headless transcript).
+
+namespace interp {
+
+enum class EndReason {
+  EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows, TimeUp
+};
+const char* endReasonText(EndReason r);
+
+}  // namespace interp
