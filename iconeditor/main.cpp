@@ -7,7 +7,7 @@
 
 #include "iconeditor/cli/command_line.h"
 #ifdef RAVELLE_WINDOWS
-#include "iconeditor/frame/startup.h"
+#include "iconeditor/app/startup.h"
 #endif
 
 namespace {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
                  "--list and --extract work without one\n";
     return 1;
   }
-  return icon::frame::RunApplication(argc, argv);
+  return icon::app::RunApplication(argc, argv);
 #else
   (void)hasDisplay;
   std::cerr << "ravelle: this build has no windows; --list and --extract work\n";

@@ -13,6 +13,17 @@ import sys
 
 import check_report
 
+# The Qt sides of the Edit and Preview windows; the rest of iconeditor/edit/
+# and iconeditor/preview/ is their cores, which know no toolkit.
+EDIT_QT = ['iconeditor/edit/edit_canvas.', 'iconeditor/edit/edit_dialogs.', 'iconeditor/edit/edit_window.',
+           'iconeditor/edit/pointer_buttons.', 'iconeditor/edit/qt_bitmap.', 'iconeditor/edit/tool_button.',
+           'iconeditor/edit/resources/edit_cursors.']
+PREVIEW_QT = ['iconeditor/preview/beep.', 'iconeditor/preview/drag_cursors.', 'iconeditor/preview/grid_drag.',
+              'iconeditor/preview/grid_painter.', 'iconeditor/preview/icon_grid_view.',
+              'iconeditor/preview/preview_window.', 'iconeditor/preview/shell_target.']
+# What the editor's Qt layers may use below them.
+ICON_QT_BELOW = ['icon-model', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']
+
 # Each layer: the paths it holds (the longest matching prefix wins) and the
 # layers it may use besides itself. docs/ARCHITECTURE.md draws this graph.
 LAYERS = {
@@ -30,27 +41,42 @@ LAYERS = {
     'tool-common': (['tools/common/'], ['dosfs', 'base']),
     'tools': (['tools/'], ['tool-common', 'packaging', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
     'dimension': (['dimension/'], ['tool-common', 'clipboard', 'base']),
-    'iconeditor': (['iconeditor/'], ['tool-common', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
+    # The icon editor, in its own layers: the model knows no window, the
+    # frame no concrete window, the Edit and Preview windows' cores no
+    # toolkit, and only app/ knows both kinds of window.
+    'icon-model': (['iconeditor/model/'], ['gdi', 'dosfs', 'base']),
+    'icon-cli': (['iconeditor/cli/'], ['icon-model', 'tool-common', 'gdi', 'dosfs', 'base']),
+    'icon-zip': (['iconeditor/zip/'], ['icon-model', 'gdi', 'dosfs', 'base']),
+    'icon-dialog-block': (['iconeditor/dialogs/file_dialog_block.h'], ['icon-model', 'base']),
+    'icon-frame': (['iconeditor/frame/'], ['icon-model', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
+    'icon-dialogs': (['iconeditor/dialogs/'], ['icon-frame', 'icon-dialog-block'] + ICON_QT_BELOW),
+    'icon-install': (['iconeditor/install/'], ['icon-frame', 'icon-zip'] + ICON_QT_BELOW),
+    'icon-edit-core': (['iconeditor/edit/'], ['icon-model', 'gdi', 'dosfs', 'base']),
+    'icon-edit': (EDIT_QT, ['icon-edit-core', 'icon-frame', 'icon-dialogs', 'icon-dialog-block', 'icon-install']
+                  + ICON_QT_BELOW),
+    'icon-preview-core': (['iconeditor/preview/'], ['icon-zip', 'icon-dialog-block', 'icon-model', 'gdi', 'dosfs',
+                                                    'base']),
+    'icon-preview': (PREVIEW_QT, ['icon-preview-core', 'icon-frame', 'icon-dialogs', 'icon-dialog-block',
+                                  'icon-install', 'icon-zip'] + ICON_QT_BELOW),
+    'icon-app': (['iconeditor/'], ['icon-edit', 'icon-edit-core', 'icon-preview', 'icon-preview-core', 'icon-frame',
+                                   'icon-dialogs', 'icon-dialog-block', 'icon-install', 'icon-zip', 'icon-cli',
+                                   'tool-common'] + ICON_QT_BELOW),
     'shell': (['shell/'], ['gdi', 'base']),
     'desktop': (['desktop/'], []),
 }
 
-# The Edit window's Qt side; the rest of iconeditor/edit/ is its core, which
-# knows no toolkit.
-EDIT_QT = ['iconeditor/edit/edit_canvas.', 'iconeditor/edit/edit_dialogs.', 'iconeditor/edit/edit_window.',
-           'iconeditor/edit/pointer_buttons.', 'iconeditor/edit/qt_bitmap.', 'iconeditor/edit/tool_button.',
-           'iconeditor/edit/resources/edit_cursors.']
 
 # Paths that include and link neither Qt nor X: the language, the raster
-# engine, the DOS view, the interface, the icon model, the Edit window's core
-# and the packaging logic.
+# engine, the DOS view, the interface, the icon model, the cores of the Edit
+# and Preview windows and the packaging logic.
 TOOLKIT_FREE = ['base/', 'gdi/', 'dosfs/', 'interpreter/', 'iconeditor/model/', 'iconeditor/cli/',
-                'iconeditor/zip/', 'iconeditor/edit/', 'platform/platform.h', 'platform/control_template.h',
+                'iconeditor/zip/', 'iconeditor/edit/', 'iconeditor/preview/', 'iconeditor/dialogs/file_dialog_block.h',
+                'platform/platform.h', 'platform/control_template.h',
                 'platform/screen_caps.cpp', 'platform/headless/', 'platform/clipboard/clipboard_file.', 'packaging/',
                 'platform/factory.cpp', 'platform/display_module']
 TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.', 'packaging/maker/step_host.',
                  'packaging/maker/main.cpp',
-                 'packaging/embd/main.cpp'] + EDIT_QT
+                 'packaging/embd/main.cpp'] + EDIT_QT + PREVIEW_QT
 TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
 TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
 # Within one library: folders that must not include another.

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/icon_grid_view.h"
 #include "iconeditor/preview/preview_window.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
   }
   writeFile(dir.file("lib.rvl"), rvlFile(records));
 
-  frame::Windows().quit = [] {};
-  if (!frame::OpenPreviewWindow(true)) return 1;
-  PreviewWindow* w = frame::Windows().previews[0];
+  app::Windows().quit = [] {};
+  if (!app::OpenPreviewWindow(true)) return 1;
+  PreviewWindow* w = app::Windows().previews[0];
   w->resize(1000, 700);
   QCoreApplication::processEvents();
 

@@ -5,16 +5,16 @@
 
 #include "iconeditor/edit/edit_dialogs.h"
 #include "iconeditor/frame/app_icons.h"
-#include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
+#include "iconeditor/model/commands.h"
 
 namespace icon {
 
 using namespace frame;
 
-EditWindow::EditWindow(const WindowPlace& defaults)
-    : TopWindow(WindowKind::Edit, -1, MenuE(), SettingKeys::edit(), defaults),
+EditWindow::EditWindow(const WindowPlace& defaults, WindowSetHost& windows, edit::PreviewSide& previews)
+    : TopWindow(WindowKind::Edit, -1, MenuE(), SettingKeys::edit(), defaults, windows),
+      previews_(previews),
       ui_(this),
       workspace_(ui_),
       canvas_(new edit::EditCanvas),
@@ -56,13 +56,15 @@ void EditWindow::onCommand(int id, long param) {
     case CmdHorizFlip:
     case CmdVertFlip:
     case CmdClear: editor.runEditCommand(id); break;
-    case CmdLoadFromPreview: files_.loadFromPreview(Windows().slotTable, static_cast<int>(param)); break;
+    case CmdLoadFromPreview: files_.loadFromPreview(previews_.slotTable(), static_cast<int>(param)); break;
     default:
       if (id >= CmdFirstTool && id < CmdLastTool) editor.selectTool(id);
       break;
   }
   showUndoState();
 }
+
+void EditWindow::loadFromPreview(int slot) { command(CmdLoadFromPreview, slot); }
 
 void EditWindow::onInitMenu() {
   setMenuItemEnabled(CmdInstall, files_.installAllowed());
@@ -83,14 +85,9 @@ std::optional<edit::ChosenFile> EditWindow::chooseIconToSave(std::string_view di
   return edit::ChooseIconToSave(this, directory, name);
 }
 
-void EditWindow::setTitle(std::string_view directory, std::string_view name) { SetWindowTitle(*this, directory, name); }
+void EditWindow::setTitle(std::string_view directory, std::string_view name) { showTitle(directory, name); }
 
-void EditWindow::refreshPreview(int slot) {
-  TopWindow* preview = WindowAt(slot);
-  if (!preview) return;
-  preview->command(CmdRefresh);
-  Windows().slotTable[slot].contentsChanged = true;
-}
+void EditWindow::refreshPreview(int slot) { previews_.refresh(slot); }
 
 void EditWindow::install(const std::string& path, int recordIndex) {
   StartInstall(this, workingImage(), path, recordIndex);

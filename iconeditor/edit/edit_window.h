@@ -7,6 +7,7 @@
 
 #include "iconeditor/edit/edit_canvas.h"
 #include "iconeditor/edit/edit_files.h"
+#include "iconeditor/edit/preview_side.h"
 #include "iconeditor/frame/message_box.h"
 #include "iconeditor/frame/top_window.h"
 #include "iconeditor/model/icon_file.h"
@@ -17,8 +18,9 @@ namespace icon {
 
 class EditWindow : public frame::TopWindow, private edit::EditFileHost {
  public:
-  // At its kept place; `defaults` where the settings have none.
-  explicit EditWindow(const frame::WindowPlace& defaults);
+  // At its kept place; `defaults` where the settings have none. `windows`
+  // is the set it belongs to, `previews` the Preview windows' side of it.
+  EditWindow(const frame::WindowPlace& defaults, frame::WindowSetHost& windows, edit::PreviewSide& previews);
   ~EditWindow() override;
 
   // The editor's current file; an empty directory is an untitled icon.
@@ -28,6 +30,10 @@ class EditWindow : public frame::TopWindow, private edit::EditFileHost {
   // Reads the open ICO file named on the command line as the working icon
   // and makes it the current file (untitled when it holds several images).
   bool openStartupIcon(const std::string& directory, const std::string& name, IconFile& file);
+
+  // The selected icon of a Preview window's slot becomes the working icon
+  // (command 9000).
+  void loadFromPreview(int slot);
 
   const IconImage& workingImage() const { return canvas_->editor().document().work(); }
   IconWorkspace& workspace() { return workspace_; }
@@ -59,6 +65,7 @@ class EditWindow : public frame::TopWindow, private edit::EditFileHost {
 
   void showUndoState();
 
+  edit::PreviewSide& previews_;
   frame::WindowUi ui_;
   IconWorkspace workspace_;
   edit::EditCanvas* canvas_;

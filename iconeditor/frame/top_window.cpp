@@ -5,22 +5,17 @@
 #include <QMetaObject>
 #include <QShortcut>
 
-#include <optional>
-
-#include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/about_box.h"
-#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/help.h"
-#include "iconeditor/frame/window_set.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/palettes.h"
-#include "iconeditor/preview/preview_window.h"
 #include "platform/qt/text.h"
 
 namespace icon::frame {
 
 TopWindow::TopWindow(WindowKind kind, int slot, std::span<const MenuPopup> menu, const SettingKeys& keys,
-                     const WindowPlace& defaults)
-    : kind_(kind), slot_(slot), keys_(keys), read_(ReadWindowPlace(keys, defaults)), background_(read_.background) {
+                     const WindowPlace& defaults, WindowSetHost& windows)
+    : kind_(kind), slot_(slot), windows_(windows), keys_(keys), read_(ReadWindowPlace(keys, defaults)), background_(read_.background) {
   menu_ = std::make_unique<TableMenuBar>(
       this, menu, [this](int id) { command(id); }, [this] { rebuildWindowList(), onInitMenu(); });
   setMenuItemChecked(CmdFirstBackground + background_, true);
@@ -60,36 +55,25 @@ void TopWindow::runAccelerator(int id) {
 
 void TopWindow::command(int id, long param) {
   if (destroying_) return;
-  // Menu choices and keys reach here from other objects' events.
-  std::optional<CurrentSlotScope> scope;
-  if (kind_ == WindowKind::Preview) scope.emplace(slot_);
   if (id >= CmdFirstBackground && id <= CmdLastBackground) {
     setBackground(id - CmdFirstBackground);
     return;
   }
   if (id >= CmdFirstWindowItem && id <= CmdLastWindowItem) {
-    if (TopWindow* w = WindowAt(id - CmdFirstWindowItem)) {
-      w->showNormal();
-      w->raise();
-      w->activateWindow();
-    }
+    windows_.showPreview(id - CmdFirstWindowItem);
     return;
   }
   switch (id) {
-    case CmdExit: CloseAll(); return;
+    case CmdExit: windows_.closeAll(); return;
     case CmdHelp: WinHelp(this, HelpRequest::Index); return;
     case CmdUsingHelp: WinHelp(this, HelpRequest::HelpOnHelp); return;
     case CmdAbout: ShowAboutBox(this); return;
-    case CmdTile: Tile(); return;
-    case CmdCascade: Cascade(*this); return;
-    case CmdNewPreview: OpenPreviewWindow(true); return;
+    case CmdTile: windows_.tile(); return;
+    case CmdCascade: windows_.cascade(*this); return;
+    case CmdNewPreview: windows_.openPreview(); return;
     case CmdEditWindow:
       if (kind_ == WindowKind::Preview) {
-        if (Windows().edit || OpenEditWindow(true)) {
-          TopWindow* edit = WindowAt(kEditWindow);
-          edit->raise();
-          edit->activateWindow();
-        }
+        windows_.showEditWindow();
         return;
       }
       break;
@@ -116,17 +100,17 @@ void TopWindow::onBackgroundChanged() {
 }
 
 void TopWindow::rebuildWindowList() {
-  WindowSet& set = Windows();
-  bool free = false;
-  for (PreviewWindow* p : set.previews) free = free || !p;
-  setMenuItemEnabled(CmdNewPreview, free);
+  setMenuItemEnabled(CmdNewPreview, windows_.previewSlotFree());
   for (int id = CmdFirstWindowItem; id <= CmdLastWindowItem; ++id) menu_->remove(id);
-  for (int i = 0; i < kSlotCount; ++i) {
-    if (!set.previews[static_cast<size_t>(i)]) continue;
-    const PreviewSlot& s = set.slotTable[i];
-    QString text = platform::qt::toQt(WindowListText(i, s.displayDirectory, s.displayFile));
-    menu_->append(kWindowPopup, CmdFirstWindowItem + i, text)->setEnabled(i != slot_ || kind_ != WindowKind::Preview);
+  for (const ShownPreview& p : windows_.previews()) {
+    QString text = platform::qt::toQt(WindowListText(p.slot, p.directory, p.file));
+    menu_->append(kWindowPopup, CmdFirstWindowItem + p.slot, text)
+        ->setEnabled(p.slot != slot_ || kind_ != WindowKind::Preview);
   }
+}
+
+void TopWindow::showTitle(std::string_view directory, std::string_view name) {
+  setWindowTitle(platform::qt::toQt(WindowTitle(kind_, directory, name)));
 }
 
 WindowPlace TopWindow::currentPlace() const {
@@ -144,8 +128,8 @@ void TopWindow::closeEvent(QCloseEvent* event) {
 
 void TopWindow::requestClose() {
   if (destroying_ || !mayClose()) return;
-  if (IsLastWindow(this)) {
-    CloseAll();
+  if (windows_.isLastWindow(*this)) {
+    windows_.closeAll();
     return;
   }
   showNormal();
@@ -158,21 +142,9 @@ void TopWindow::destroyWindow() {
   QuitHelp(this);
   WriteChangedPlace(keys_, read_, currentPlace());
   onDestroy();
-  WindowSet& set = Windows();
-  if (kind_ == WindowKind::Edit) {
-    set.edit = nullptr;
-  } else {
-    set.previews[static_cast<size_t>(slot_)] = nullptr;
-    set.slotTable[slot_] = PreviewSlot{};
-  }
+  windows_.windowGone(*this);
   hide();
   deleteLater();
-}
-
-bool TopWindow::event(QEvent* event) {
-  if (kind_ != WindowKind::Preview) return QMainWindow::event(event);
-  CurrentSlotScope scope(slot_);
-  return QMainWindow::event(event);
 }
 
 }  // namespace icon::frame

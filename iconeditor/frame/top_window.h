@@ -3,15 +3,18 @@
 // window with the menu bar of its kind, the "AccelM" keys, a background
 // colour from the "&Bkgrnd" menu, its place kept in RAVELLE.INI, and the
 // commands both kinds handle the same way (exit, colours, help, about, the
-// "&Window" menu). Every other command goes to onCommand.
+// "&Window" menu), which reach the other windows through the window set.
+// Every other command goes to onCommand.
 #include <QMainWindow>
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "iconeditor/frame/menu_bar.h"
 #include "iconeditor/frame/menus.h"
 #include "iconeditor/frame/settings.h"
+#include "iconeditor/frame/window_set_host.h"
 #include "iconeditor/frame/window_title.h"
 
 namespace icon::frame {
@@ -20,9 +23,9 @@ class TopWindow : public QMainWindow {
  public:
   // slot: the Preview slot, or -1 for the Edit window. The place and the
   // background are read from the settings under `keys`, `defaults` for
-  // what is missing.
+  // what is missing. `windows` is the set the window belongs to.
   TopWindow(WindowKind kind, int slot, std::span<const MenuPopup> menu, const SettingKeys& keys,
-            const WindowPlace& defaults);
+            const WindowPlace& defaults, WindowSetHost& windows);
   ~TopWindow() override;
 
   WindowKind kind() const { return kind_; }
@@ -32,6 +35,9 @@ class TopWindow : public QMainWindow {
   void command(int id, long param = 0);
   // The same, after the current event (PostMessage).
   void postCommand(int id, long param = 0);
+
+  // The title for the file the window shows.
+  void showTitle(std::string_view directory, std::string_view name);
 
   int backgroundIndex() const { return background_; }
   QColor backgroundColor() const;
@@ -71,7 +77,6 @@ class TopWindow : public QMainWindow {
   virtual void onDestroy() {}
 
   void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void setBackground(int index);
@@ -80,6 +85,7 @@ class TopWindow : public QMainWindow {
 
   WindowKind kind_;
   int slot_;
+  WindowSetHost& windows_;
   SettingKeys keys_;
   WindowPlace read_;
   int background_;

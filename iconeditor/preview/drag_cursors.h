@@ -3,16 +3,9 @@
 // would do.
 #include <QCursor>
 
-namespace icon::preview {
+#include "iconeditor/preview/icon_drag.h"
 
-enum class DragCursor {
-  Copy,      // "CopyCur": into another Preview window, the source kept
-  Move,      // "MoveCur": into another Preview window, the source deleted
-  CopyMove,  // "CopyMoveCur": the window the drag began in, or no icon of an executable
-  Install,   // "InstallCur": a launcher
-  Edit,      // "EditCur": the Edit window
-  Vanish,    // "XVanCur": nowhere a drop can go
-};
+namespace icon::preview {
 
 const QCursor& CursorFor(DragCursor which);
 

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "iconeditor/preview/preview_window.h"
 #include "platform/qt/text.h"
 
 namespace icon::preview {
@@ -24,7 +23,7 @@ QFont smallFontOf() {
 
 class Surface : public QWidget {
  public:
-  Surface(PreviewWindow* window, IconGridView* view) : QWidget(view), window_(window), view_(view) {
+  Surface(IconGridView* view, const GridViewEvents& events) : QWidget(view), view_(view), events_(events) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -32,7 +31,7 @@ class Surface : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QImage picture(size(), QImage::Format_RGB32);
-    window_->paintGrid(picture);
+    events_.paint(picture);
     QPainter p(this);
     p.drawImage(0, 0, picture);
     if (!view_->status().empty()) {
@@ -46,37 +45,38 @@ class Surface : public QWidget {
       p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, line);
     }
   }
-  void resizeEvent(QResizeEvent*) override { window_->gridResized(width(), height()); }
+  void resizeEvent(QResizeEvent*) override { events_.resized(width(), height()); }
   void mousePressEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) window_->gridPressed(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) events_.pressed(e->position().toPoint());
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (e->buttons() & Qt::LeftButton)
-      window_->gridDragged(e->position().toPoint(), e->globalPosition().toPoint(), e->modifiers());
+      events_.dragged(e->position().toPoint(), e->globalPosition().toPoint(), e->modifiers());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) window_->gridReleased(e->globalPosition().toPoint(), e->modifiers());
+    if (e->button() == Qt::LeftButton) events_.released(e->globalPosition().toPoint(), e->modifiers());
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) window_->gridDoubleClicked();
+    if (e->button() == Qt::LeftButton) events_.doubleClicked();
   }
-  void keyPressEvent(QKeyEvent* e) override { window_->gridKey(e->key()); }
+  void keyPressEvent(QKeyEvent* e) override { events_.key(e->key()); }
   void wheelEvent(QWheelEvent* e) override {
     int dy = e->angleDelta().y();
-    if (dy != 0) window_->gridScroll(dy > 0 ? Scroll::LineUp : Scroll::LineDown);
+    if (dy != 0) events_.scroll(dy > 0 ? Scroll::LineUp : Scroll::LineDown, 0);
   }
 
  private:
-  PreviewWindow* window_;
   IconGridView* view_;
+  const GridViewEvents& events_;
 };
 
 }  // namespace
 
-IconGridView::IconGridView(PreviewWindow* window) : QWidget(window), window_(window), font_(smallFontOf()) {
+IconGridView::IconGridView(QWidget* parent, GridViewEvents events)
+    : QWidget(parent), events_(std::move(events)), font_(smallFontOf()) {
   QFontMetrics m(font_);
-  grid_.cell = MeasureCell(m.averageCharWidth(), m.height(), m.leading());
-  surface_ = new Surface(window, this);
+  cell_ = MeasureCell(m.averageCharWidth(), m.height(), m.leading());
+  surface_ = new Surface(this, events_);
   bar_ = new QScrollBar(Qt::Vertical, this);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -87,32 +87,32 @@ IconGridView::IconGridView(PreviewWindow* window) : QWidget(window), window_(win
   connect(bar_, &QScrollBar::actionTriggered, this, [this](int action) {
     if (settingBar_) return;
     switch (action) {
-      case QAbstractSlider::SliderSingleStepSub: window_->gridScroll(Scroll::LineUp); break;
-      case QAbstractSlider::SliderSingleStepAdd: window_->gridScroll(Scroll::LineDown); break;
-      case QAbstractSlider::SliderPageStepSub: window_->gridScroll(Scroll::PageUp); break;
-      case QAbstractSlider::SliderPageStepAdd: window_->gridScroll(Scroll::PageDown); break;
-      case QAbstractSlider::SliderToMinimum: window_->gridScroll(Scroll::Top); break;
-      case QAbstractSlider::SliderToMaximum: window_->gridScroll(Scroll::Bottom); break;
-      case QAbstractSlider::SliderMove: window_->gridScroll(Scroll::Thumb, bar_->sliderPosition()); break;
+      case QAbstractSlider::SliderSingleStepSub: events_.scroll(Scroll::LineUp, 0); break;
+      case QAbstractSlider::SliderSingleStepAdd: events_.scroll(Scroll::LineDown, 0); break;
+      case QAbstractSlider::SliderPageStepSub: events_.scroll(Scroll::PageUp, 0); break;
+      case QAbstractSlider::SliderPageStepAdd: events_.scroll(Scroll::PageDown, 0); break;
+      case QAbstractSlider::SliderToMinimum: events_.scroll(Scroll::Top, 0); break;
+      case QAbstractSlider::SliderToMaximum: events_.scroll(Scroll::Bottom, 0); break;
+      case QAbstractSlider::SliderMove: events_.scroll(Scroll::Thumb, bar_->sliderPosition()); break;
       default: break;
     }
-    // The window sets the position itself.
+    // The grid sets the position itself.
     settingBar_ = true;
-    bar_->setSliderPosition(grid_.top);
+    bar_->setSliderPosition(shownTop_);
     settingBar_ = false;
   });
 }
 
-void IconGridView::updateScrollBar() {
+void IconGridView::updateScrollBar(const Grid& grid) {
   settingBar_ = true;
-  if (Scrolls(grid_)) {
-    bar_->setRange(0, MaxTop(grid_));
-    bar_->setSingleStep(grid_.columns);
-    bar_->setPageStep(grid_.columns * grid_.rows);
-    bar_->setValue(grid_.top);
+  shownTop_ = grid.top;
+  if (Scrolls(grid)) {
+    bar_->setRange(0, MaxTop(grid));
+    bar_->setSingleStep(grid.columns);
+    bar_->setPageStep(grid.columns * grid.rows);
+    bar_->setValue(grid.top);
     bar_->show();
   } else {
-    grid_.top = 0;
     bar_->setRange(0, 0);
     bar_->hide();
   }

@@ -1,11 +1,10 @@
 // A Preview window's "&File" commands: New Scratch, Open, Save As, Refresh,
 // and what closing asks and cleans up.
+#include <cstdio>
+
 #include "base/cp1252.h"
 #include "iconeditor/dialogs/file_dialog_block.h"
-#include "iconeditor/dialogs/open_dialog.h"
-#include "iconeditor/dialogs/save_as_dialog.h"
 #include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/model/executable.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/ico_directory.h"
@@ -14,12 +13,11 @@
 #include "iconeditor/model/library_record.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/model/temporary_directory.h"
-#include "iconeditor/preview/preview_window.h"
+#include "iconeditor/preview/preview_controller.h"
 #include "iconeditor/zip/slot_temp_dir.h"
 
-namespace icon {
+namespace icon::preview {
 namespace {
-
 
 bool isScratchFile(std::string_view file) { return file.starts_with(kScratchPrefix); }
 
@@ -31,12 +29,12 @@ bool writeEmptyLibrary(const std::string& modelPath) {
 
 }  // namespace
 
-void PreviewWindow::newScratch() {
+void PreviewController::newScratch() {
   if (!guardEditLink(true) || !askSaveScratch()) return;
   deleteTemporaryFiles();
-  std::string directory = TemporaryDirectory(), name = ScratchName(slot());
+  std::string directory = TemporaryDirectory(), name = ScratchName(slot_);
   if (!writeEmptyLibrary(directory + name)) {
-    ui_.message(text::FillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
+    host_.message(text::FillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
     return;
   }
   PreviewSlot& s = data();
@@ -48,24 +46,24 @@ void PreviewWindow::newScratch() {
   s.sourceDirectory.clear();
   s.sourceFile.clear();
   s.top = 0;
-  setShownTitle();
+  showTitle();
   contentsRead();
 }
 
-bool PreviewWindow::readDisplayedSource() {
+bool PreviewController::readDisplayedSource() {
   PreviewSlot& s = data();
   switch (s.kind) {
     case SourceKind::Ico:
-    case SourceKind::Zip: return ReadIcoDirectory(workspace_, slotTable(), slot());
+    case SourceKind::Zip: return ReadIcoDirectory(workspace_, slots_, slot_);
     case SourceKind::Library:
-    case SourceKind::Scratch: return ReadLibrary(workspace_, slotTable(), slot(), SourceKind::Library);
-    case SourceKind::Rvz: return ReadLibrary(workspace_, slotTable(), slot(), SourceKind::Library);
-    case SourceKind::Executable: return ReadExecutable(workspace_, slotTable(), slot());
+    case SourceKind::Scratch: return ReadLibrary(workspace_, slots_, slot_, SourceKind::Library);
+    case SourceKind::Rvz: return ReadLibrary(workspace_, slots_, slot_, SourceKind::Library);
+    case SourceKind::Executable: return ReadExecutable(workspace_, slots_, slot_);
     default: return false;
   }
 }
 
-void PreviewWindow::open() {
+void PreviewController::open() {
   if (!guardEditLink(true) || !askSaveScratch()) return;
   PreviewSlot& s = data();
   s.contentsChanged = false;
@@ -73,17 +71,17 @@ void PreviewWindow::open() {
   block.path = s.sourceDirectory;
   block.type = DialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionOpen);
-  if (RunOpenDialog(this, block) != 1) return;
+  if (!files_.chooseToOpen(block)) return;
   deleteTemporaryFiles();
   s.displayDirectory = s.sourceDirectory = block.path;
   s.displayFile = s.sourceFile = block.name;
   s.top = 0;
   SourceKind type = block.type;
-  setBusyCursor(true);
+  host_.setBusy(true);
   if (type == SourceKind::Rvz || type == SourceKind::Zip) {
-    setBusyCursor(false);
+    host_.setBusy(false);
     zip::ExtractArchive(*this, block.path, block.name, type, true);
-    setShownTitle();
+    showTitle();
     return;
   }
   if (type == SourceKind::Ico || type == SourceKind::Library) {
@@ -95,18 +93,18 @@ void PreviewWindow::open() {
   } else {
     // ICA and the other executables' formats are kept as a scratch library.
     s.kind = type == SourceKind::Ica ? SourceKind::Ica : SourceKind::Executable;
-    bool read = type == SourceKind::Ica ? ReadLibrary(workspace_, slotTable(), slot(), SourceKind::Ica)
-                                : ReadExecutable(workspace_, slotTable(), slot());
-    if (read && WriteLibrary(workspace_, slotTable(), slot(), TemporaryDirectory(), ScratchName(slot()), true)) {
+    bool read = type == SourceKind::Ica ? ReadLibrary(workspace_, slots_, slot_, SourceKind::Ica)
+                                : ReadExecutable(workspace_, slots_, slot_);
+    if (read && WriteLibrary(workspace_, slots_, slot_, TemporaryDirectory(), ScratchName(slot_), true)) {
       s.kind = SourceKind::Scratch;
     }
   }
-  setBusyCursor(false);
-  setShownTitle();
+  host_.setBusy(false);
+  showTitle();
   contentsRead();
 }
 
-bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
+bool PreviewController::saveAs(bool fromAskSaveScratch) {
   if (!guardEditLink(true)) return false;
   PreviewSlot& s = data();
   if (IsArchive(s.kind) && !fromAskSaveScratch && !askSaveScratch()) return false;
@@ -117,15 +115,15 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
   block.type = DialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionSaveAs);
   block.multipleIco = s.count() > 1;
-  if (RunSaveAsDialog(this, block) != 1) return false;
+  if (!files_.chooseToSave(block)) return false;
 
   SourceKind oldKind = s.kind;
   std::string oldScratch = isScratchFile(s.displayFile) ? s.displayDirectory + s.displayFile : std::string();
   bool written = false;
   switch (block.type) {
-    case SourceKind::Ico: written = WriteIcoFiles(workspace_, slotTable(), slot(), block.path, block.name); break;
+    case SourceKind::Ico: written = WriteIcoFiles(workspace_, slots_, slot_, block.path, block.name); break;
     case SourceKind::Library:
-      written = WriteLibrary(workspace_, slotTable(), slot(), block.path, block.name, false);
+      written = WriteLibrary(workspace_, slots_, slot_, block.path, block.name, false);
       break;
     case SourceKind::Rvz:
     case SourceKind::Zip: written = zip::WriteArchive(*this, block.path, block.name, block.type); break;
@@ -144,40 +142,40 @@ bool PreviewWindow::saveAs(bool fromAskSaveScratch) {
   } else {
     s.displayDirectory = block.path;
     s.displayFile = block.name;
-    if (IsArchive(oldKind)) zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot()));
+    if (IsArchive(oldKind)) zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot_));
     if (!oldScratch.empty()) std::remove(HostPath(oldScratch).c_str());
-    command(CmdRefresh);
+    refresh(0);
   }
   return true;
 }
 
-void PreviewWindow::refresh(long param) {
+void PreviewController::refresh(long param) {
   if (!guardEditLink(true)) return;
   PreviewSlot& s = data();
   if (IsArchive(s.kind) && param == zip::kRefreshFromArchive) {
     zip::ExtractArchive(*this, s.sourceDirectory, s.sourceFile, s.kind, true);
-    setShownTitle();
+    showTitle();
     return;
   }
   if (s.displayDirectory.empty()) return;
   readDisplayedSource();
-  setShownTitle();
+  showTitle();
   contentsRead();
 }
 
-bool PreviewWindow::askSaveScratch() {
+bool PreviewController::askSaveScratch() {
   PreviewSlot& s = data();
   if (!s.contentsChanged) return true;
   if (IsArchive(s.kind)) {
-    showStatus(text::kSavingArchive);
+    host_.showStatus(text::kSavingArchive);
     // Marked changed again should the archiver fail.
     if (!zip::WriteArchive(*this, s.sourceDirectory, s.sourceFile, s.kind)) return false;
     s.contentsChanged = false;
     return true;
   }
   if (s.count() > 0 && isScratchFile(s.displayFile)) {
-    std::string question = text::FillIn(text::kSaveScratch, {std::to_string(slot() + 1)});
-    Answer a = ui_.ask(question, text::kAppName, Buttons::YesNoCancel, Answer::Yes);
+    std::string question = text::FillIn(text::kSaveScratch, {std::to_string(slot_ + 1)});
+    Answer a = host_.ask(question, text::kAppName, Buttons::YesNoCancel, Answer::Yes);
     if (a == Answer::Cancel) return false;
     if (a == Answer::Yes && !saveAs(true)) return false;
     // What was not saved is let go.
@@ -190,11 +188,11 @@ bool PreviewWindow::askSaveScratch() {
   return true;
 }
 
-void PreviewWindow::deleteTemporaryFiles() {
+void PreviewController::deleteTemporaryFiles() {
   zip::WaitForArchiver();
   PreviewSlot& s = data();
-  if (isScratchFile(s.displayFile)) std::remove(HostPath(TemporaryDirectory() + ScratchName(slot())).c_str());
-  zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot()));
+  if (isScratchFile(s.displayFile)) std::remove(HostPath(TemporaryDirectory() + ScratchName(slot_)).c_str());
+  zip::RemoveSlotTempDir(zip::SlotTempDir(TemporaryDirectory(), slot_));
 }
 
-}  // namespace icon
+}  // namespace icon::preview

@@ -4,20 +4,13 @@
 
 #include "base/cp1252.h"
 #include "iconeditor/dialogs/file_dialog_block.h"
-#include "iconeditor/dialogs/rename_dialog.h"
-#include "iconeditor/dialogs/save_as_dialog.h"
-#include "iconeditor/edit/edit_window.h"
-#include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
-#include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
-#include "iconeditor/preview/icon_grid_view.h"
-#include "iconeditor/preview/preview_window.h"
+#include "iconeditor/preview/preview_controller.h"
 
-namespace icon {
+namespace icon::preview {
 namespace fs = std::filesystem;
 namespace {
 
@@ -41,17 +34,17 @@ std::string memberName(const IconEntry& e) {
 
 }  // namespace
 
-void PreviewWindow::deleteSelected() {
+void PreviewController::deleteSelected() {
   PreviewSlot& s = data();
   if (!hasSelection(s) || s.kind == SourceKind::Executable) return;
   const IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   if (e.deleted()) return;
   std::string question = text::FillIn(text::kDeleteIcon, {e.name});
-  if (ui_.ask(question, text::kCaptionDelete, Buttons::YesNo, Answer::Yes) != Answer::Yes) return;
+  if (host_.ask(question, text::kCaptionDelete, Buttons::YesNo, Answer::Yes) != Answer::Yes) return;
   deleteIcon(s.selected);
 }
 
-bool PreviewWindow::deleteIcon(int index) {
+bool PreviewController::deleteIcon(int index) {
   PreviewSlot& s = data();
   if (index < 0 || index >= s.count() || !(IsLibraryLike(s.kind) || IsIcoLike(s.kind))) return false;
   int selected = s.selected;
@@ -72,27 +65,27 @@ bool PreviewWindow::deleteIcon(int index) {
   } else {
     std::string file = EntryHostPath(s, e);
     if (std::remove(file.c_str()) != 0) {
-      ui_.message(text::kAccessDenied, text::kCaptionDelete, BoxIcon::Stop);
+      host_.message(text::kAccessDenied, text::kCaptionDelete, BoxIcon::Stop);
       return false;
     }
     e.name = std::string(kDeletedName);
     e.hostPath.clear();
   }
-  view().surface()->update();
+  host_.repaint();
   return true;
 }
 
-void PreviewWindow::rename() {
+void PreviewController::rename() {
   PreviewSlot& s = data();
   if (!hasSelection(s) || !(IsLibraryLike(s.kind) || IsIcoLike(s.kind)) || !guardEditLink(false)) return;
   IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   std::string name = e.name;
-  if (RunRenameDialog(this, name) != 1 || name == e.name || name.empty()) return;
+  if (!files_.chooseNewName(name) || name == e.name || name.empty()) return;
   bool icoLike = IsIcoLike(s.kind);
   if (icoLike) {
     name = LowerAscii(withIcoExtension(name));
     if (name != e.name && fs::exists(HostPath(s.displayDirectory + name))) {
-      ui_.message(text::kRenameExisting, text::kCaptionRename, BoxIcon::Warning);
+      host_.message(text::kRenameExisting, text::kCaptionRename, BoxIcon::Warning);
       return;
     }
   } else {
@@ -112,14 +105,14 @@ void PreviewWindow::rename() {
     if (written) e.hostPath = to;
   }
   if (!written) {
-    ui_.message(text::kAccessDenied, text::kCaptionRename, BoxIcon::Stop);
+    host_.message(text::kAccessDenied, text::kCaptionRename, BoxIcon::Stop);
     return;
   }
   e.name = name;
-  view().surface()->update();
+  host_.repaint();
 }
 
-std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption) {
+std::optional<std::string> PreviewController::saveIconAsIco(std::string_view caption) {
   PreviewSlot& s = data();
   IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   FileDialogBlock block;
@@ -128,10 +121,10 @@ std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption
   block.caption = std::string(caption) + e.name;
   block.type = SourceKind::Ico;
   block.icoOnly = true;
-  if (RunSaveAsDialog(this, block) != 1) return std::nullopt;
+  if (!files_.chooseToSave(block)) return std::nullopt;
   if (fs::exists(HostPath(block.path + block.name))) {
     std::string question = text::FillIn(text::kFileExistsReplace, {block.path, block.name});
-    if (ui_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
+    if (host_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
   }
   if (!ensureIconLoaded(s.selected) ||
       !WriteIconImage(workspace_, *e.image, block.path, block.name, SourceKind::Ico, "", nullptr)) {
@@ -140,30 +133,24 @@ std::optional<std::string> PreviewWindow::saveIconAsIco(std::string_view caption
   return block.path + block.name;
 }
 
-void PreviewWindow::copyTo(bool move) {
+void PreviewController::copyTo(bool move) {
   PreviewSlot& s = data();
   if (!hasSelection(s) || (move && s.kind == SourceKind::Executable)) return;
   int index = s.selected;
   if (saveIconAsIco(text::kCopyMoveIcon) && move) deleteIcon(index);
 }
 
-void PreviewWindow::editSelected() {
+void PreviewController::editSelected() {
   if (!hasSelection(data()) || !guardEditLink(true)) return;
-  frame::WindowSet& set = frame::Windows();
-  if (!set.edit && !frame::OpenEditWindow(true)) return;
-  EditWindow* edit = set.edit;
-  edit->command(CmdLoadFromPreview, slot());
-  edit->showNormal();
-  edit->raise();
-  edit->activateWindow();
+  editor_.editIcon(slot_);
 }
 
-void PreviewWindow::install() {
+void PreviewController::install() {
   PreviewSlot& s = data();
   if (!hasSelection(s)) return;
   const IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   if (e.deleted()) {
-    ui_.message(text::kInstallDeleted, text::kCaptionInstall, BoxIcon::Warning);
+    host_.message(text::kInstallDeleted, text::kCaptionInstall, BoxIcon::Warning);
     return;
   }
   if (!ensureIconLoaded(s.selected)) return;
@@ -175,12 +162,12 @@ void PreviewWindow::install() {
   } else if (s.kind == SourceKind::Ico) {
     path = s.displayDirectory + e.name;
   } else {
-    if (ui_.ask(text::kSaveBeforeInstall, text::kCaptionInstall, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return;
+    if (host_.ask(text::kSaveBeforeInstall, text::kCaptionInstall, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return;
     std::optional<std::string> saved = saveIconAsIco(text::kSaveIcon);
     if (!saved) return;
     path = *saved;
   }
-  StartInstall(this, *s.entries[static_cast<size_t>(s.selected)].image, path, index);
+  files_.install(*s.entries[static_cast<size_t>(s.selected)].image, path, index);
 }
 
-}  // namespace icon
+}  // namespace icon::preview

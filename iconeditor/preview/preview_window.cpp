@@ -5,12 +5,12 @@
 #include <QTimerEvent>
 
 #include "iconeditor/dialogs/file_checks.h"
-#include "iconeditor/edit/edit_window.h"
+#include "iconeditor/dialogs/open_dialog.h"
+#include "iconeditor/dialogs/rename_dialog.h"
+#include "iconeditor/dialogs/save_as_dialog.h"
 #include "iconeditor/frame/app_icons.h"
+#include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
-#include "iconeditor/model/icon_loading.h"
-#include "iconeditor/model/temporary_directory.h"
 #include "iconeditor/preview/beep.h"
 #include "iconeditor/preview/grid_painter.h"
 #include "iconeditor/preview/icon_grid_view.h"
@@ -37,6 +37,22 @@ void freezeWhileArchiving() {
   installed = true;
 }
 
+std::optional<preview::GridKey> gridKeyOf(int qtKey) {
+  using preview::GridKey;
+  switch (qtKey) {
+    case Qt::Key_PageUp: return GridKey::PageUp;
+    case Qt::Key_PageDown: return GridKey::PageDown;
+    case Qt::Key_Home: return GridKey::Home;
+    case Qt::Key_End: return GridKey::End;
+    case Qt::Key_Delete: return GridKey::Delete;
+    case Qt::Key_Left: return GridKey::Left;
+    case Qt::Key_Right: return GridKey::Right;
+    case Qt::Key_Up: return GridKey::Up;
+    case Qt::Key_Down: return GridKey::Down;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool FrozenByArchiver(QObject* target, QEvent* event) {
@@ -56,11 +72,22 @@ bool FrozenByArchiver(QObject* target, QEvent* event) {
   return true;
 }
 
-PreviewWindow::PreviewWindow(int slot, const WindowPlace& defaults)
-    : TopWindow(WindowKind::Preview, slot, MenuP(), SettingKeys::preview(slot), defaults),
+PreviewWindow::PreviewWindow(int slot, const WindowPlace& defaults, WindowSetHost& windows, SlotTable& slots,
+                             preview::EditorLink& editor)
+    : TopWindow(WindowKind::Preview, slot, MenuP(), SettingKeys::preview(slot), defaults, windows),
       ui_(this),
-      workspace_(ui_),
-      view_(new preview::IconGridView(this)) {
+      controller_(slot, slots, *this, *this, editor) {
+  preview::GridViewEvents events;
+  events.paint = [this](QImage& picture) { paintGrid(picture); };
+  events.resized = [this](int width, int height) { controller_.resized(width, height); };
+  events.pressed = [this](QPoint at) { gridPressed(at); };
+  events.dragged = [this](QPoint at, QPoint global, Qt::KeyboardModifiers m) { gridDragged(at, global, m); };
+  events.released = [this](QPoint global, Qt::KeyboardModifiers m) { gridReleased(global, m); };
+  events.doubleClicked = [this] { controller_.doubleClicked(); };
+  events.key = [this](int qtKey) { gridKey(qtKey); };
+  events.scroll = [this](preview::Scroll request, int thumb) { controller_.scroll(request, thumb); };
+  view_ = new preview::IconGridView(this, std::move(events));
+  controller_.setCellMetrics(view_->cell());
   setWindowIcon(PreviewWindowIcon());
   setCentralWidget(view_);
   freezeWhileArchiving();
@@ -68,153 +95,58 @@ PreviewWindow::PreviewWindow(int slot, const WindowPlace& defaults)
 
 PreviewWindow::~PreviewWindow() = default;
 
-PreviewSlot& PreviewWindow::data() { return Windows().slotTable[slot()]; }
-SlotTable& PreviewWindow::slotTable() { return Windows().slotTable; }
-std::string PreviewWindow::temporaryDirectory() const { return TemporaryDirectory(); }
-
-preview::Grid& PreviewWindow::grid() {
-  preview::Grid& g = view_->grid();
-  g.count = data().count();
-  g.top = data().top;
-  return g;
-}
-
-bool PreviewWindow::ensureIconLoaded(int index) { return EnsureIconLoaded(workspace_, slotTable(), slot(), index); }
-
-void PreviewWindow::onCommand(int id, long param) {
-  switch (id) {
-    case CmdNewScratch: newScratch(); break;
-    case CmdPreviewOpen: open(); break;
-    case CmdPreviewSaveAs: saveAs(false); break;
-    case CmdRefresh: refresh(param); break;
-    case CmdRename: rename(); break;
-    case CmdCopyTo: copyTo(false); break;
-    case CmdMoveTo: copyTo(true); break;
-    case CmdDelete: deleteSelected(); break;
-    case CmdEditIcon: editSelected(); break;
-    case CmdPreviewInstall: install(); break;
-    default: break;
-  }
-}
+void PreviewWindow::onCommand(int id, long param) { controller_.command(id, param); }
 
 void PreviewWindow::onInitMenu() {
-  const PreviewSlot& s = data();
-  bool none = s.count() == 0;
-  bool fixed = none || s.kind == SourceKind::Executable;
-  for (int id : {CmdRename, CmdMoveTo, CmdDelete}) setMenuItemEnabled(id, !fixed);
-  for (int id : {CmdEditIcon, CmdCopyTo, CmdPreviewInstall, CmdPreviewSaveAs}) setMenuItemEnabled(id, !none);
-  setMenuItemEnabled(CmdRefresh, !s.displayDirectory.empty());
+  for (int id : {CmdRename, CmdMoveTo, CmdDelete, CmdEditIcon, CmdCopyTo, CmdPreviewInstall, CmdPreviewSaveAs,
+                 CmdRefresh}) {
+    setMenuItemEnabled(id, controller_.enabled(id));
+  }
 }
 
 void PreviewWindow::onBackgroundChanged() { view_->surface()->update(); }
 
 void PreviewWindow::paintGrid(QImage& target) {
-  preview::Grid& g = grid();
-  if (cleared_) {
+  if (controller_.cleared()) {
     target.fill(backgroundColor());
     return;
   }
-  preview::PaintGrid(target, {data(), g, backgroundColor(), view_->smallFont(),
-                              [this](int i) { return ensureIconLoaded(i); }});
+  preview::PaintGrid(target, {data(), grid(), backgroundColor(), view_->smallFont(),
+                              [this](int i) { return controller_.ensureIconLoaded(i); }});
 }
 
-void PreviewWindow::gridResized(int width, int height) {
-  preview::Grid& g = grid();
-  FitGrid(g, width, height);
-  data().top = std::min(data().top, preview::MaxTop(g)) / g.columns * g.columns;
-  view_->grid().top = data().top;
-  view_->updateScrollBar();
-  data().top = view_->grid().top;
-  view_->surface()->update();
+void PreviewWindow::gridKey(int qtKey) {
+  if (std::optional<preview::GridKey> key = gridKeyOf(qtKey)) controller_.key(*key);
 }
 
-void PreviewWindow::scrollTo(int top) {
-  if (top == data().top) return;
-  data().top = top;
-  grid();
-  view_->updateScrollBar();
-  view_->surface()->update();
+void PreviewWindow::message(std::string_view text, std::string_view caption, BoxIcon icon) {
+  ui_.message(text, caption, icon);
 }
 
-void PreviewWindow::gridScroll(preview::Scroll request, int thumb) { scrollTo(ScrolledTop(grid(), request, thumb)); }
-
-void PreviewWindow::select(int index) {
-  if (data().selected == index) return;
-  data().selected = index;
-  view_->surface()->update();
+Answer PreviewWindow::ask(std::string_view text, std::string_view caption, Buttons buttons, Answer preferred) {
+  return ui_.ask(text, caption, buttons, preferred);
 }
 
-void PreviewWindow::gridPressed(QPoint at) {
-  pressedAt_ = at;
-  int index = IconAt(grid(), at.x(), at.y());
-  if (index >= 0) select(index);
+void PreviewWindow::showStatus(std::string_view text) { view_->setStatus(std::string(text)); }
+
+void PreviewWindow::beep() { preview::Beep(); }
+
+void PreviewWindow::repaint(bool now) {
+  view_->updateScrollBar(grid());
+  if (now) view_->surface()->repaint();
+  else view_->surface()->update();
 }
 
-void PreviewWindow::gridKey(int key) {
-  using preview::Arrow;
-  using preview::Scroll;
-  switch (key) {
-    case Qt::Key_PageUp: gridScroll(Scroll::PageUp); return;
-    case Qt::Key_PageDown: gridScroll(Scroll::PageDown); return;
-    case Qt::Key_Home: gridScroll(Scroll::Top); return;
-    case Qt::Key_End: gridScroll(Scroll::Bottom); return;
-    case Qt::Key_Delete: command(CmdDelete); return;
-    default: break;
-  }
-  Arrow arrow;
-  switch (key) {
-    case Qt::Key_Left: arrow = Arrow::Left; break;
-    case Qt::Key_Right: arrow = Arrow::Right; break;
-    case Qt::Key_Up: arrow = Arrow::Up; break;
-    case Qt::Key_Down: arrow = Arrow::Down; break;
-    default: return;
-  }
-  int from = data().selected;
-  if (from < 0) return;
-  int to = MovedSelection(grid(), from, arrow);
-  if (to == from) return;
-  select(to);
-  if (!InVisibleRows(grid(), to)) gridScroll(to < data().top ? Scroll::LineUp : Scroll::LineDown);
-}
-
-void PreviewWindow::gridDoubleClicked() {
-  if (data().selected >= 0) editSelected();
-}
-
-void PreviewWindow::contentsRead() {
-  cleared_ = false;
-  view_->setStatus("");
-  preview::Grid& g = grid();
-  data().top = std::min(data().top, preview::MaxTop(g));
-  g.top = data().top;
-  view_->updateScrollBar();
-  data().top = g.top;
-  view_->surface()->update();
-}
-
-void PreviewWindow::clearClient() {
-  cleared_ = true;
-  view_->surface()->repaint();
-}
-
-void PreviewWindow::showStatus(std::string_view text, std::string_view argument) {
-  view_->setStatus(std::string(text) + std::string(argument));
-}
-
-void PreviewWindow::setBusyCursor(bool busy) {
+void PreviewWindow::setBusy(bool busy) {
   if (busy == busyCursor_) return;
   busyCursor_ = busy;
   if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   else QGuiApplication::restoreOverrideCursor();
 }
 
-void PreviewWindow::titleFromSource() { SetWindowTitle(*this, data().sourceDirectory, data().sourceFile); }
-
-void PreviewWindow::setShownTitle() {
-  const PreviewSlot& s = data();
-  if (IsArchive(s.kind)) titleFromSource();
-  else SetWindowTitle(*this, s.displayDirectory, s.displayFile);
-}
+bool PreviewWindow::chooseToOpen(FileDialogBlock& block) { return RunOpenDialog(this, block) == 1; }
+bool PreviewWindow::chooseToSave(FileDialogBlock& block) { return RunSaveAsDialog(this, block) == 1; }
+bool PreviewWindow::chooseNewName(std::string& name) { return RunRenameDialog(this, name) == 1; }
 
 std::optional<bool> PreviewWindow::checkArchiveTarget(std::string_view path) {
   size_t slash = path.rfind('/');
@@ -222,6 +154,10 @@ std::optional<bool> PreviewWindow::checkArchiveTarget(std::string_view path) {
   AccessSet answer = CheckFile(ui_, directory, name, {Access::Write, Access::Append});
   if (answer.has(Access::Cancelled) || !answer.has(Access::Write)) return std::nullopt;
   return answer.has(Access::Append);
+}
+
+void PreviewWindow::install(const IconImage& image, const std::string& path, int index) {
+  StartInstall(this, image, path, index);
 }
 
 void PreviewWindow::startPollTimer(const zip::PollJob& job) { pollTimers_[startTimer(zip::kPollPeriodMs)] = job; }
@@ -238,37 +174,13 @@ void PreviewWindow::stopPollTimer(const zip::PollJob& job) {
 void PreviewWindow::timerEvent(QTimerEvent* event) {
   auto it = pollTimers_.find(event->timerId());
   if (it == pollTimers_.end()) return TopWindow::timerEvent(event);
-  zip::PollArchiver(*this, it->second);
-}
-
-bool PreviewWindow::guardEditLink(bool anyChange) {
-  EditWindow* edit = Windows().edit;
-  if (!edit || !edit->previewLink() || edit->previewLink()->slot != slot()) return true;
-  if (!anyChange && edit->previewLink()->index != data().selected) return true;
-  if (!edit->files().askSaveChanges()) return false;
-  edit->files().makeUntitled();
-  return true;
-}
-
-bool PreviewWindow::mayClose() { return guardEditLink(true); }
-
-bool PreviewWindow::prepareClose() {
-  if (!askSaveScratch()) return false;
-  zip::WaitForArchiver();
-  // An archive that could not be written back keeps its window.
-  const PreviewSlot& s = data();
-  if (IsArchive(s.kind) && s.contentsChanged) return false;
-  deleteTemporaryFiles();
-  return true;
+  zip::PollArchiver(controller_, it->second);
 }
 
 void PreviewWindow::onDestroy() {
-  if (zip::RunningJobWindow() == this) zip::AbandonArchiver();
+  controller_.destroy();
   for (const auto& [qtTimer, job] : pollTimers_) killTimer(qtTimer);
   pollTimers_.clear();
-  setBusyCursor(false);
-  ClearSlotIcons(data());
-  deleteTemporaryFiles();
 }
 
 }  // namespace icon

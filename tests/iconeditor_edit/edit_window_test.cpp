@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <QTest>
 
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/palettes.h"
 #include "iconeditor/preview/preview_window.h"
@@ -21,6 +21,7 @@ namespace icon::frame_test {
 namespace {
 
 using namespace frame;
+using namespace app;
 namespace fx = icon::fixtures;
 
 class EditWindowTest : public FrameTest {

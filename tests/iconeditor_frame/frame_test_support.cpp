@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/preview_window.h"
 #include "tests/platform_qt/qt_test_support.h"
 
@@ -15,12 +15,12 @@ FrameTest::FrameTest() {
   env.set("XDG_CONFIG_HOME", dir / "config");
   env.set("TEMP", dir.dir("temp"));
   tavix_test::testApp();
-  frame::Windows().quit = [this] { ++quitCalls; };
+  app::Windows().quit = [this] { ++quitCalls; };
 }
 
 FrameTest::~FrameTest() {
   // Whatever a test left open goes without questions.
-  frame::WindowSet& set = frame::Windows();
+  app::WindowSet& set = app::Windows();
   if (set.edit) set.edit->destroyWindow();
   for (PreviewWindow* p : set.previews)
     if (p) p->destroyWindow();

@@ -5,9 +5,9 @@
 
 #include <cctype>
 
+#include "iconeditor/app/startup.h"
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/frame/startup.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/preview_window.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
 #include "tests/iconeditor_frame/frame_test_support.h"
@@ -16,6 +16,7 @@ namespace icon::frame_test {
 namespace {
 
 using namespace frame;
+using namespace app;
 using namespace fixtures;
 
 class RavelleStartupTest : public FrameTest {

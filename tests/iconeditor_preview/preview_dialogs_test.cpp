@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/dialogs/dialog_templates.h"
 #include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/preview/preview_window.h"
 #include "iconeditor/zip/archive_jobs.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
@@ -24,6 +24,7 @@ namespace icon::frame_test {
 namespace {
 
 using namespace frame;
+using namespace app;
 using namespace fixtures;
 namespace fs = std::filesystem;
 
@@ -90,7 +91,7 @@ TEST_F(PreviewDialogsTest, MoveToWritesAnIcoAndDeletesTheSource) {
   dir.dir("out");
   inDialog(SourceKind::Library, dir / "lib/set.rvl");
   w->command(CmdPreviewOpen);
-  w->select(0);
+  w->controller().select(0);
   inDialog(std::nullopt, dir / "out/moved.ico");
   w->command(CmdMoveTo);
   EXPECT_TRUE(fs::exists(dir / "out/moved.ico"));

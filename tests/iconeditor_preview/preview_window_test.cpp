@@ -1,6 +1,8 @@
-// Preview windows on the offscreen platform, on real files: reading sources,
-// deleting, renaming, dropping icons between windows, the scratch question,
-// archives through the real archivers, the freeze while one runs, Install.
+// Preview windows on the offscreen platform, on real files: the grid's keys
+// and scroll bar, a drag with its cursors, renaming through the dialog, the
+// scratch question, archives through the real archivers, the freeze while
+// one runs, Install, the Edit window's link. What the controller decides
+// alone is tested without Qt in preview_controller_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,11 +13,11 @@
 
 #include <filesystem>
 
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/dialogs/dialog_templates.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/model/commands.h"
-#include "iconeditor/frame/window_set.h"
 #include "iconeditor/install/install_entry.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/library_record.h"
 #include "iconeditor/preview/beep.h"
 #include "iconeditor/preview/drag_cursors.h"
@@ -31,6 +33,7 @@ namespace icon::frame_test {
 namespace {
 
 using namespace frame;
+using namespace app;
 using namespace fixtures;
 namespace fs = std::filesystem;
 
@@ -74,6 +77,11 @@ class PreviewWindowTest : public FrameTest {
     ASSERT_TRUE(QTest::qWaitFor([] { return zip::ZipBusy() == 0; }, 10000));
     QCoreApplication::processEvents();  // the refresh a write posts
   }
+  // The selected icon of the window in `fromSlot` dropped at a point of `to`.
+  void drop(PreviewWindow* to, int fromSlot, QPoint at, bool copy) {
+    to->controller().dropIcon(Windows().previews[static_cast<size_t>(fromSlot)]->controller(), {at.x(), at.y()},
+                              copy);
+  }
   std::vector<std::string> boxTexts() {
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
@@ -109,63 +117,6 @@ TEST_F(PreviewWindowTest, AFolderOfIcoFilesSortedAndThe401stLeftOut) {
   EXPECT_FALSE(shown.isNull());
 }
 
-TEST_F(PreviewWindowTest, ALibraryKeepsDeletedRecordsInPlace) {
-  dir.write("lib/set.rvl",
-            bytes(rvlFile({{"b", 0, sampleIcon(1)}, {"~DELETED", 0, sampleIcon(2)}, {"a", 0, sampleIcon(3)}})));
-  PreviewWindow* w = show(0, "lib", "set.rvl", SourceKind::Library);
-  EXPECT_EQ(names(w), (std::vector<std::string>{"a", "b", "~DELETED"}));
-
-  w->select(1);
-  answerBoxes(QMessageBox::Yes);
-  w->command(CmdDelete);
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Delete icon b ?"});
-  EXPECT_EQ(boxes[0].caption, "Delete");
-  EXPECT_EQ(names(w), (std::vector<std::string>{"a", "~DELETED", "~DELETED"}));
-  EXPECT_TRUE(w->data().contentsChanged);
-  std::string file = dir.read("lib/set.rvl");
-  EXPECT_EQ(file.size(), 2u + 3 * 649) << "the record stays in the file";
-  EXPECT_EQ(file.substr(2, 8), "~DELETED") << "marked where it was";
-
-  boxes.clear();
-  w->command(CmdDelete);
-  EXPECT_TRUE(boxes.empty()) << "a deleted entry is not asked about again";
-}
-
-TEST_F(PreviewWindowTest, DropsMoveOrWithShiftCopy) {
-  icoFiles("a", {"one.ico", "two.ico"});
-  dir.dir("b");
-  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
-  PreviewWindow* to = show(1, "b", "*.ico", SourceKind::Ico);
-  from->select(0);
-  to->dropIcon(0, QPoint(1, 1), false);
-  EXPECT_EQ(names(to), std::vector<std::string>{"one.ico"});
-  ASSERT_TRUE(to->ensureIconLoaded(0));
-  EXPECT_EQ(*to->data().entries[0].image, imageOf(sampleIcon(0), DefaultColorTable)) << "written into the folder";
-  EXPECT_FALSE(fs::exists(dir / "a/one.ico")) << "a move deletes the source file";
-  EXPECT_EQ(names(from), (std::vector<std::string>{"~DELETED", "two.ico"}));
-  EXPECT_TRUE(to->data().contentsChanged);
-
-  from->select(1);
-  to->dropIcon(0, QPoint(1, 1), true);
-  EXPECT_EQ(names(to), (std::vector<std::string>{"one.ico", "two.ico"}));
-  EXPECT_EQ(to->data().selected, 1);
-  EXPECT_TRUE(fs::exists(dir / "a/two.ico")) << "Shift copies";
-
-  // Out of a library, a move marks the record.
-  dir.write("lib/l.rvl", bytes(rvlFile({{"rec", 0, sampleIcon(5)}})));
-  PreviewWindow* lib = show(2, "lib", "l.rvl", SourceKind::Library);
-  lib->select(0);
-  to->dropIcon(2, QPoint(1, 1), false);
-  EXPECT_EQ(names(to), (std::vector<std::string>{"one.ico", "rec.ico", "two.ico"}));
-  EXPECT_EQ(names(lib), std::vector<std::string>{"~DELETED"});
-  EXPECT_EQ(dir.read("lib/l.rvl").substr(2, 8), "~DELETED");
-
-  boxes.clear();
-  lib->select(0);
-  to->dropIcon(2, QPoint(1, 1), true);
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Can't make a DELETED icon into an ICO or ZIP.\nRename icon first."});
-}
-
 TEST_F(PreviewWindowTest, ADragShowsWhereItWouldDropAndDropsThere) {
   icoFiles("a", {"one.ico", "two.ico"});
   dir.dir("b");
@@ -187,6 +138,8 @@ TEST_F(PreviewWindowTest, ADragShowsWhereItWouldDropAndDropsThere) {
   EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Move).pixmap().toImage());
   from->gridDragged(QPoint(), global(to), Qt::ShiftModifier);
   EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Copy).pixmap().toImage());
+  from->gridDragged(QPoint(), global(to), Qt::ControlModifier);
+  EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Copy).pixmap().toImage());
   from->gridDragged(QPoint(), QPoint(450, 700), Qt::NoModifier);
   EXPECT_EQ(cursorShown()->pixmap().toImage(), preview::CursorFor(preview::DragCursor::Vanish).pixmap().toImage());
   int beeps = preview::BeepsSoFar();
@@ -203,80 +156,11 @@ TEST_F(PreviewWindowTest, ADragShowsWhereItWouldDropAndDropsThere) {
   EXPECT_EQ(names(from), (std::vector<std::string>{"~DELETED", "two.ico"}));
 
   // Dropped back on its own window: nothing happens.
-  from->select(1);
+  from->controller().select(1);
   from->gridPressed(QPoint(from->grid().cell.cellWidth + 10, 10));
   from->gridDragged(QPoint(), global(from), Qt::NoModifier);
   from->gridReleased(global(from), Qt::NoModifier);
   EXPECT_EQ(names(from), (std::vector<std::string>{"~DELETED", "two.ico"}));
-}
-
-TEST_F(PreviewWindowTest, ADropOnALibraryReplacesOrAppends) {
-  icoFiles("a", {"new.ico"});
-  dir.write("lib/l.rvl", bytes(rvlFile({{"old", 0, sampleIcon(7)}})));
-  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
-  PreviewWindow* to = show(1, "lib", "l.rvl", SourceKind::Library);
-  from->select(0);
-  QPoint onFirst(to->grid().cell.cellWidth / 2, to->grid().cell.rowHeight / 2);
-
-  answerBoxes(QMessageBox::No);
-  to->dropIcon(0, onFirst, true);
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Replace selected icon? (else append)"});
-  EXPECT_EQ(names(to), (std::vector<std::string>{"new", "old"})) << "appended and sorted";
-  EXPECT_EQ(dir.read("lib/l.rvl").size(), 2u + 2 * 649);
-
-  answerBoxes(QMessageBox::Yes);
-  to->dropIcon(0, onFirst, true);
-  EXPECT_EQ(names(to), (std::vector<std::string>{"new", "old"}));
-  EXPECT_EQ(dir.read("lib/l.rvl").size(), 2u + 2 * 649) << "the record was written over";
-
-  answerBoxes(QMessageBox::Cancel);
-  to->dropIcon(0, onFirst, true);
-  EXPECT_EQ(to->data().count(), 2);
-
-  // Nothing open, or full: refused with their messages.
-  PreviewWindow* empty = open(2);
-  empty->data().displayDirectory.clear();
-  boxes.clear();
-  answerBoxes();
-  empty->dropIcon(0, QPoint(1, 1), true);
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"No directory or file open in target window!"});
-  EXPECT_EQ(boxes[0].caption, "Copy - Move");
-}
-
-TEST_F(PreviewWindowTest, AnExecutableTakesAnIconOnlyOverOneOfItsOwnInPlace) {
-  NeBuilder ne;
-  ne.group(1, {{32, 32, 16, 1}}).icon(1, imageBlock(sampleIcon(1), DibColorTable));
-  ne.group(2, {{32, 32, 16, 2}}).icon(2, imageBlock(sampleIcon(2), DibColorTable));
-  dir.write("exe/app.exe", bytes(ne.build()));
-  std::string before = dir.read("exe/app.exe");
-  icoFiles("a", {"new.ico"});
-  PreviewWindow* from = show(0, "a", "*.ico", SourceKind::Ico);
-  PreviewWindow* exe = show(1, "exe", "app.exe", SourceKind::Executable);
-  ASSERT_EQ(names(exe), (std::vector<std::string>{"1", "2"}));
-  from->select(0);
-
-  int beeps = preview::BeepsSoFar();
-  exe->dropIcon(0, QPoint(exe->grid().cell.cellWidth * 5, 5), false);
-  EXPECT_EQ(preview::BeepsSoFar(), beeps + 1) << "no icon there to replace";
-
-  answerBoxes(QMessageBox::Yes);
-  QPoint second(exe->grid().cell.cellWidth + 5, 5);
-  exe->dropIcon(0, second, false);
-  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Replace selected icon? (else append)",
-                                                  "Confirm save icon into " + (dir / "exe/app.exe") + " ?"}));
-  EXPECT_EQ(names(exe), (std::vector<std::string>{"1", "2"})) << "its names stay";
-  EXPECT_EQ(dir.read("exe/app.exe").size(), before.size()) << "written in place";
-  EXPECT_NE(dir.read("exe/app.exe"), before);
-  exe->command(CmdRefresh);
-  ASSERT_TRUE(exe->ensureIconLoaded(1));
-  EXPECT_EQ(*exe->data().entries[1].image, imageOf(sampleIcon(0), DefaultColorTable));
-  EXPECT_FALSE(fs::exists(dir / "a/new.ico")) << "without Shift a move, into an executable too";
-
-  // Its icons cannot be deleted or moved away.
-  boxes.clear();
-  exe->command(CmdDelete);
-  EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(dir.read("exe/app.exe").size(), before.size());
 }
 
 TEST_F(PreviewWindowTest, RenameRefusesAnExistingIcoName) {
@@ -290,7 +174,7 @@ TEST_F(PreviewWindowTest, RenameRefusesAnExistingIcoName) {
     });
     w->command(CmdRename);
   };
-  w->select(0);
+  w->controller().select(0);
   renameTo("B");
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Can not rename to an existing ICO name!"});
   EXPECT_EQ(names(w), (std::vector<std::string>{"a.ico", "b.ico"}));
@@ -307,8 +191,8 @@ TEST_F(PreviewWindowTest, ClosingAScratchWithIconsAsksWithItsNumber) {
   icoFiles("a", {"x.ico"});
   PreviewWindow* scratch = open(0);
   EXPECT_EQ(scratch->windowTitle(), "Ravelle - [Scratch]");
-  show(1, "a", "*.ico", SourceKind::Ico)->select(0);
-  scratch->dropIcon(1, QPoint(1, 1), true);
+  show(1, "a", "*.ico", SourceKind::Ico)->controller().select(0);
+  drop(scratch, 1, QPoint(1, 1), true);
   EXPECT_EQ(names(scratch), std::vector<std::string>{"x"});
   EXPECT_TRUE(fs::exists(dir / ("temp/" + std::string("'Scratch.1'"))));
 
@@ -336,7 +220,7 @@ TEST_F(PreviewWindowTest, AZipWindowDeletesAndSavesBackToItsArchive) {
   EXPECT_EQ(w->data().kind, SourceKind::Zip);
   EXPECT_EQ(w->windowTitle(), QString::fromStdString("Ravelle - .../set.zip"));
 
-  w->select(0);
+  w->controller().select(0);
   answerBoxes(QMessageBox::Yes);
   w->command(CmdDelete);
   waitForArchiver();
@@ -356,12 +240,12 @@ TEST_F(PreviewWindowTest, AZipWindowDeletesAndSavesBackToItsArchive) {
 TEST_F(PreviewWindowTest, WhileAnArchiverRunsClicksAndKeysOnlyBeep) {
   icoFiles("a", {"a.ico", "b.ico"});
   PreviewWindow* w = show(0, "a", "*.ico", SourceKind::Ico);
-  w->select(1);
+  w->controller().select(1);
   std::string bin = dir.dir("bin");
   dir.write("bin/unzip", "#!/bin/sh\nexec /bin/sleep 30\n", 0755);
   env.set("PATH", bin);
   PreviewWindow* other = open(1);
-  ASSERT_TRUE(zip::ExtractArchive(*other, dir / "a/", "none.zip", SourceKind::Zip, true));
+  ASSERT_TRUE(zip::ExtractArchive(other->controller(), dir / "a/", "none.zip", SourceKind::Zip, true));
   ASSERT_NE(zip::ZipBusy(), 0);
 
   int before = preview::BeepsSoFar();
@@ -398,9 +282,9 @@ TEST_F(PreviewWindowTest, InstallPutsTheIconIntoALauncher) {
   PreviewWindow* lib = show(1, "lib", "l.rvl", SourceKind::Library);
   boxes.clear();
   answerBoxes(QMessageBox::Cancel);
-  lib->select(0);
+  lib->controller().select(0);
   lib->command(CmdPreviewInstall);
-  lib->select(1);
+  lib->controller().select(1);
   lib->command(CmdPreviewInstall);
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{
                             "A library or ZIP icon must be saved as an ICO before it can be installed.\n\nSave now?",
@@ -410,7 +294,7 @@ TEST_F(PreviewWindowTest, InstallPutsTheIconIntoALauncher) {
 TEST_F(PreviewWindowTest, EditingAnIconLinksItAndChangingItUnlinks) {
   icoFiles("a", {"a.ico", "b.ico", "c.ico"});
   PreviewWindow* w = show(0, "a", "*.ico", SourceKind::Ico);
-  w->select(1);
+  w->controller().select(1);
   w->command(CmdEditIcon);
   EditWindow* edit = Windows().edit;
   ASSERT_NE(edit, nullptr) << "made for the icon";
@@ -419,10 +303,10 @@ TEST_F(PreviewWindowTest, EditingAnIconLinksItAndChangingItUnlinks) {
   EXPECT_EQ(edit->workingImage(), imageOf(sampleIcon(1), DefaultColorTable));
 
   answerBoxes(QMessageBox::Yes);
-  w->select(0);
+  w->controller().select(0);
   w->command(CmdDelete);
   EXPECT_TRUE(edit->previewLink()) << "another icon changed";
-  w->select(1);
+  w->controller().select(1);
   w->command(CmdDelete);
   EXPECT_FALSE(edit->previewLink()) << "the edited icon is gone from the window";
   EXPECT_EQ(edit->windowTitle(), "Ravelle - [Untitled]");

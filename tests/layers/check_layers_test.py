@@ -17,8 +17,16 @@ CLEAN_FILES = {
     'platform/headless/side.h': '#include "platform/platform.h"\n',
     'interpreter/core/loop.cpp': '#include "platform/platform.h"\n#include "base/text.h"\n',
     'interpreter/main.cpp': '#include "platform/headless/side.h"\n#include <QApplication>\n',
+    'iconeditor/model/commands.h': '#include "base/text.h"\n',
+    'iconeditor/frame/top_window.h': '#include "iconeditor/model/commands.h"\n#include <QMainWindow>\n',
     'iconeditor/edit/edit_controller.cpp': '#include "iconeditor/model/commands.h"\n',
     'iconeditor/edit/edit_canvas.cpp': '#include "iconeditor/edit/edit_controller.h"\n#include <QWidget>\n',
+    'iconeditor/edit/edit_window.cpp': '#include "iconeditor/edit/edit_canvas.h"\n#include "iconeditor/frame/top_window.h"\n',
+    'iconeditor/preview/preview_controller.cpp': '#include "iconeditor/model/commands.h"\n',
+    'iconeditor/preview/preview_window.cpp': '#include "iconeditor/preview/preview_controller.h"\n'
+                                             '#include "iconeditor/frame/top_window.h"\n#include <QWidget>\n',
+    'iconeditor/app/window_set.cpp': '#include "iconeditor/edit/edit_window.h"\n'
+                                     '#include "iconeditor/preview/preview_window.h"\n',
 }
 CLEAN_GRAPH = [
     ('tvx_base', 'STATIC_LIBRARY', 'base', 'text.cpp', ''),
@@ -27,6 +35,9 @@ CLEAN_GRAPH = [
     ('tvx_platform_headless', 'STATIC_LIBRARY', 'platform', 'headless/side.cpp', 'tvx_platform_interface'),
     ('tvx_interpreter', 'STATIC_LIBRARY', 'interpreter', 'core/loop.cpp', 'tvx_platform_interface;tvx_base'),
     ('tavix', 'EXECUTABLE', 'interpreter', 'main.cpp', 'tvx_interpreter;tvx_platform_headless;tvx_xselection;Qt6::Widgets'),
+    ('tvx_iconmodel', 'STATIC_LIBRARY', 'iconeditor', 'model/commands.cpp', 'tvx_base'),
+    ('tvx_iconframe', 'STATIC_LIBRARY', 'iconeditor/frame', 'top_window.cpp', 'tvx_iconmodel;Qt6::Widgets'),
+    ('tvx_iconpreview_core', 'STATIC_LIBRARY', 'iconeditor', 'preview/preview_controller.cpp', 'tvx_iconmodel'),
 ]
 
 
@@ -72,6 +83,26 @@ class LayerCheck(unittest.TestCase):
             ('the Edit window core includes Qt',
              {**CLEAN_FILES, 'iconeditor/edit/edit_controller.cpp': '#include <QPoint>\n'}, CLEAN_GRAPH,
              'iconeditor/edit/edit_controller.cpp must not know Qt or X, but includes <QPoint>'),
+            ('the Preview window core includes Qt',
+             {**CLEAN_FILES, 'iconeditor/preview/preview_controller.cpp': '#include <QPoint>\n'}, CLEAN_GRAPH,
+             'iconeditor/preview/preview_controller.cpp must not know Qt or X, but includes <QPoint>'),
+            ('the icon model includes a window',
+             {**CLEAN_FILES, 'iconeditor/model/commands.h': '#include "iconeditor/frame/top_window.h"\n'},
+             CLEAN_GRAPH, 'iconeditor/model/commands.h (icon-model) includes iconeditor/frame/top_window.h (icon-frame)'),
+            ('the frame includes a concrete window',
+             {**CLEAN_FILES, 'iconeditor/frame/top_window.h': '#include "iconeditor/edit/edit_window.h"\n'},
+             CLEAN_GRAPH, 'iconeditor/frame/top_window.h (icon-frame) includes iconeditor/edit/edit_window.h (icon-edit)'),
+            ('the Edit window core includes the frame',
+             {**CLEAN_FILES, 'iconeditor/edit/edit_controller.cpp': '#include "iconeditor/frame/commands.h"\n'},
+             CLEAN_GRAPH,
+             'iconeditor/edit/edit_controller.cpp (icon-edit-core) includes iconeditor/frame/commands.h (icon-frame)'),
+            ('one window includes the other',
+             {**CLEAN_FILES, 'iconeditor/edit/edit_window.cpp': '#include "iconeditor/preview/preview_window.h"\n'},
+             CLEAN_GRAPH,
+             'iconeditor/edit/edit_window.cpp (icon-edit) includes iconeditor/preview/preview_window.h (icon-preview)'),
+            ('the Preview window core links the frame',
+             CLEAN_FILES, with_links('tvx_iconpreview_core', 'tvx_iconmodel;tvx_iconframe'),
+             'tvx_iconpreview_core (icon-preview-core) links tvx_iconframe (icon-frame)'),
             ('the language reaches X through what it links',
              CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_xselection'),
              'tvx_interpreter must not reach Qt or X, but links PkgConfig::XCB'),

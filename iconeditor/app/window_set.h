@@ -1,11 +1,13 @@
 #pragma once
-// The editor's windows: at most one Edit window and four Preview windows,
+// The program's windows: at most one Edit window and four Preview windows,
 // each Preview window in a slot it keeps for life, and the slot table that
-// holds what each Preview window shows.
+// holds what each Preview window shows. This is the one place that knows
+// both kinds; it makes them and hands each the small interfaces through
+// which it reaches the others.
 #include <array>
 #include <functional>
-#include <string_view>
 
+#include "iconeditor/frame/top_window.h"
 #include "iconeditor/frame/window_arrangement.h"
 #include "iconeditor/model/slot_table.h"
 
@@ -14,9 +16,7 @@ class EditWindow;
 class PreviewWindow;
 }  // namespace icon
 
-namespace icon::frame {
-
-class TopWindow;
+namespace icon::app {
 
 struct WindowSet {
   EditWindow* edit = nullptr;
@@ -28,30 +28,18 @@ struct WindowSet {
 
 WindowSet& Windows();
 
-// The slot of the Preview window whose event is being handled; -1 when none.
-// Events nest (a message box inside a handler), so each handler's slot is
-// pushed on entry and popped on exit.
-int CurrentSlot();
-class CurrentSlotScope {
- public:
-  explicit CurrentSlotScope(int slot);
-  ~CurrentSlotScope();
-  CurrentSlotScope(const CurrentSlotScope&) = delete;
-  CurrentSlotScope& operator=(const CurrentSlotScope&) = delete;
-};
+// The set as its windows see it.
+frame::WindowSetHost& FrameHost();
 
 // Makes the Edit window at its kept place; false when it exists already.
 bool OpenEditWindow(bool show);
 // Makes a Preview window in the first free slot, as an empty scratch
-// library; false, with no message, when all four slotTable are taken.
+// library; false, with no message, when all four slots are taken.
 bool OpenPreviewWindow(bool show);
-
-// The window's title for the file it shows.
-void SetWindowTitle(TopWindow& window, std::string_view directory, std::string_view name);
 
 // True when no other Preview window exists and the Edit window is absent or
 // is `window`.
-bool IsLastWindow(const TopWindow* window);
+bool IsLastWindow(const frame::TopWindow* window);
 
 // Closes the Edit window, then each Preview window in slot order, and ends
 // the program; a Cancel in any question stops it there and returns false.
@@ -59,12 +47,13 @@ bool CloseAll();
 
 // The screen's metrics for the arrangements, with the bar heights of a
 // window of the editor.
-ScreenMetrics CurrentScreenMetrics();
+frame::ScreenMetrics CurrentScreenMetrics();
 
 void Tile();
-void Cascade(const TopWindow& from);
+// Cascade from `from`, which ends on top.
+void Cascade(const frame::TopWindow& from);
 
 // The window in a slot, or the Edit window for kEditWindow; null when closed.
-TopWindow* WindowAt(int window);
+frame::TopWindow* WindowAt(int window);
 
-}  // namespace icon::frame
+}  // namespace icon::app

@@ -1,4 +1,4 @@
-#include "iconeditor/frame/startup.h"
+#include "iconeditor/app/startup.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "base/cp1252.h"
+#include "iconeditor/app/window_set.h"
 #include "iconeditor/edit/edit_window.h"
-#include "iconeditor/model/commands.h"
 #include "iconeditor/frame/message_box.h"
 #include "iconeditor/frame/string_table.h"
-#include "iconeditor/frame/window_set.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/messages.h"
@@ -20,7 +20,10 @@
 #include "platform/qt/qt_start.h"
 #include "tools/common/command_line.h"
 
-namespace icon::frame {
+namespace icon::app {
+
+using namespace frame;
+
 namespace {
 
 bool launchError(const std::string& shown) {
@@ -111,4 +114,4 @@ int RunApplication(int argc, char** argv) {
   return QApplication::exec();
 }
 
-}  // namespace icon::frame
+}  // namespace icon::app

@@ -3,7 +3,7 @@
 // window opens first.
 #include <string>
 
-namespace icon::frame {
+namespace icon::app {
 
 // No file: one empty Preview window. An ".ico" file: the Edit window with
 // that icon. An ".rvl", ".rvz" or ".zip" file: a Preview window that loads
@@ -15,4 +15,4 @@ bool OpenCommandLineFile(const std::string& commandLine);
 // The window program: returns the exit code (1 when the start failed).
 int RunApplication(int argc, char** argv);
 
-}  // namespace icon::frame
+}  // namespace icon::app
