@@ -1,7 +1,9 @@
 # tavix_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV K=V ...])
 # One test executable; each gtest case becomes its own CTest test.
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(TAVIX_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
 # A private runtime directory for everything the tests start (Qt wants one,
 # the clipboard file lives in it).

@@ -8,9 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only what the programs need: no tests, no benchmarks (scripts/test.sh
+# adds them to the same build folder).
+bash scripts/install-deps.sh run
+cmake --preset default -DTAVIX_TESTS=OFF -DTAVIX_BENCH=OFF >/dev/null
+cmake --build --preset default -j "${TAVIX_JOBS:-$(nproc)}"
 
 display=
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then display=yes; fi
