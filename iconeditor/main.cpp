@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "iconeditor/cli/command_line.h"
 #ifdef RAVELLE_WINDOWS
 #include "iconeditor/app/startup.h"
@@ -24,8 +25,12 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+  if (base::asksForHelp(argc, argv)) {
     icon::cli::PrintUsage(std::cout);
+    return 0;
+  }
+  if (base::asksForVersion(argc, argv)) {
+    std::cout << "ravelle " TAVIX_VERSION "\n";
     return 0;
   }
   if (icon::cli::IsCommandLineUse(args)) return icon::cli::RunCommandLine(args, std::cout, std::cerr);

@@ -81,10 +81,7 @@ constexpr const char* kUsage =
     "on standard error without one. \"?\" or \"HELP\" shows the usage as a message.\n";
 
 int main(int argc, char** argv) {
-  if (base::asksForHelp(argc, argv)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (base::answersStandardOption(argc, argv, "TVX_embd", kUsage)) return 0;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(base::utf8ToCp1252(argv[i]));
 #ifdef TAVIX_EMBD_DESKTOP_BOXES

@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: TVX_make                  the three step dialogs (needs a display)\n"
-    "       TVX_make --template TAVIX --script SCRIPT --output PROGRAM\n"
+    "       TVX_make [--template TAVIX] --script SCRIPT --output PROGRAM\n"
     "Turns a Tavix script into a program of its own: a copy of the interpreter\n"
-    "TAVIX (build/default/bin/tavix, or an installed tavix) that carries SCRIPT.\n"
+    "TAVIX (by default the tavix beside TVX_make) that carries SCRIPT.\n"
     "The command-line form needs no display; it reports on standard error and\n"
     "ends with status 0 when PROGRAM was made, 1 otherwise. Paths in DOS or host\n"
     "form. docs/runtime-images.md tells more.\n";
@@ -24,16 +24,14 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (base::asksForHelp(argc, argv)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (base::answersStandardOption(argc, argv, "TVX_make", kUsage)) return 0;
   packaging::maker::MakeRequest request;
+  request.besideTemplate = packaging::maker::tavixBesideThisProgram();
   switch (packaging::maker::readCommandLine(argc, argv, request)) {
     case packaging::maker::CommandLineForm::Make:
       return packaging::maker::makeFromCommandLine(request);
     case packaging::maker::CommandLineForm::Incomplete:
-      std::fprintf(stderr, "usage: TVX_make [--template TAVIX --script SCRIPT --output PROGRAM]\n");
+      std::fprintf(stderr, "usage: TVX_make [[--template TAVIX] --script SCRIPT --output PROGRAM]\n");
       return 1;
     case packaging::maker::CommandLineForm::Window:
       break;

@@ -39,16 +39,14 @@ void detachStdio() {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: tvx-clipholder < TEXT\n"
+    "Keeps TEXT (UTF-8) on the X clipboard after the program that left it has\n"
+    "ended, until another program takes the clipboard; writes 1 once it holds\n"
+    "it. The kit's programs start it themselves.\n";
+
 int main(int argc, char** argv) {
-  if (base::asksForHelp(argc, argv)) {
-    std::fputs(
-        "usage: tvx-clipholder < TEXT\n"
-        "Keeps TEXT (UTF-8) on the X clipboard after the program that left it has\n"
-        "ended, until another program takes the clipboard; writes 1 once it holds\n"
-        "it. The kit's programs start it themselves.\n",
-        stdout);
-    return 0;
-  }
+  if (base::answersStandardOption(argc, argv, "tvx-clipholder", kUsage)) return 0;
   const std::string text = readAll(0);
   // Into the background: the starter waits for this first process only.
   const pid_t child = fork();

@@ -1,11 +1,13 @@
 // Every program answers --help with its usage on standard output and exit
-// status 0, with a display and without one; TVX_make's command-line form
+// status 0, with a display and without one, and --version with its name and
+// the kit's version; TVX_make's command-line form
 // never needs a display; a desktop run says nothing about XDG_RUNTIME_DIR.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
+#include "base/version.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/xvfb_desktop.h"
@@ -33,6 +35,15 @@ RunOptions withoutDisplay() {
 }
 
 TEST(ProgramHelp, EveryProgramAnswersHelpWithoutADisplay) { expectHelp(withoutDisplay(), "without a display"); }
+
+TEST(ProgramHelp, EveryProgramAnswersVersionWithTheKitsVersion) {
+  for (const char* program : kPrograms) {
+    const RunResult r = runBuilt(program, {"--version"}, withoutDisplay());
+    EXPECT_EQ(r.exitCode, 0) << program << ": " << r.err;
+    EXPECT_EQ(r.out, std::string(program) + " " TAVIX_VERSION "\n") << program;
+    EXPECT_EQ(r.err, "") << program;
+  }
+}
 
 TEST(ProgramHelp, EveryProgramAnswersHelpOnADesktop) {
   XvfbDesktop desktop;

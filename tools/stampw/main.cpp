@@ -8,10 +8,10 @@
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
+#include "base/command_line.h"
 #include "base/cp1252.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/qt/qt_start.h"
@@ -44,10 +44,9 @@ QString findStamper(const QString& installDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs("usage: stampw\n(the installation directory is read from the clipboard)\n", stdout);
+  if (base::answersStandardOption(argc, argv, "stampw",
+                                  "usage: stampw\n(the installation directory is read from the clipboard)\n"))
     return 0;
-  }
   if (!platform::qt::qtCanStart()) {
     std::fputs("stampw: no display to open a window on\n", stderr);
     return 1;

@@ -11,18 +11,16 @@
 #include "tools/transfer/command.h"
 #include "tools/transfer/transfer.h"
 
+constexpr const char* kUsage =
+    "usage: transfer PATH R|W\n"
+    "  R  the text file's contents onto the clipboard\n"
+    "  W  the clipboard's text into the file\n"
+    "PATH in DOS or host form. Exit status 0 when done, 1 when refused (with a\n"
+    "line on standard error), 2 for a command line it does not understand.\n";
+
 int main(int argc, char** argv) {
   using namespace tools::transfer;
-  if (base::asksForHelp(argc, argv)) {
-    std::fputs(
-        "usage: transfer PATH R|W\n"
-        "  R  the text file's contents onto the clipboard\n"
-        "  W  the clipboard's text into the file\n"
-        "PATH in DOS or host form. Exit status 0 when done, 1 when refused (with a\n"
-        "line on standard error), 2 for a command line it does not understand.\n",
-        stdout);
-    return 0;
-  }
+  if (base::answersStandardOption(argc, argv, "transfer", kUsage)) return 0;
   // PATH and the letter as two arguments: the path exactly as given. More
   // words are a path RUN split at its blanks.
   const std::optional<Command> command =

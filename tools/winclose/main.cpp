@@ -17,16 +17,14 @@
 #include "tools/common/command_line.h"
 #include "tools/winclose/window_search.h"
 
+constexpr const char* kUsage =
+    "usage: winclose TITLE\n"
+    "Asks the top-level window with that caption (any case) to close, as its\n"
+    "close button would. The rest of the command line is the title. Exit\n"
+    "status 0 when such a window was found, 1 otherwise.\n";
+
 int main(int argc, char** argv) {
-  if (base::asksForHelp(argc, argv)) {
-    std::fputs(
-        "usage: winclose TITLE\n"
-        "Asks the top-level window with that caption (any case) to close, as its\n"
-        "close button would. The rest of the command line is the title. Exit\n"
-        "status 0 when such a window was found, 1 otherwise.\n",
-        stdout);
-    return 0;
-  }
+  if (base::answersStandardOption(argc, argv, "winclose", kUsage)) return 0;
   if (argc < 2) {
     std::fputs("usage: winclose TITLE\n", stderr);
     return 1;

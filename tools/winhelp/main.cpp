@@ -9,11 +9,11 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/command_line.h"
 #include "base/cp1252.h"
 #include "platform/x11/desktop_windows.h"
 #include "platform/qt/qt_start.h"
@@ -56,10 +56,7 @@ int refuse(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (base::answersStandardOption(argc, argv, "winhelp", kUsage)) return 0;
   if (argc < 2) {
     std::fputs(kUsage, stderr);
     return 1;
