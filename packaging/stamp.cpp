@@ -6,15 +6,15 @@
 #include "base/replacement_file.h"
 #include "packaging/build_constants.h"
 #include "packaging/file_bytes.h"
+#include "packaging/icon_file.h"
 #include "packaging/runtime_block.h"
 #include "packaging/style_table.h"
 
 namespace packaging {
 namespace {
 
-constexpr uint64_t kIconFileImageOffset = 26;  // the image behind the ICO headers and its biSize
 constexpr size_t kIdentityReadLength = kIdentityLength + 1;
-
+constexpr size_t kBiSizeLength = 4;  // the image's leading field, which the template keeps
 
 }  // namespace
 
@@ -30,8 +30,10 @@ StampResult stampImage(const std::string& imagePath, const std::string& iconPath
                        uint8_t styleByte) {
   const ReadOnlyFile iconFile(iconPath);
   if (iconFile.fd() < 0) return StampResult::IconFileNotOpened;
-  const auto icon = readAt(iconFile.fd(), kIconFileImageOffset, build::kIconWriteLength);
-  if (!icon || icon->size() != build::kIconWriteLength) return StampResult::IconFileShort;
+  const auto image744 = readSixteenColourIcon(iconFile.fd());
+  if (!image744) return StampResult::IconFileNotAnIcon;
+  static_assert(kIconImageLength - kBiSizeLength == build::kIconWriteLength);
+  const std::vector<uint8_t> icon(image744->begin() + kBiSizeLength, image744->end());
 
   const ReadOnlyFile image(imagePath);
   struct stat st {};
@@ -46,7 +48,7 @@ StampResult stampImage(const std::string& imagePath, const std::string& iconPath
   uint64_t copied = 0;
   if (!out.copyFrom(image.fd(), static_cast<uint64_t>(st.st_size), copied) ||
       copied != static_cast<uint64_t>(st.st_size) ||
-      !out.writeAt(build::kIconWriteOffset, icon->data(), icon->size()))
+      !out.writeAt(build::kIconWriteOffset, icon.data(), icon.size()))
     return StampResult::IconNotWritten;
   if (name.size() != kModuleNameLength)
     return out.commit() ? StampResult::NameWrongLength : StampResult::IconNotWritten;

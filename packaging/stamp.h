@@ -18,7 +18,7 @@ enum class StampResult {
   Stamped,
   NotARuntime,        // nothing written
   IconFileNotOpened,
-  IconFileShort,      // fewer than 740 bytes at offset 26, or a read error
+  IconFileNotAnIcon,  // not one 32 x 32 sixteen-colour image (a BMP, too short...), or a read error
   ImageNotOpened,     // cannot be read, or is not writable
   ImageNotRead,
   IconNotWritten,     // nothing reached the file

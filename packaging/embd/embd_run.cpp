@@ -24,7 +24,7 @@ struct StampMessage {
 };
 constexpr StampMessage kStampMessages[] = {
     {StampResult::IconFileNotOpened, "Error opening the bitmap file."},
-    {StampResult::IconFileShort, "Error reading the bitmap file."},
+    {StampResult::IconFileNotAnIcon, "Error reading the bitmap file."},
     {StampResult::ImageNotOpened, "Error opening the Tavix file."},
     {StampResult::ImageNotRead, "Error reading the Tavix file."},
     {StampResult::IconNotWritten, "Error writing the BMP into the Tavix Runtime file !"},
@@ -33,7 +33,12 @@ constexpr StampMessage kStampMessages[] = {
     {StampResult::StyleNotWritten, "Error writing the window style into the Tavix Runtime file !"},
 };
 
-void errorBox(Reporter& r, const std::string& text) { r.messageBox(text, kErrorCaption, platform::MB_ICONHAND); }
+// A failed run leaves its message on the clipboard, so a caller never reads
+// an earlier run's result as this one's.
+void errorBox(Reporter& r, const std::string& text) {
+  r.leaveOnClipboard(text);
+  r.messageBox(text, kErrorCaption, platform::MB_ICONHAND);
+}
 
 // A name that resolves to no host path reaches nothing, and opening it fails.
 std::string hostPath(const std::string& name) { return dosfs::fs().toHost(name).value_or(std::string()); }
@@ -70,7 +75,7 @@ void stamp(Reporter& r, const Arguments& a) {
 }  // namespace
 
 void usageScript(Reporter& r) {
-  r.messageBox(
+  static constexpr char kText[] =
       "Usage: TVX_embd arg#1 arg#2 arg#3 arg#4"
       "\r    arg#1 Tavix_filename"
       "\r    arg#2 .ico icon filename; or CHECK"
@@ -78,8 +83,10 @@ void usageScript(Reporter& r) {
       "\r    arg#4 Runtime window style."
       "\r    arg#1 = 'V', report program version number."
       "\r    Any '?' or 'Help' as an argument will produce the display of"
-      "\r    this usage script.",
-      "TVX_embd writes required information into a Tavix Runtime .exe file.", platform::MB_ICONINFORMATION);
+      "\r    this usage script.";
+  r.leaveOnClipboard(kText);  // the answer to a command line it cannot use
+  r.messageBox(kText, "TVX_embd writes required information into a Tavix Runtime .exe file.",
+               platform::MB_ICONINFORMATION);
 }
 
 int runEmbd(std::vector<std::string> typed, Reporter& r) {

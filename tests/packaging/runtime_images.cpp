@@ -30,9 +30,9 @@ std::string messageScript(const std::string& text) {
   return script;
 }
 
-EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args) {
+EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args, bool keepClipboard) {
   const std::string clipboard = dir / "clipboard";
-  unlink(clipboard.c_str());
+  if (!keepClipboard) unlink(clipboard.c_str());
   RunOptions options;
   options.env["TAVIX_CLIPBOARD"] = clipboard;
   EmbdRun result;

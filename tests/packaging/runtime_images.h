@@ -31,7 +31,9 @@ struct EmbdRun {
   RunResult run;
   std::string clipboard;
 };
-EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args);
+// The clipboard file starts empty unless keepClipboard, when it holds what
+// the run before left.
+EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args, bool keepClipboard = false);
 
 // Overwrites bytes in place at offset.
 void patchFile(const std::string& path, uint64_t offset, const std::string& bytes);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "dosfs/dosfs.h"
 #include "packaging/build_constants.h"
@@ -25,12 +26,19 @@ constexpr char kNameError[] = "Error writing the name into the Tavix Runtime fil
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// An icon file whose image bytes (from 26 on) are recognisable.
-std::string iconFile(char fill) {
-  std::string ico(22, '\0');
-  ico += std::string("\x28\0\0\0", 4) + std::string(740, fill);
+// An icon file of one 32 x 32 sixteen-colour image whose colours and bits
+// are recognisable; `change` edits it into one TVX_embd must refuse.
+std::string iconFile(char fill, const std::function<void(std::string&)>& change = {}) {
+  std::string ico("\0\0\1\0\1\0"                          // reserved, icon, one image
+                  "\x20\x20\x10\0\1\0\4\0\xE8\2\0\0\x16\0\0\0"  // 32 x 32, 16 colours, 744 bytes at 22
+                  "\x28\0\0\0\x20\0\0\0\x40\0\0\0\1\0\4\0",        // biSize 40, 32 x 64, 1 plane, 4 bits
+                  38);
+  ico += std::string(24, '\0') + std::string(704, fill);
+  if (change) change(ico);
   return ico;
 }
+// What stamping writes of it: the image behind its biSize field.
+std::string stampedPart(char fill) { return iconFile(fill).substr(26); }
 
 class Stamping : public ::testing::Test {
  protected:
@@ -61,7 +69,7 @@ TEST_F(Stamping, UsageAndVersionBoxes) {
     EXPECT_EQ(r.run.exitCode, 1);
     EXPECT_TRUE(has(r.run.err, kUsage)) << r.run.err;
     EXPECT_TRUE(has(r.run.err, "\n    this usage script.")) << r.run.err;
-    EXPECT_EQ(r.clipboard, "");
+    EXPECT_EQ(r.clipboard.rfind(kUsage, 0), 0u) << "a wrong command line leaves the usage, not an older result";
   }
   const auto version = runEmbd(dir, {"v"});
   EXPECT_TRUE(has(version.run.err, "Name and Version Number: TVX_embd.EXE version 2.5")) << version.run.err;
@@ -85,7 +93,7 @@ TEST_F(Stamping, CheckTellsRuntimesFromOtherFiles) {
   }
   const auto missing = runEmbd(dir, {dir / "none.exe", "CHECK"});
   EXPECT_TRUE(has(missing.run.err, "Unable to continue processing: Error opening the Tavix file\n"));
-  EXPECT_EQ(missing.clipboard, "");
+  EXPECT_EQ(missing.clipboard, "Error opening the Tavix file");
   EXPECT_EQ(image(), original);
 }
 
@@ -99,7 +107,7 @@ TEST_F(Stamping, WritesIconNameAndStyleAndReportsInUpperCase) {
   EXPECT_EQ(stamped.substr(build::kModuleNameOffset, 5), "DEMO1");
   EXPECT_EQ(stamped.substr(build::kStyleByteOffset, 2), std::string("\x0F\x80", 2));  // 0x800F
   EXPECT_EQ(stamped.substr(build::kIconOffset, 4), original.substr(build::kIconOffset, 4));  // biSize stays
-  EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), std::string(740, '\x11'));
+  EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), stampedPart('\x11'));
   std::string rest = stamped;
   rest.replace(build::kModuleNameOffset, 5, original, build::kModuleNameOffset, 5);
   rest.replace(build::kStyleByteOffset, 2, original, build::kStyleByteOffset, 2);
@@ -119,7 +127,7 @@ TEST_F(Stamping, TheSecondStampingIsTheOneThatStays) {
   const std::string stamped = image();
   EXPECT_EQ(stamped.substr(build::kModuleNameOffset, 5), "SECND");
   EXPECT_EQ(stamped.substr(build::kStyleByteOffset, 2), std::string("\xCF\0", 2));
-  EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), std::string(740, '\x22'));
+  EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), stampedPart('\x22'));
 }
 
 TEST_F(Stamping, StyleArgumentsEndToEnd) {
@@ -143,9 +151,9 @@ TEST_F(Stamping, ANameOfAnotherLengthWritesTheIconOnly) {
     writeFile(dir / "demo.exe", original);
     const auto r = runEmbd(dir, {dir / "demo.exe", dir / "one.ico", name, "0"});
     EXPECT_TRUE(has(r.run.err, kNameError)) << r.run.err;
-    EXPECT_EQ(r.clipboard, "");
+    EXPECT_EQ(r.clipboard, kNameError);
     const std::string stamped = image();
-    EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), std::string(740, '\x11'));
+    EXPECT_EQ(stamped.substr(build::kIconWriteOffset, 740), stampedPart('\x11'));
     EXPECT_EQ(stamped.substr(build::kModuleNameOffset, 5), "TAVIX");
     EXPECT_EQ(stamped.substr(build::kStyleByteOffset, 2), std::string("\xCA\0", 2));
   }
@@ -174,7 +182,7 @@ TEST_F(Stamping, FilesItCannotUseChangeNothing) {
     if (c.message) {
       EXPECT_TRUE(has(r.run.err, std::string("Unable to continue processing: ") + c.message)) << r.run.err;
     }
-    EXPECT_EQ(r.clipboard, c.message ? "" : kNotRuntime);
+    EXPECT_EQ(r.clipboard, c.message ? c.message : kNotRuntime);
   }
   EXPECT_EQ(readFile(dir / "other"), std::string(4000, 'x'));
   EXPECT_EQ(image(), original);
@@ -186,6 +194,37 @@ TEST_F(Stamping, FilesItCannotUseChangeNothing) {
   }
 }
 
+TEST_F(Stamping, AnythingButOne32By32SixteenColourIconIsRefusedAndChangesNothing) {
+  using Edit = std::function<void(std::string&)>;
+  struct Case {
+    const char* what;
+    Edit change;
+  };
+  const Case cases[] = {
+      {"a cursor file", [](std::string& f) { f[2] = 2; }},
+      {"two images", [](std::string& f) { f[4] = 2; }},
+      {"16 x 16", [](std::string& f) { f[6] = f[7] = 16; }},
+      {"the image elsewhere", [](std::string& f) { f[18] = 0x26; }},
+      {"a 256-colour image", [](std::string& f) { f[22 + 14] = 8; }},
+      {"a 48-pixel-wide image", [](std::string& f) { f[22 + 4] = 48; }},
+      {"a PNG-style header", [](std::string& f) { f[22] = '\x89'; }},
+      {"compressed", [](std::string& f) { f[22 + 16] = 2; }},
+      {"a BMP", [](std::string& f) { f.replace(0, 2, "BM"); }},
+      {"one byte short", [](std::string& f) { f.pop_back(); }},
+  };
+  writeFile(dir / "before.ico", iconFile('\x11'));
+  ASSERT_TRUE(has(runEmbd(dir, {dir / "demo.exe", dir / "before.ico", "FIRST", "0"}).clipboard, "Successfully"));
+  const std::string stamped = image();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(dir / "bad.ico", iconFile('\x22', c.change));
+    const auto r = runEmbd(dir, {dir / "demo.exe", dir / "bad.ico", "OTHER", "0"}, /*keepClipboard=*/true);
+    EXPECT_TRUE(has(r.run.err, "Unable to continue processing: Error reading the bitmap file.")) << r.run.err;
+    EXPECT_EQ(r.clipboard, "Error reading the bitmap file.") << "the earlier success text is gone";
+    EXPECT_EQ(image(), stamped);
+  }
+}
+
 TEST_F(Stamping, AFailedWriteLeavesTheImageAsItWas) {
   tavix_test::RunOptions tight;
   tight.env["TAVIX_CLIPBOARD"] = dir / "clipboard";
@@ -194,8 +233,8 @@ TEST_F(Stamping, AFailedWriteLeavesTheImageAsItWas) {
                                                {dir / "demo.exe", dir / "one.ico", "abcde", "0"}, tight);
   EXPECT_TRUE(has(r.err, "Error writing the BMP into the Tavix Runtime file !")) << r.err;
   EXPECT_EQ(image(), original);
-  EXPECT_FALSE(tavix_test::fileExists(dir / "clipboard"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);  // no temporary left
+  EXPECT_EQ(readFile(dir / "clipboard"), "Error writing the BMP into the Tavix Runtime file !");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 5);  // no temporary left
 }
 
 TEST_F(Stamping, DosFormPathsResolveWithoutRegardToCase) {
