@@ -9,6 +9,9 @@ inline constexpr char kScriptMarker[] = "SCRIPT STARTS HERE";  // then one zero 
 inline constexpr uint32_t kMarkerLength = 19;
 inline constexpr uint32_t kSearchBlock = 1024;
 inline constexpr uint32_t kSearchWindow = 65536;  // counted from the search start
+// The longest script the interpreter runs, and what it says of a longer one.
+inline constexpr uint32_t kMaxScriptLength = 65533;
+inline constexpr char kScriptTooLargeText[] = "Script file is larger than 65533 bytes";
 
 // True when the 19 bytes at p are a marker: an upper-case 'S', the other 17
 // letters in either case, a zero byte.

@@ -12,15 +12,16 @@
 namespace packaging {
 namespace {
 
-bool appendScript(base::ReplacementFile& out, int script) {
+MakeFailure appendScript(base::ReplacementFile& out, int script) {
   uint8_t buffer[64 * 1024];
   uint64_t at = build::kScriptOffset;
   for (;;) {
     const ssize_t n = read(script, buffer, sizeof buffer);
-    if (n == 0) return true;
+    if (n == 0) return MakeFailure::None;
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || !out.writeAt(at, buffer, static_cast<size_t>(n))) return false;
+    if (n < 0 || !out.writeAt(at, buffer, static_cast<size_t>(n))) return MakeFailure::WriteFailed;
     at += static_cast<uint64_t>(n);
+    if (at - build::kScriptOffset > kMaxScriptLength) return MakeFailure::ScriptTooLarge;
   }
 }
 
@@ -38,8 +39,9 @@ MakeFailure writeRuntimeImage(const std::string& templatePath, const std::string
   const ReadOnlyFile script(scriptPath);
   if (script.fd() < 0) return MakeFailure::ScriptNotOpened;
   static constexpr uint8_t kFlagBytes[2] = {0x01, 0x00};  // flag 0x0100 and the byte after it
-  if (!out.writeAt(build::kMarkerOffset, kScriptMarker, kMarkerLength) || !appendScript(out, script.fd()) ||
-      !out.writeAt(build::kFlagWriteOffset, kFlagBytes, sizeof kFlagBytes) || !out.commit())
+  if (!out.writeAt(build::kMarkerOffset, kScriptMarker, kMarkerLength)) return MakeFailure::WriteFailed;
+  if (const MakeFailure appended = appendScript(out, script.fd()); appended != MakeFailure::None) return appended;
+  if (!out.writeAt(build::kFlagWriteOffset, kFlagBytes, sizeof kFlagBytes) || !out.commit())
     return MakeFailure::WriteFailed;
   return MakeFailure::None;
 }

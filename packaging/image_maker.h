@@ -13,6 +13,7 @@ enum class MakeFailure {
   TemplateNotOpened,
   ScriptNotOpened,
   WriteFailed,        // a write, the flush or the rename failed
+  ScriptTooLarge,     // longer than the interpreter runs (it grew after the check)
 };
 
 // Host paths. A template longer than the marker offset (a runtime image

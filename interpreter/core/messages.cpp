@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "packaging/appended_script.h"
+
 namespace interp {
 namespace {
 
@@ -31,7 +33,7 @@ constexpr const char* kTexts[] = {
     "Delimiter must be a valid character",
     "Filter must contain pairs of filter elements",
     "Not enough memory",
-    "Script file is larger than 65533 bytes",
+    packaging::kScriptTooLargeText,  // TVX_make says the same before it makes a program
     "Cannot read the script file",
     "Timer not available\rClose some applications and restart",
 };

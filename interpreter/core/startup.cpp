@@ -9,13 +9,14 @@
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/script_source.h"
 #include "platform/run_observer.h"
+#include "packaging/appended_script.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/runtime_block.h"
 
 namespace interp {
 namespace {
 
-constexpr uint32_t kMaxScript = 65533;
+constexpr uint32_t kMaxScript = packaging::kMaxScriptLength;  // what TVX_make refuses beyond
 constexpr size_t kTitleSuffixMax = 129;
 
 }  // namespace

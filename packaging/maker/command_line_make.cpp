@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "base/cp1252.h"
 #include "packaging/maker/maker_checks.h"
@@ -10,16 +11,25 @@
 namespace packaging::maker {
 namespace {
 
-// Boxes as lines; questions are not asked (the build named the output).
+// Boxes as lines naming the file they are about; questions are not asked
+// (the build named the output).
 class ConsoleBoxes : public Boxes {
  public:
   int messageBox(const std::string& message, const std::string&, uint32_t) override {
     say(message);
     return 0;
   }
-  static void say(const std::string& message) {
-    std::fprintf(stderr, "TVX_make: %s\n", base::cp1252ToUtf8(message).c_str());
+  void about(const std::string& name) { file_ = name; }
+  void say(const std::string& message) const {
+    const std::string text = base::cp1252ToUtf8(message);
+    if (file_.empty())
+      std::fprintf(stderr, "TVX_make: %s\n", text.c_str());
+    else
+      std::fprintf(stderr, "TVX_make: %s: %s\n", base::cp1252ToUtf8(file_).c_str(), text.c_str());
   }
+
+ private:
+  std::string file_;
 };
 
 }  // namespace
@@ -34,6 +44,7 @@ CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request) {
                             {"--output", &request.outputName}};
   int seen = 0;
   bool other = false;
+  bool templateNamed = false;
   for (int i = 1; i < argc; ++i) {
     bool known = false;
     for (const Option& o : options) {
@@ -42,31 +53,44 @@ CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request) {
       if (i + 1 < argc && o.value->empty()) {
         *o.value = base::utf8ToCp1252(argv[++i]);
         ++seen;
+        templateNamed |= o.value == &request.templateName;
       } else {
         other = true;
       }
     }
     if (!known) other = true;
   }
-  if (seen == 3 && !other) return CommandLineForm::Make;
+  const int needed = templateNamed ? 3 : 2;  // the template may go without saying
+  if (seen == needed && !other) return CommandLineForm::Make;
   return seen > 0 ? CommandLineForm::Incomplete : CommandLineForm::Window;
+}
+
+std::string tavixBesideThisProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : (self.parent_path() / "tavix").string();
 }
 
 int makeFromCommandLine(const MakeRequest& request) {
   ConsoleBoxes console;
   MakerState state;
-  const std::optional<std::string> tmpl = findExistingFile(request.templateName);
+  // The program's own folder is a host path, used as it is.
+  const bool besideTemplate = request.templateName.empty();
+  const std::string templateName = besideTemplate ? base::utf8ToCp1252(request.besideTemplate) : request.templateName;
+  console.about(templateName);
+  const std::optional<std::string> tmpl =
+      besideTemplate ? findExistingHostFile(request.besideTemplate) : findExistingFile(request.templateName);
+  if (!tmpl) console.say(text::kNotFound);
+  if (!tmpl || !checkTavix(console, state, *tmpl)) return 1;
+  console.about(request.scriptName);
   const std::optional<std::string> script = findExistingFile(request.scriptName);
-  if (!tmpl || !script) {
-    ConsoleBoxes::say(text::kNotFound);
-    return 1;
-  }
-  if (!checkTavix(console, state, *tmpl) || !checkScript(console, state, *script) ||
-      !checkFinalExe(console, state, request.outputName, false) || !makeFinalExe(console, state))
-    return 1;
+  if (!script) console.say(text::kNotFound);
+  if (!script || !checkScript(console, state, *script)) return 1;
+  console.about(request.outputName);
+  if (!checkFinalExe(console, state, request.outputName, false) || !makeFinalExe(console, state)) return 1;
   std::string done = text::kCreated;
   done.pop_back();  // its trailing blank led into the question
-  ConsoleBoxes::say(done);
+  console.say(done);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "dosfs/dosfs.h"
+#include "packaging/appended_script.h"
 #include "packaging/build_constants.h"
 #include "packaging/file_bytes.h"
 #include "packaging/image_maker.h"
@@ -29,8 +30,12 @@ bool isRegularFile(const std::string& path) {
 
 std::optional<std::string> findExistingFile(const std::string& name) {
   std::optional<std::string> host = dosfs::fs().toHost(name);
-  if (!host || !isRegularFile(*host) || access(host->c_str(), R_OK) != 0) return std::nullopt;
-  return host;
+  return host ? findExistingHostFile(*host) : std::nullopt;
+}
+
+std::optional<std::string> findExistingHostFile(const std::string& path) {
+  if (!isRegularFile(path) || access(path.c_str(), R_OK) != 0) return std::nullopt;
+  return path;
 }
 
 int checkTavix(Boxes& window, MakerState& state, const std::string& resolvedPath) {
@@ -50,6 +55,10 @@ int checkTavix(Boxes& window, MakerState& state, const std::string& resolvedPath
 int checkScript(Boxes& window, MakerState& state, const std::string& resolvedPath) {
   const ReadOnlyFile file(resolvedPath);
   if (file.fd() < 0) return fail(window, text::kNotFound);
+  // A program whose script its runtime would refuse is never made.
+  struct stat st {};
+  if (fstat(file.fd(), &st) == 0 && static_cast<uint64_t>(st.st_size) > kMaxScriptLength)
+    return fail(window, kScriptTooLargeText);
   state.achScriptFilename = resolvedPath;
   return 1;
 }
@@ -73,6 +82,7 @@ int makeFinalExe(Boxes& window, const MakerState& state) {
     case MakeFailure::TemplateNotOpened: return fail(window, text::kTemplateNotOpened, platform::MB_SYSTEMMODAL);
     case MakeFailure::ScriptNotOpened: return fail(window, text::kScriptNotOpened, platform::MB_SYSTEMMODAL);
     case MakeFailure::WriteFailed: return fail(window, text::kWriteFailed);
+    case MakeFailure::ScriptTooLarge: return fail(window, kScriptTooLargeText);
   }
   return 0;
 }

@@ -18,6 +18,8 @@ class Boxes {
 // OpenFile with OF_EXIST: the host path of an existing file a typed name (DOS
 // or host form, Windows-1252) stands for; none for a directory or no file.
 std::optional<std::string> findExistingFile(const std::string& name);
+// The same for a host path, taken as it is.
+std::optional<std::string> findExistingHostFile(const std::string& path);
 
 // The paths of one pass, as the program keeps them. The first two are the
 // host paths the checks resolved; the last is the name as typed.
@@ -30,7 +32,7 @@ struct MakerState {
 // The template: its identity text at the identity offset (first 41
 // characters) and a zero reserved word.
 int checkTavix(Boxes& window, MakerState& state, const std::string& resolvedPath);
-// The script: only that it opens.
+// The script: that it opens, and is no longer than a runtime image runs.
 int checkScript(Boxes& window, MakerState& state, const std::string& resolvedPath);
 // The output: asks before an existing file is overwritten (when asked to).
 int checkFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite = true);

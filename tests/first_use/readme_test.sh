@@ -43,12 +43,13 @@ while IFS= read -r line; do
   echo "== $line"
   # TVX_embd and dimension end with 1 whatever happened: their result is
   # what they leave on the clipboard.
+  # A line that reads the clipboard reads what the line before left there.
   case "$line" in
     TVX_embd*) wanted=1 clipboard="Successfully wrote icon" ;;
     dimension*) wanted=1 clipboard="$(printf '8\r\n48\r\n64\r\n')" ;;
     *) wanted=0 clipboard="" ;;
   esac
-  rm -f "$TAVIX_CLIPBOARD"
+  [ -z "$clipboard" ] || rm -f "$TAVIX_CLIPBOARD"
   status=0
   eval "$line" < /dev/null || status=$?
   if [ "$status" -ne "$wanted" ]; then

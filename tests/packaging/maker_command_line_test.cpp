@@ -80,6 +80,53 @@ TEST(MakerCommandLine, MissingFilesAndOutputsThatCannotBeMade) {
   EXPECT_NE(overDir.err.find("Could not open the final Runtime executable file"), std::string::npos);
 }
 
+TEST(MakerCommandLine, WithoutATemplateTheTavixBesideItIsCopied) {
+  ScratchDir dir;
+  writeFile(dir / "s.tvx", tavix_test::messageScript("beside"));
+  const std::string maker = tavix_test::builtProgram("TVX_make");
+  const auto made = tavix_test::runWithoutDisplay(maker, {"--script", dir / "s.tvx", "--output", dir / "out"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  ASSERT_EQ(makeImage(dir / "s.tvx", dir / "named").exitCode, 0);
+  EXPECT_TRUE(readFile(dir / "out") == readFile(dir / "named")) << "not the program --template tavix makes";
+  EXPECT_NE(tavix_test::runHeadless(dir / "out").out.find("beside"), std::string::npos);
+
+  // A TVX_make with no tavix beside it says which file it looked for.
+  std::filesystem::create_directory(dir / "alone");
+  std::filesystem::copy_file(maker, dir / "alone/TVX_make");
+  const auto alone =
+      tavix_test::runWithoutDisplay(dir / "alone/TVX_make", {"--script", dir / "s.tvx", "--output", dir / "out2"});
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_NE(alone.err.find("TVX_make: " + (dir / "alone/tavix") + ": The selected file was not found."),
+            std::string::npos)
+      << alone.err;
+  EXPECT_FALSE(tavix_test::fileExists(dir / "out2"));
+}
+
+TEST(MakerCommandLine, AScriptTheRuntimeWouldRefuseIsRefusedWithItsMessage) {
+  ScratchDir dir;
+  struct Case {
+    size_t size;
+    bool made;
+  };
+  for (const Case c : {Case{65533, true}, Case{65534, false}, Case{200000, false}}) {
+    SCOPED_TRACE(c.size);
+    std::string script = "End\r\n";
+    script.resize(c.size, ' ');
+    writeFile(dir / "big.tvx", script);
+    const auto made = makeImage(dir / "big.tvx", dir / "big");
+    EXPECT_EQ(made.exitCode, c.made ? 0 : 1) << made.err;
+    EXPECT_EQ(made.err.find("TVX_make: " + (dir / "big.tvx") + ": Script file is larger than 65533 bytes\n") !=
+                  std::string::npos,
+              !c.made)
+        << made.err;
+    EXPECT_EQ(tavix_test::fileExists(dir / "big"), c.made);
+    if (c.made) {
+      EXPECT_EQ(tavix_test::runHeadless(dir / "big").exitCode, 0);
+    }
+    std::filesystem::remove(dir / "big");
+  }
+}
+
 TEST(MakerCommandLine, AnIncompleteFormIsAnErrorNotAWindow) {
   const auto run =
       tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_make"), {"--template", "x", "--script"});
