@@ -36,7 +36,11 @@ LAYERS = {
     'headless': (['platform/headless/'], ['platform', 'clipboard', 'gdi', 'dosfs', 'base']),
     'qt': (['platform/qt/'], ['platform', 'x11', 'clipboard', 'gdi', 'dosfs', 'base']),
     'platform-choice': (['platform/factory.cpp', 'platform/display_module_loader.'], ['platform', 'headless', 'base']),
-    'packaging': (['packaging/'], ['platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
+    # The image format, the runtime block and the tools' logic, below the
+    # interpreter; TVX_make's and TVX_embd's windows on top of it.
+    'packaging': (['packaging/'], ['platform', 'dosfs', 'base']),
+    'packaging-windows': (['packaging/windows/'], ['packaging', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs',
+                                                  'base']),
     'interpreter': (['interpreter/'], ['packaging', 'platform', 'gdi', 'dosfs', 'base']),
     'tool-common': (['tools/common/'], ['dosfs', 'base']),
     'tools': (['tools/'], ['tool-common', 'packaging', 'platform', 'x11', 'clipboard', 'qt', 'gdi', 'dosfs', 'base']),
@@ -65,18 +69,17 @@ LAYERS = {
     'desktop': (['desktop/'], []),
 }
 
-
-# Paths that include and link neither Qt nor X: the language, the raster
-# engine, the DOS view, the interface, the icon model, the cores of the Edit
-# and Preview windows and the packaging logic.
-TOOLKIT_FREE = ['base/', 'gdi/', 'dosfs/', 'interpreter/', 'iconeditor/model/', 'iconeditor/cli/',
-                'iconeditor/zip/', 'iconeditor/edit/', 'iconeditor/preview/', 'iconeditor/dialogs/file_dialog_block.h',
-                'platform/platform.h', 'platform/control_template.h',
-                'platform/screen_caps.cpp', 'platform/headless/', 'platform/clipboard/clipboard_file.', 'packaging/',
-                'platform/factory.cpp', 'platform/display_module']
-TOOLKIT_PATHS = ['packaging/maker/maker_window.', 'packaging/maker/step_dialog.', 'packaging/maker/step_host.',
-                 'packaging/maker/main.cpp',
-                 'packaging/embd/main.cpp'] + EDIT_QT + PREVIEW_QT
+# What includes and links neither Qt nor X: whole layers (the language, the
+# raster engine, the DOS view, the headless side, the platform choice, the
+# packaging logic), and paths inside other layers (the interface, the
+# clipboard file, the icon model, the cores of the Edit and Preview windows
+# but their Qt sides).
+TOOLKIT_FREE_LAYERS = {'base', 'gdi', 'dosfs', 'interpreter', 'headless', 'platform-choice', 'packaging'}
+TOOLKIT_FREE = ['iconeditor/model/', 'iconeditor/cli/', 'iconeditor/zip/', 'iconeditor/edit/', 'iconeditor/preview/',
+                'iconeditor/dialogs/file_dialog_block.h', 'platform/platform.h', 'platform/control_template.h',
+                'platform/screen_caps.cpp', 'platform/display_decision.', 'platform/work_area.',
+                'platform/clipboard/clipboard_file.', 'platform/display_module']
+TOOLKIT_PATHS = EDIT_QT + PREVIEW_QT
 TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
 TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
 # Within one library: folders that must not include another.
@@ -99,7 +102,8 @@ def may_use(user, used):
 
 
 def toolkit_free(path):
-    return best_prefix(path, TOOLKIT_FREE) is not None and best_prefix(path, TOOLKIT_PATHS) is None
+    free = layer_of(path) in TOOLKIT_FREE_LAYERS or best_prefix(path, TOOLKIT_FREE) is not None
+    return free and best_prefix(path, TOOLKIT_PATHS) is None
 
 
 def read_graph(graph_file, source_dir):

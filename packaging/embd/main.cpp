@@ -4,9 +4,6 @@
 // lines on standard error where there is none.
 //   TVX_embd FILE ICON NAME STYLE | TVX_embd FILE CHECK | TVX_embd V
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +13,7 @@
 #include "platform/clipboard/clipboard.h"
 
 #ifdef TAVIX_EMBD_DESKTOP_BOXES
-#include <QApplication>
-
-#include "platform/x11/x_connection.h"
-#include "platform/qt/dialogs.h"
-#include "platform/qt/qt_start.h"
-#include "platform/qt/text.h"
+#include "packaging/windows/embd_boxes.h"
 #endif
 
 namespace {
@@ -36,35 +28,6 @@ class ConsoleReporter : public packaging::embd::Reporter {
   }
   bool leaveOnClipboard(const std::string& text) override { return platform::clipboard::leaveText(text); }
 };
-
-#ifdef TAVIX_EMBD_DESKTOP_BOXES
-// The application object is made only when a box is due, so a run that
-// leaves only its clipboard text never starts Qt.
-class DesktopReporter : public ConsoleReporter {
- public:
-  DesktopReporter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-  void messageBox(const std::string& text, const std::string& caption, uint32_t style) override {
-    if (!app_) {
-      platform::qt::provideRuntimeDir();
-      app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    platform::qt::runMessageBox(nullptr, platform::qt::toQt(text), platform::qt::toQt(caption), style);
-  }
-
- private:
-  int& argc_;
-  char** argv_;
-  std::unique_ptr<QApplication> app_;
-};
-
-// Boxes need an X display that Qt will use; any other Qt platform (offscreen
-// in tests) would show a box nobody can answer.
-bool desktopBoxesWanted() {
-  const char* qpa = std::getenv("QT_QPA_PLATFORM");
-  if (qpa && *qpa && std::strncmp(qpa, "xcb", 3) != 0) return false;
-  return platform::xconn::XConnection::open() != nullptr;
-}
-#endif
 
 }  // namespace
 
@@ -84,12 +47,10 @@ int main(int argc, char** argv) {
   if (base::answersStandardOption(argc, argv, "TVX_embd", kUsage)) return 0;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(base::utf8ToCp1252(argv[i]));
+  ConsoleReporter console;
 #ifdef TAVIX_EMBD_DESKTOP_BOXES
-  if (desktopBoxesWanted()) {
-    DesktopReporter reporter(argc, argv);
-    return packaging::embd::runEmbd(std::move(args), reporter);
-  }
+  if (auto boxes = packaging::windows::desktopBoxes(argc, argv, console))
+    return packaging::embd::runEmbd(std::move(args), *boxes);
 #endif
-  ConsoleReporter reporter;
-  return packaging::embd::runEmbd(std::move(args), reporter);
+  return packaging::embd::runEmbd(std::move(args), console);
 }

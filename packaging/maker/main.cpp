@@ -1,14 +1,13 @@
 // TVX_make: turns a Tavix script into a runtime image, a standalone program.
 // Three step dialogs ask for the interpreter to copy, the script and the
 // output; with --template, --script and --output it works without a window.
-#include <QApplication>
-
 #include <cstdio>
 
 #include "base/command_line.h"
 #include "packaging/maker/command_line_make.h"
-#include "packaging/maker/maker_window.h"
-#include "platform/qt/qt_start.h"
+#ifdef TAVIX_MAKER_WINDOWS
+#include "packaging/windows/maker_app.h"
+#endif
 
 namespace {
 
@@ -36,17 +35,11 @@ int main(int argc, char** argv) {
     case packaging::maker::CommandLineForm::Window:
       break;
   }
-  if (!platform::qt::qtCanStart()) {
-    std::fputs("TVX_make: no display for its windows; without one, use\n"
-               "  TVX_make --template TAVIX --script SCRIPT --output PROGRAM\n", stderr);
-    return 1;
-  }
-  platform::qt::provideRuntimeDir();
-  QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);  // the end is the main window's WM_DESTROY
-  packaging::maker::MakerWindow window;
-  window.show();
-  window.openStep(11);
-  app.exec();
-  return 0;
+#ifdef TAVIX_MAKER_WINDOWS
+  return packaging::windows::runMakerWindows(argc, argv);
+#else
+  std::fputs("TVX_make: this build has no windows; use\n"
+             "  TVX_make --script SCRIPT --output PROGRAM\n", stderr);
+  return 1;
+#endif
 }

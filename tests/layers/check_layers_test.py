@@ -27,6 +27,8 @@ CLEAN_FILES = {
                                              '#include "iconeditor/frame/top_window.h"\n#include <QWidget>\n',
     'iconeditor/app/window_set.cpp': '#include "iconeditor/edit/edit_window.h"\n'
                                      '#include "iconeditor/preview/preview_window.h"\n',
+    'packaging/stamp.h': '#include "base/text.h"\n',
+    'packaging/windows/maker_window.h': '#include "packaging/stamp.h"\n#include <QMainWindow>\n',
 }
 CLEAN_GRAPH = [
     ('tvx_base', 'STATIC_LIBRARY', 'base', 'text.cpp', ''),
@@ -103,6 +105,12 @@ class LayerCheck(unittest.TestCase):
             ('the Preview window core links the frame',
              CLEAN_FILES, with_links('tvx_iconpreview_core', 'tvx_iconmodel;tvx_iconframe'),
              'tvx_iconpreview_core (icon-preview-core) links tvx_iconframe (icon-frame)'),
+            ('the packaging logic includes Qt',
+             {**CLEAN_FILES, 'packaging/stamp.h': '#include <QFile>\n'}, CLEAN_GRAPH,
+             'packaging/stamp.h must not know Qt or X, but includes <QFile>'),
+            ('the language includes the packaging windows',
+             {**CLEAN_FILES, 'interpreter/core/loop.cpp': '#include "packaging/windows/maker_window.h"\n'}, CLEAN_GRAPH,
+             'interpreter/core/loop.cpp (interpreter) includes packaging/windows/maker_window.h (packaging-windows)'),
             ('the language reaches X through what it links',
              CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_xselection'),
              'tvx_interpreter must not reach Qt or X, but links PkgConfig::XCB'),

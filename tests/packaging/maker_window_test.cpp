@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "dosfs/dosfs.h"
-#include "packaging/maker/maker_window.h"
+#include "packaging/windows/maker_window.h"
 #include "tests/packaging/runtime_images.h"
 #include "tests/platform_qt/qt_test_support.h"
 

@@ -7,8 +7,8 @@
 #include <QPointer>
 
 #include "packaging/maker/maker_checks.h"
-#include "packaging/maker/step_dialog.h"
-#include "packaging/maker/step_host.h"
+#include "packaging/windows/step_dialog.h"
+#include "packaging/windows/step_host.h"
 
 namespace packaging::maker {
 

@@ -1,4 +1,4 @@
-#include "packaging/maker/step_dialog.h"
+#include "packaging/windows/step_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "dosfs/dosfs.h"
 #include "packaging/maker/dir_list.h"
 #include "packaging/maker/maker_texts.h"
-#include "packaging/maker/step_host.h"
+#include "packaging/windows/step_host.h"
 #include "platform/platform.h"
 #include "platform/qt/dialog_template.h"
 #include "platform/qt/text.h"

@@ -1,4 +1,4 @@
-#include "packaging/maker/maker_window.h"
+#include "packaging/windows/maker_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,0 +1,28 @@
+#include "packaging/windows/maker_app.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+#include "packaging/windows/maker_window.h"
+#include "platform/qt/qt_start.h"
+
+namespace packaging::windows {
+
+int runMakerWindows(int argc, char** argv) {
+  if (!platform::qt::qtCanStart()) {
+    std::fputs("TVX_make: no display for its windows; without one, use\n"
+               "  TVX_make --script SCRIPT --output PROGRAM\n", stderr);
+    return 1;
+  }
+  platform::qt::provideRuntimeDir();
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);  // the end is the main window's WM_DESTROY
+  packaging::maker::MakerWindow window;
+  window.show();
+  window.openStep(11);
+  app.exec();
+  return 0;
+}
+
+}  // namespace packaging::windows
