@@ -33,7 +33,7 @@ std::string iconFile() {
     for (int pair = 0; pair < 16; ++pair) image[104 + row * 16 + pair] = pair < 8 ? '\x11' : '\x22';
   image[104 + 31 * 16] = 0x01;         // the top row is stored last: its first pixel black
   image[104 + 512 + 31 * 4] = '\x80';  // and masked, so transparent
-  return std::string(22, '\0') + image;
+  return tavix_test::icoHeader() + image;
 }
 
 std::string windowOf(const std::string& title) {

@@ -41,6 +41,12 @@ EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args, boo
   return result;
 }
 
+std::string icoHeader() {
+  return std::string("\0\0\1\0\1\0"                                      // reserved, icon, one image
+                     "\x20\x20\x10\0\1\0\4\0\xE8\2\0\0\x16\0\0\0",  // 32 x 32, 16 colours, 744 bytes at 22
+                     22);
+}
+
 void patchFile(const std::string& path, uint64_t offset, const std::string& bytes) {
   std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
   f.seekp(static_cast<std::streamoff>(offset));

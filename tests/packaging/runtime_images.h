@@ -35,6 +35,10 @@ struct EmbdRun {
 // the run before left.
 EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args, bool keepClipboard = false);
 
+// The 22 bytes an ICO file of one 32 x 32 sixteen-colour image starts with,
+// its 744-byte image following.
+std::string icoHeader();
+
 // Overwrites bytes in place at offset.
 void patchFile(const std::string& path, uint64_t offset, const std::string& bytes);
 
