@@ -1,6 +1,5 @@
 // ravelle: the icon editor. With --list or --extract it works on the
 // command line and needs no display; otherwise it opens its windows.
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,19 +8,8 @@
 #include "iconeditor/cli/command_line.h"
 #ifdef RAVELLE_WINDOWS
 #include "iconeditor/app/startup.h"
+#include "platform/x11/display.h"
 #endif
-
-namespace {
-
-bool hasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -35,14 +23,12 @@ int main(int argc, char** argv) {
   }
   if (icon::cli::IsCommandLineUse(args)) return icon::cli::RunCommandLine(args, std::cout, std::cerr);
 #ifdef RAVELLE_WINDOWS
-  if (!hasDisplay()) {
-    std::cerr << "ravelle: no display to open a window on (DISPLAY is not set); "
-                 "--list and --extract work without one\n";
+  if (!platform::x11::windowsCanOpen()) {
+    std::cerr << "ravelle: no display to open a window on; --list and --extract work without one\n";
     return 1;
   }
   return icon::app::RunApplication(argc, argv);
 #else
-  (void)hasDisplay;
   std::cerr << "ravelle: this build has no windows; --list and --extract work\n";
   icon::cli::PrintUsage(std::cerr);
   return 2;

@@ -7,11 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "base/user_dirs.h"
+#include "platform/display_decision.h"
 #include "platform/display_module.h"
 
 // The module's bytes, linked into the executable (display_module_bytes.cpp,
@@ -21,16 +20,6 @@ extern "C" const unsigned char tavixQtModuleEnd[];
 
 namespace platform {
 namespace {
-
-// What Qt would find without loading it: another platform asked for, or an
-// X display named (whether it opens, the module asks, as Qt aborts on one that
-// does not).
-bool displayMayOpen() {
-  const char* requested = std::getenv("QT_QPA_PLATFORM");
-  if (requested && *requested && !std::string_view(requested).starts_with("xcb")) return true;
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
 
 bool writeAll(int fd, const unsigned char* bytes, size_t size) {
   while (size > 0) {
@@ -95,7 +84,8 @@ void* openModule(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Platform> loadQtPlatform(int& argc, char** argv) {
-  if (!displayMayOpen()) return nullptr;
+  // Whether a named X display opens, the module asks: connecting maps X.
+  if (namedDisplay() == DisplayKind::None) return nullptr;
   std::string error;
   void* module = openModule(error);  // kept open for the whole run
   auto create = module ? reinterpret_cast<CreateQtPlatformFunction>(dlsym(module, kCreateQtPlatformEntry)) : nullptr;

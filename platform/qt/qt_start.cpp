@@ -2,18 +2,13 @@
 
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "base/user_dirs.h"
 #include "platform/x11/display.h"
 
 namespace platform::qt {
 
-bool qtCanStart() {
-  const char* requested = std::getenv("QT_QPA_PLATFORM");
-  if (requested && *requested && !std::string_view(requested).starts_with("xcb")) return true;
-  return x11::displayOpens();
-}
+bool qtCanStart() { return x11::windowsCanOpen(); }
 
 void provideRuntimeDir() {
   const char* set = std::getenv("XDG_RUNTIME_DIR");

@@ -1,7 +1,8 @@
 #pragma once
 // Whether a Qt application can start here. Qt aborts the program when its
 // platform cannot start, so the kit's windowed programs ask first: a display
-// that opens, or another platform asked for (QT_QPA_PLATFORM=offscreen).
+// that opens, or another platform asked for (QT_QPA_PLATFORM=offscreen), as
+// platform/x11/display.h decides for every program.
 
 namespace platform::qt {
 

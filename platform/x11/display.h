@@ -6,4 +6,8 @@ namespace platform::x11 {
 
 bool displayOpens();
 
+// Whether windows can open at all: another Qt platform asked for, or a named
+// X display that opens (platform/display_decision.h decides which is named).
+bool windowsCanOpen();
+
 }  // namespace platform::x11

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
 #include <string>
 
 #include "base/version.h"
@@ -67,6 +68,39 @@ TEST(MakerWithoutADisplay, TheCommandLineFormMakesTheProgramAndTheWindowFormSays
   const RunResult window = runBuilt("TVX_make", {}, o);
   EXPECT_EQ(window.exitCode, 1) << "no abort in Qt's platform plugin";
   EXPECT_NE(window.err.find("TVX_make: no display"), std::string::npos) << window.err;
+}
+
+// One decision of whether there is a display: where there is none that the
+// kit can use (none named, a named one that does not open, a Wayland session
+// alone), every windowed program says so and ends, never aborting in Qt, and
+// tavix runs headless.
+TEST(NoUsableDisplay, EveryProgramSaysSoOrRunsHeadless) {
+  ScratchDir dir;
+  dir.write("hello.tvx", "MessageBox(OK, 1, NOICON, \"hi\", \"t\", R)\nEnd\n");
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> env;
+  };
+  const Case cases[] = {
+      {"none named", {}},
+      {"an X display that does not open", {{"DISPLAY", ":97"}}},
+      {"a Wayland session alone", {{"WAYLAND_DISPLAY", "wayland-97"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunOptions o = withoutDisplay();
+    o.env = c.env;
+    o.env["TAVIX_CLIPBOARD"] = dir.path("clipboard");
+    o.workingDirectory = dir.path();
+    for (const char* program : {"TVX_make", "ravelle", "stampw"}) {
+      const RunResult r = runBuilt(program, {}, o);
+      EXPECT_EQ(r.exitCode, 1) << program << ": " << r.err;
+      EXPECT_NE(r.err.find("no display"), std::string::npos) << program << ": " << r.err;
+      EXPECT_EQ(r.err.find("qt."), std::string::npos) << program << " reached Qt: " << r.err;
+    }
+    const RunResult tavix = runBuilt("tavix", {"hello.tvx"}, o);
+    EXPECT_EQ(tavix.exitCode, 0) << tavix.err;
+  }
 }
 
 TEST(DesktopRun, NothingIsSaidAboutTheRuntimeDirectory) {
