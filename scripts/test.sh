@@ -25,7 +25,7 @@ for preset in "${presets[@]}"; do
   summary+=("$preset: ${result:-ctest did not finish}")
   if [ -z "$result" ] || [ "${result#100% tests passed}" = "$result" ]; then
     status=1
-    while IFS= read -r failed; do summary+=("  $failed"); done < <(sed -n '/^The following tests/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
+    while IFS= read -r failed; do summary+=("  $failed"); done < <(sed -n '/^The following tests FAILED/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
   fi
 done
 echo "== summary"

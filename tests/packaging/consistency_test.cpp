@@ -83,7 +83,7 @@ TEST_F(Consistency, TheStampedFieldsAreTheInterpretersNameStyleAndIcon) {
   ScratchDir dir;
   tavix_test::writeFile(dir / "s.tvx", tavix_test::messageScript("stamped"));
   ASSERT_EQ(tavix_test::makeImage(dir / "s.tvx", dir / "image").exitCode, 0);
-  tavix_test::writeFile(dir / "i.ico", std::string(766, '\0'));
+  tavix_test::writeFile(dir / "i.ico", tavix_test::sixteenColourIcon('\0'));
   tavix_test::runEmbd(dir, {dir / "image", dir / "i.ico", "qwert", "11000100"});
   const std::string run = tavix_test::runHeadless(dir / "image").out;
   EXPECT_NE(run.find("style=0x00C40000"), std::string::npos) << run;

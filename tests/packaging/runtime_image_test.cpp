@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "packaging/build_constants.h"
 #include "tests/packaging/runtime_images.h"
@@ -51,9 +52,11 @@ TEST(RuntimeImage, RunsItsOwnScriptForEverySizeUpToTheLimit) {
 }
 
 TEST(RuntimeImage, AScriptOneByteTooLargeIsRefusedWhenTheImageStarts) {
+  // TVX_make refuses to make such an image; one grown behind its back.
   ScratchDir dir;
-  writeFile(dir / "s.tvx", scriptOfSize(65534, "never"));
+  writeFile(dir / "s.tvx", scriptOfSize(65533, "never"));
   ASSERT_EQ(makeImage(dir / "s.tvx", dir / "image").exitCode, 0);
+  std::ofstream(dir / "image", std::ios::binary | std::ios::app) << ' ';
   const auto run = runHeadless(dir / "image");
   EXPECT_TRUE(has(run.out, "messagebox caption=\"Tavix - \" text=\"Script file is larger than 65533 bytes\""))
       << run.out;

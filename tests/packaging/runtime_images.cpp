@@ -47,6 +47,11 @@ std::string icoHeader() {
                      22);
 }
 
+std::string sixteenColourIcon(char fill) {
+  return icoHeader() + std::string("\x28\0\0\0\x20\0\0\0\x40\0\0\0\1\0\4\0", 16)  // 40, 32 x 64, 1 plane, 4 bits
+         + std::string(24, '\0') + std::string(704, fill);
+}
+
 void patchFile(const std::string& path, uint64_t offset, const std::string& bytes) {
   std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
   f.seekp(static_cast<std::streamoff>(offset));

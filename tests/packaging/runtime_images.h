@@ -38,6 +38,8 @@ EmbdRun runEmbd(const ScratchDir& dir, const std::vector<std::string>& args, boo
 // The 22 bytes an ICO file of one 32 x 32 sixteen-colour image starts with,
 // its 744-byte image following.
 std::string icoHeader();
+// A whole such file: header, BITMAPINFOHEADER, and every other byte `fill`.
+std::string sixteenColourIcon(char fill);
 
 // Overwrites bytes in place at offset.
 void patchFile(const std::string& path, uint64_t offset, const std::string& bytes);

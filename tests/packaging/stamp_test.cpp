@@ -29,9 +29,7 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 // An icon file of one 32 x 32 sixteen-colour image whose colours and bits
 // are recognisable; `change` edits it into one TVX_embd must refuse.
 std::string iconFile(char fill, const std::function<void(std::string&)>& change = {}) {
-  std::string ico = tavix_test::icoHeader() +
-                    std::string("\x28\0\0\0\x20\0\0\0\x40\0\0\0\1\0\4\0", 16);  // biSize 40, 32 x 64, 1 plane, 4 bits
-  ico += std::string(24, '\0') + std::string(704, fill);
+  std::string ico = tavix_test::sixteenColourIcon(fill);
   if (change) change(ico);
   return ico;
 }
