@@ -7,9 +7,95 @@
 
 namespace icon {
 
+namespace {
+
+constexpr char kForeignCharacter = '\x81';  // then the character's UTF-8 bytes
+constexpr char kForeignByte = '\x8D';       // then one byte that is no UTF-8
+
+// The length of the well-formed UTF-8 sequence at text[i] and its code
+// point; 0 when the bytes there are none (overlong forms and surrogates
+// included).
+size_t utf8Sequence(std::string_view text, size_t i, char32_t& cp) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  size_t len;
+  char32_t min;
+  if (c < 0x80) return cp = c, 1;
+  if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F, min = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F, min = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07, min = 0x10000;
+  else return 0;
+  if (i + len > text.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    const auto cc = static_cast<unsigned char>(text[i + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+// A code point Windows-1252 writes as one byte of its own (the undefined
+// bytes' C1 controls are not: those bytes mark kept characters).
+int ownByte(char32_t cp) {
+  const int b = base::unicodeToCp1252(cp);
+  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D ? -1 : b;
+}
+
+// Host bytes from model text; `invalid` stands for each byte that is no UTF-8.
+std::string hostBytes(std::string_view model, std::string_view invalid) {
+  std::string out;
+  out.reserve(model.size());
+  for (size_t i = 0; i < model.size(); ++i) {
+    char32_t cp;
+    if (model[i] == kForeignCharacter && i + 1 < model.size()) {
+      if (const size_t len = utf8Sequence(model, i + 1, cp); len > 1) {
+        out.append(model.substr(i + 1, len));
+        i += len;
+        continue;
+      }
+    }
+    if (model[i] == kForeignByte && i + 1 < model.size() && static_cast<unsigned char>(model[i + 1]) >= 0x80) {
+      if (invalid.empty()) out += model[i + 1];
+      else out.append(invalid);
+      ++i;
+      continue;
+    }
+    out.append(base::cp1252ToUtf8(model.substr(i, 1)));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ModelName(std::string_view host) {
+  std::string out;
+  out.reserve(host.size());
+  for (size_t i = 0; i < host.size();) {
+    char32_t cp;
+    const size_t len = utf8Sequence(host, i, cp);
+    if (len == 0) {
+      out += kForeignByte;
+      out += host[i++];
+      continue;
+    }
+    if (const int b = ownByte(cp); b >= 0) {
+      out += static_cast<char>(b);
+    } else {
+      out += kForeignCharacter;
+      out.append(host.substr(i, len));
+    }
+    i += len;
+  }
+  return out;
+}
+
+std::string HostName(std::string_view model) { return hostBytes(model, {}); }
+
+std::string DisplayText(std::string_view model) { return hostBytes(model, "\xEF\xBF\xBD"); }
+
 std::string HostPath(std::string_view path) {
   if (path.empty()) return {};
-  if (path.front() == '/') return base::cp1252ToUtf8(path);
+  if (path.front() == '/') return HostName(path);
   return dosfs::fs().toHost(path).value_or(std::string());
 }
 

@@ -1,6 +1,11 @@
 #include "iconeditor/model/ico_directory.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dosfs/dosfs.h"
 #include "iconeditor/model/confirm_replace.h"
@@ -12,11 +17,54 @@
 
 namespace icon {
 
+namespace {
+
+struct FoundFile {
+  std::string name;  // model text, every byte of the host name kept
+  std::string hostPath;
+};
+
+// The plain files of a host directory whose names match the pattern (dot
+// files left out), by name. Names keep whatever bytes they hold, so a folder
+// or file with characters Windows-1252 lacks is still found.
+std::vector<FoundFile> findInHostDirectory(const std::string& directory, std::string_view pattern) {
+  std::vector<FoundFile> found;
+  std::string host = HostName(directory);
+  if (host.empty() || host.back() != '/') host += '/';
+  DIR* d = ::opendir(host.c_str());
+  if (!d) return found;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    std::string name = ModelName(e->d_name);
+    if (!dosfs::matchWildcard(pattern, name)) continue;
+    struct stat st {};
+    std::string path = host + e->d_name;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    found.push_back({std::move(name), std::move(path)});
+  }
+  ::closedir(d);
+  std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
+    const std::string x = LowerAscii(a.name), y = LowerAscii(b.name);
+    return x != y ? x < y : a.hostPath < b.hostPath;
+  });
+  return found;
+}
+
+std::vector<FoundFile> findIcoFiles(const PreviewSlot& s) {
+  if (s.displayDirectory.starts_with('/')) return findInHostDirectory(s.displayDirectory, s.displayFile);
+  std::vector<FoundFile> found;
+  for (auto& e : dosfs::fs().find(s.displayDirectory + s.displayFile, dosfs::ATTR_READONLY)) {
+    found.push_back({ModelName(e.hostPath.substr(e.hostPath.rfind('/') + 1)), e.hostPath});
+  }
+  return found;
+}
+
+}  // namespace
+
 bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
   PreviewSlot& s = table[slot];
-  s.iconsLeftOut = 0;
-  std::string pattern = s.displayDirectory + s.displayFile;
-  auto found = dosfs::fs().find(pattern, dosfs::ATTR_READONLY);
+  s.iconsLeftOut = {};
+  const std::vector<FoundFile> found = findIcoFiles(s);
   ClearSlotIcons(s);
   s.top = 0;
   if (found.empty()) {
@@ -28,7 +76,7 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
   for (size_t i = 0; i < found.size(); ++i) {
     if (s.count() == kMaxSlotIcons) {
       ws.ui.message(text::kMoreThan400Icons, text::kCaptionWarning, BoxIcon::Information);
-      s.iconsLeftOut += static_cast<int>(found.size() - i);
+      s.iconsLeftOut.beyondCap += static_cast<int>(found.size() - i);
       break;
     }
     int error = 0;
@@ -39,9 +87,12 @@ bool ReadIcoDirectory(IconWorkspace& ws, SlotTable& table, int slot) {
       return false;
     }
     auto image = std::make_unique<IconImage>();
-    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico ||
-        !ReadIconImage(ws, *file, *image, false, SourceKind::Ico)) {
-      ++s.iconsLeftOut;
+    if (CheckFileKind(ws.ui, *file, false) != FileKind::Ico) {
+      ++s.iconsLeftOut.unreadable;
+      continue;
+    }
+    if (!ReadIconImage(ws, *file, *image, false, SourceKind::Ico)) {
+      ++(ws.readFailure == text::kNot32x32ColorIcon ? s.iconsLeftOut.otherFormat : s.iconsLeftOut.unreadable);
       continue;
     }
     IconEntry entry;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "iconeditor/model/confirm_replace.h"
+#include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
@@ -35,7 +36,7 @@ TEST_F(IconIcoDirectoryTest, ReadsMatchingIcoFilesSortedAndSkipsTheRest) {
   show("*.ico", SourceKind::Ico);
   ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
   EXPECT_EQ(names(), (std::vector<std::string>{"a very long name.ico", "alpha.ico", "two.ico", "zeta.ico"}));
-  EXPECT_EQ(slot().iconsLeftOut, 2) << "text.ico and mono.ico";
+  EXPECT_EQ(slot().iconsLeftOut, (IconsLeftOut{.unreadable = 1, .otherFormat = 1})) << "text.ico, mono.ico";
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_TRUE(slot().entries[2].multiFormFlag);
   EXPECT_EQ(slot().entries[3].hostPath, dir.file("Zeta.ICO"));
@@ -46,12 +47,15 @@ TEST_F(IconIcoDirectoryTest, ReadsMatchingIcoFilesSortedAndSkipsTheRest) {
   EXPECT_EQ(*slot().entries[3].image, imageOf(sampleIcon(1), DefaultColorTable));
 }
 
-TEST_F(IconIcoDirectoryTest, NamesWindows1252LacksStillLoadAgain) {
-  ico("\xE6\x97\xA5\xE6\x9C\xAC.ico", 1);  // two CJK characters in UTF-8
-  show("*.ico", SourceKind::Ico);
+TEST_F(IconIcoDirectoryTest, NamesAndFoldersWindows1252LacksKeepEveryByte) {
+  std::filesystem::create_directory(dir.file("icons \xF0\x9F\x98\x80"));  // an emoji
+  ico("icons \xF0\x9F\x98\x80/\xE6\x97\xA5\xE6\x9C\xAC.ico", 1);   // two CJK characters
+  slot().kind = SourceKind::Ico;
+  slot().displayDirectory = ModelName(dir.file("icons \xF0\x9F\x98\x80/"));
+  slot().displayFile = "*.ICO";
   ASSERT_TRUE(ReadIcoDirectory(ws, table, 0));
-  ASSERT_EQ(slot().count(), 1);
-  EXPECT_EQ(slot().entries[0].name, "??.ico");
+  ASSERT_EQ(slot().count(), 1) << ::testing::PrintToString(ui.shown.empty() ? "" : ui.shown[0].text);
+  EXPECT_EQ(HostName(slot().entries[0].name), "\xE6\x97\xA5\xE6\x9C\xAC.ico");
   slot().entries[0].image.reset();
   ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 0));
   EXPECT_EQ(*slot().entries[0].image, imageOf(sampleIcon(1), DefaultColorTable));
