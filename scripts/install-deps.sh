@@ -28,7 +28,7 @@ test_packages=(
   # compilers of the fuzz and sanitizer builds, and the naming check
   clang clang-tidy libclang-rt-dev
   # test and benchmark frameworks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
+  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind strace
   # test display and the tools desktop tests act with
   xvfb xauth openbox xdotool xclip wmctrl imagemagick
   # test drivers, and the peers the benchmarks measure against

@@ -1,11 +1,16 @@
 #include "iconeditor/cli/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
-#include "base/cp1252.h"
+#include "base/replacement_file.h"
 #include "dosfs/dosfs.h"
 #include "iconeditor/cli/console_ui.h"
+#include "iconeditor/cli/terminal_text.h"
 #include "iconeditor/model/executable.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
@@ -14,6 +19,7 @@
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/library_record.h"
+#include "iconeditor/model/messages.h"
 
 namespace icon::cli {
 
@@ -24,8 +30,8 @@ namespace fs = std::filesystem;
 constexpr int kUsageError = 2;
 constexpr int kSlot = 0;
 
-// Model paths are Windows-1252; a host directory ends in "/".
-std::string modelPath(const fs::path& p) { return base::utf8ToCp1252(p.string()); }
+// Model paths keep every byte of the host's; a host directory ends in "/".
+std::string modelPath(const fs::path& p) { return ModelName(p.string()); }
 std::string modelDirectory(const fs::path& p) {
   std::string d = modelPath(p);
   if (d.empty() || d.back() != '/') d += '/';
@@ -67,7 +73,7 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
 
   auto file = IconFile::open(path.string(), IconFile::Mode::Read);
   if (!file) {
-    ws.ui.message(base::utf8ToCp1252("cannot open " + path.string()), "", BoxIcon::Stop);
+    ws.ui.message("cannot open " + ModelName(path.string()), "", BoxIcon::Stop);
     return false;
   }
   char sig[2] = {};
@@ -89,7 +95,7 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
 void list(const PreviewSlot& slot, std::ostream& out) {
   for (int i = 0; i < slot.count(); ++i) {
     const IconEntry& e = slot.entries[i];
-    out << i << '\t' << base::cp1252ToUtf8(e.name) << '\t' << e.offset << '\n';
+    out << i << '\t' << EscapedForTerminal(HostName(e.name)) << '\t' << e.offset << '\n';
   }
 }
 
@@ -105,12 +111,36 @@ std::string icoNameFor(const IconEntry& entry, std::set<std::string>& used) {
   return candidate;
 }
 
+// One ICO file of DIR. A new file is written in place and flushed with the
+// others at the end: a crash before that loses nothing the user had. One
+// that was there already is replaced whole, so it is never left half written.
+bool writeExtracted(IconWorkspace& ws, const IconImage& image, const std::string& directory, const std::string& name) {
+  const std::string host = HostName(directory + name);
+  const std::string bytes = IcoFileBytes(ws, image);
+  auto failed = [&] {
+    ws.ui.message(text::FillIn(text::kErrorWritingTo, {directory + name}), "", BoxIcon::Stop);
+    return false;
+  };
+  int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) return base::replaceFileContents(host, bytes) == 0 || failed();
+  if (fd < 0) {
+    ws.ui.message(text::FillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
+    return false;
+  }
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (::close(fd) != 0 || !written) {
+    ::unlink(host.c_str());
+    return failed();
+  }
+  return true;
+}
+
 bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) {
   std::error_code ec;
   fs::create_directories(fs::path(directory), ec);
   const fs::path absolute = fs::absolute(fs::path(directory), ec);
   if (ec || !fs::is_directory(absolute, ec)) {
-    ws.ui.message(base::utf8ToCp1252("cannot make the folder " + directory), "", BoxIcon::Stop);
+    ws.ui.message("cannot make the folder " + ModelName(directory), "", BoxIcon::Stop);
     return false;
   }
   std::string dir = modelDirectory(absolute);
@@ -120,10 +150,25 @@ bool extract(IconWorkspace& ws, SlotTable& table, const std::string& directory) 
   for (int i = 0; i < slot.count(); ++i) {
     if (slot.entries[i].deleted()) continue;
     std::string name = icoNameFor(slot.entries[i], used);
-    all = EnsureIconLoaded(ws, table, kSlot, i) &&
-          WriteIconImage(ws, *slot.entries[i].image, dir, name, SourceKind::Ico, "", nullptr) && all;
+    all = EnsureIconLoaded(ws, table, kSlot, i) && writeExtracted(ws, *slot.entries[i].image, dir, name) && all;
+  }
+  // Everything written reaches the disk at once, in one flush.
+  int folder = ::open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    if (::syncfs(folder) != 0) all = false;
+    ::close(folder);
   }
   return all;
+}
+
+// The lines that say what a read left out, and why.
+void reportLeftOut(std::ostream& err, const std::string& argument, const IconsLeftOut& leftOut) {
+  auto line = [&](int n, std::string_view why) {
+    if (n > 0) err << "ravelle: " << argument << ": " << n << (n == 1 ? " icon " : " icons ") << why << '\n';
+  };
+  line(leftOut.unreadable, "could not be read (damaged or cut off)");
+  line(leftOut.otherFormat, "left out: no 32 x 32 16-colour image");
+  line(leftOut.beyondCap, "left out: more than the 400 a window shows");
 }
 
 }  // namespace
@@ -153,18 +198,20 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   ConsoleUi ui(err);
   IconWorkspace ws(ui);
   SlotTable table;
+  const std::string shownArgument = EscapedForTerminal(args[1]);
   const bool read = readContainer(ws, table, args[1]);
-  const int leftOut = table[kSlot].iconsLeftOut;
+  const PreviewSlot& slot = table[kSlot];
+  const IconsLeftOut leftOut = slot.iconsLeftOut;
+  // A folder or pattern that matched no file had its message from the reader.
+  const bool matchedNothing = slot.kind == SourceKind::Ico && slot.count() == 0 && leftOut.total() == 0;
   // The readers say nothing of some damage (a cut-off library, one bad file
   // among many): a failure always gets its line.
-  if (leftOut > 0) {
-    err << "ravelle: " << args[1] << ": " << leftOut << (leftOut == 1 ? " icon" : " icons")
-        << " could not be read (damaged, cut off, or more than a library shows)\n";
-  } else if (!read && ui.messages() == 0) {
-    err << "ravelle: " << args[1] << ": not a readable icon file (damaged or cut off)\n";
+  reportLeftOut(err, shownArgument, leftOut);
+  if (!read && leftOut.total() == 0 && ui.messages() == 0) {
+    err << "ravelle: " << shownArgument << ": not a readable icon file (damaged or cut off)\n";
   }
-  bool ok = read && leftOut == 0;
-  if (listing) list(table[kSlot], out);
+  bool ok = read && leftOut.total() == 0 && !matchedNothing;
+  if (listing) list(slot, out);
   if (extracting) ok = extract(ws, table, args[2]) && ok;
   return ok ? 0 : 1;
 }

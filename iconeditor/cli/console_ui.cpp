@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "base/cp1252.h"
+#include "iconeditor/cli/terminal_text.h"
+#include "iconeditor/model/host_path.h"
 
 namespace icon::cli {
 
 namespace {
+// Paths in messages come back as the host's bytes, with what a terminal
+// would obey escaped.
 std::string oneLine(std::string_view text) {
-  std::string in = base::cp1252ToUtf8(text), out;
+  std::string in = HostName(text), out;
   for (char c : in) {
     if (c != '\n') {
       out += c;
@@ -16,7 +19,7 @@ std::string oneLine(std::string_view text) {
       out += ' ';
     }
   }
-  return out;
+  return EscapedForTerminal(out);
 }
 }  // namespace
 

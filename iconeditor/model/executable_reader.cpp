@@ -42,7 +42,7 @@ class ExecutableReader {
   // Drops the entries whose image is missing or unreadable: they would show
   // another part of the file as an icon.
   void dropEntriesWithoutImage();
-  int leftOut() const { return leftOut_; }
+  const IconsLeftOut& leftOut() const { return leftOut_; }
 
  private:
   bool spend() { return ++steps_ <= kStepBudget; }
@@ -57,7 +57,7 @@ class ExecutableReader {
   const NeResourceTable& resources_;
   std::vector<GroupImage> images_;  // one for each entry
   size_t steps_ = 0;
-  int leftOut_ = 0;
+  IconsLeftOut leftOut_;
 };
 
 std::string shortName(std::string_view text) {
@@ -95,7 +95,7 @@ bool ExecutableReader::readGroups() {
     auto iconId = matchingIconId(group);
     if (!iconId) return false;
     if (!*iconId) {
-      ++leftOut_;
+      ++leftOut_.otherFormat;
       continue;
     }
     if (full || static_cast<int>(entries_.size()) == kMaxExecutableIcons) {
@@ -104,7 +104,7 @@ bool ExecutableReader::readGroups() {
                        text::kCaptionOpenExe, BoxIcon::Information);
       }
       full = true;
-      ++leftOut_;
+      ++leftOut_.beyondCap;
       continue;
     }
     auto name = groupName(group.id);
@@ -170,7 +170,7 @@ void ExecutableReader::dropEntriesWithoutImage() {
     if (images_[i].read) {
       kept.push_back(std::move(entries_[i]));
     } else {
-      ++leftOut_;
+      ++leftOut_.unreadable;
     }
   }
   entries_ = std::move(kept);
@@ -180,7 +180,7 @@ void ExecutableReader::dropEntriesWithoutImage() {
 
 bool ReadExecutable(IconWorkspace& ws, SlotTable& table, int slot) {
   PreviewSlot& s = table[slot];
-  s.iconsLeftOut = 0;
+  s.iconsLeftOut = {};
   auto notValid = [&] {
     ClearSlotIcons(s);
     s.displayDirectory.clear();

@@ -2,6 +2,7 @@
 // Reading one icon image from an open container and writing one into a file.
 // The kind tells where the image sits and what surrounds it.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "iconeditor/model/icon_file.h"
@@ -20,6 +21,9 @@ namespace icon {
 // when interactive, says so; the caller then treats the icon as untitled.
 // Failures are shown only when interactive.
 bool ReadIconImage(IconWorkspace& workspace, IconFile& file, IconImage& image, bool interactive, SourceKind kind);
+
+// The one-image ICO file of 766 bytes that WriteIconImage writes for `image`.
+std::string IcoFileBytes(IconWorkspace& workspace, const IconImage& image);
 
 // Writes one image into directory + fileName:
 //   ICO-like kinds: a new one-image ICO file of 766 bytes;

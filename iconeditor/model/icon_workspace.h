@@ -5,6 +5,8 @@
 // holds one for all its windows), and its header keeps the original's one
 // quirk: the entry fields the reset never assigns hold the last directory
 // entry read from an ICO file, and the ICO writer writes them so.
+#include <string_view>
+
 #include "iconeditor/model/icon_header.h"
 #include "iconeditor/model/ui.h"
 
@@ -17,6 +19,8 @@ struct IconWorkspace {
   IconHeader header;
   IconBits bits;
   bool multiFormFlag = false;  // the last ICO file read held more than one image
+  // Why the last read failed: the text an interactive read would have shown.
+  std::string_view readFailure;
 };
 
 }  // namespace icon

@@ -46,7 +46,7 @@ bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, SourceKind kind)
   if (!checkSignature(ws.ui, *file, kind)) return false;
 
   ClearSlotIcons(s);
-  s.iconsLeftOut = 0;
+  s.iconsLeftOut = {};
   ws.ui.showStatus(text::kReading);
   bool ica = kind == SourceKind::Ica;
   while (s.count() < kMaxSlotIcons) {
@@ -62,7 +62,7 @@ bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, SourceKind kind)
     auto image = std::make_unique<IconImage>();
     if (!ReadIconImage(ws, *file, *image, false, kind)) {
       // A record cut short by the end of the file was not taken.
-      if (entry.offset < file->size()) ++s.iconsLeftOut;
+      if (entry.offset < file->size()) ++s.iconsLeftOut.unreadable;
       break;
     }
     entry.image = std::move(image);
@@ -71,7 +71,7 @@ bool ReadLibrary(IconWorkspace& ws, SlotTable& table, int slot, SourceKind kind)
   }
   if (s.count() == kMaxSlotIcons && file->size() > file->tell()) {
     uint64_t recordSize = ica ? kIcaRecordSize : kRvlRecordSize;
-    s.iconsLeftOut += static_cast<int>((file->size() - file->tell() + recordSize - 1) / recordSize);
+    s.iconsLeftOut.beyondCap += static_cast<int>((file->size() - file->tell() + recordSize - 1) / recordSize);
   }
 
   if (!ica) {

@@ -30,6 +30,16 @@ struct IconEntry {
   bool deleted() const { return name == kDeletedName; }
 };
 
+// Icons a read found but could not take, by why: the command line's exit
+// code and messages depend on it.
+struct IconsLeftOut {
+  int unreadable = 0;   // damaged or cut off
+  int otherFormat = 0;  // no 32 x 32 sixteen-colour image in it
+  int beyondCap = 0;    // past the 400 a window shows
+  int total() const { return unreadable + otherFormat + beyondCap; }
+  friend bool operator==(const IconsLeftOut&, const IconsLeftOut&) = default;
+};
+
 struct PreviewSlot {
   SourceKind kind = SourceKind::Scratch;
   std::string displayDirectory;  // where the shown icons live, ending in a separator
@@ -40,9 +50,7 @@ struct PreviewSlot {
   int selected = -1;
   int top = 0;  // first entry shown
   bool contentsChanged = false;
-  // Icons the last read found but could not take (damaged, not 32 x 32 x 16,
-  // beyond the 400): the command line's exit code depends on it.
-  int iconsLeftOut = 0;
+  IconsLeftOut iconsLeftOut;  // by the last read
 
   int count() const { return static_cast<int>(entries.size()); }
 };

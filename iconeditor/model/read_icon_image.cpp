@@ -61,6 +61,7 @@ bool ReadIconImage(IconWorkspace& ws, IconFile& file, IconImage& image, bool int
   std::string_view failure = text::kNotValidIconFile;
   bool ok = (!IsIcoLike(kind) || seekIcoImage(ws, file, failure)) && readImagePrefix(ws, file, kind) &&
             file.readExact(ws.bits.bytes.data(), kIconBitsSize);
+  ws.readFailure = ok ? std::string_view() : failure;
   if (!ok) {
     if (interactive) ws.ui.message(failure, "", BoxIcon::Warning);
     return false;

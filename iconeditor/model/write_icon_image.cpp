@@ -22,7 +22,7 @@ std::optional<IconFile::Mode> openModeFor(SourceKind kind) {
 }
 
 // The whole ICO file of the image in the workspace.
-std::string icoFileBytes(const IconWorkspace& ws) {
+std::string icoFileFromWorkspace(const IconWorkspace& ws) {
   std::string bytes(kDirectorySize + kDirEntrySize + kImageHeaderSize, '\0');
   auto* raw = reinterpret_cast<uint8_t*>(bytes.data());
   EncodeDirectory(ws.header.directory, raw);
@@ -70,6 +70,12 @@ bool writeExecutableHeader(IconWorkspace& ws, IconFile& file) {
 
 }  // namespace
 
+std::string IcoFileBytes(IconWorkspace& ws, const IconImage& image) {
+  ResetIconHeader(ws.header);
+  BitmapsToBits(ws, image);
+  return icoFileFromWorkspace(ws);
+}
+
 bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view directory, std::string_view fileName,
                     SourceKind kind, std::string_view recordName, uint32_t* recordPosition) {
   std::string path = std::string(directory) + std::string(fileName);
@@ -89,9 +95,7 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     // or on a full disk, the old file stands.
     base::ReplacementFile out;
     if (!out.begin(host, 0666)) return cannotWrite();
-    ResetIconHeader(ws.header);
-    BitmapsToBits(ws, image);
-    const std::string bytes = icoFileBytes(ws);
+    const std::string bytes = IcoFileBytes(ws, image);
     if (out.writeAt(0, bytes.data(), bytes.size()) && out.commit()) return true;
     ws.ui.message(text::FillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
     return false;

@@ -27,6 +27,11 @@ Outcome ravelle(std::vector<std::string> args) {
   return {code, out.str(), err.str()};
 }
 
+std::string readText(const std::string& path) {
+  const Bytes bytes = readFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
 class IconCommandLineTest : public ::testing::Test {
  protected:
   TempDir dir;
@@ -151,6 +156,88 @@ TEST_F(IconCommandLineTest, ExtractOnAFullDiskLeavesTheOldFilesAndNoEmptyOnes) {
   for (const auto& e : std::filesystem::directory_iterator(dir.file("out"))) files.insert(e.path().filename());
   EXPECT_EQ(files, std::set<std::string>{"a.ico"}) << "no empty b.ico, no temporary left";
   EXPECT_EQ(readFile(dir.file("out/a.ico")), old);
+}
+
+TEST_F(IconCommandLineTest, NothingMatchedAndWhatWasLeftOutEachEndInOneWithTheReason) {
+  std::filesystem::create_directory(dir.file("empty"));
+  writeFile(dir.file("big.rvl"), rvlFile(std::vector<RvlRecord>(402, {"i", 0, sampleIcon(1)})));
+  Bytes cut = rvlFile({{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}});
+  cut.resize(cut.size() - 1);
+  writeFile(dir.file("cut.rvl"), cut);
+  std::filesystem::create_directory(dir.file("mixed"));
+  writeFile(dir.file("mixed/mono.ico"), icoFile({{32, 32, 2, 0, 1, 1, Bytes(328, 0)}}));
+  writeFile(dir.file("mixed/good.ico"), icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--list", dir.file("empty")}, "ravelle: Preview: No matching files found!\n"},
+      {{"--list", dir.file("*.none")}, "ravelle: Preview: No matching files found!\n"},
+      {{"--extract", dir.file("*.none"), dir.file("out")}, "ravelle: Preview: No matching files found!\n"},
+      {{"--list", dir.file("big.rvl")},
+       "ravelle: " + dir.file("big.rvl") + ": 2 icons left out: more than the 400 a window shows\n"},
+      {{"--list", dir.file("cut.rvl")},
+       "ravelle: " + dir.file("cut.rvl") + ": 1 icon could not be read (damaged or cut off)\n"},
+      {{"--list", dir.file("mixed")},
+       "ravelle: " + dir.file("mixed") + ": 1 icon left out: no 32 x 32 16-colour image\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = ravelle(c.args);
+    EXPECT_EQ(r.code, 1) << c.args[1];
+    EXPECT_EQ(r.err, c.err) << c.args[1];
+  }
+}
+
+TEST_F(IconCommandLineTest, NamesAreTheHostsBytesAndWhatATerminalWouldObeyIsEscaped) {
+  const std::string folder = dir.file("icons \xF0\x9F\x98\x80");  // an emoji
+  std::filesystem::create_directory(folder);
+  const Bytes ico = icoFile({icoImage(sampleIcon(1), DefaultColorTable)});
+  writeFile(folder + "/caf\xC3\xA9 \xE2\x9C\x93.ico", ico);
+  writeFile(folder + "/a\tb\nc\x1b[31m\\.ico", ico);
+  writeFile(folder + "/latin\xE9.ico", ico);
+  Outcome listed = ravelle({"--list", folder});
+  EXPECT_EQ(listed.code, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "0\ta\\tb\\nc\\x1b[31m\\\\.ico\t0\n"
+            "1\tcaf\xC3\xA9 \xE2\x9C\x93.ico\t0\n"
+            "2\tlatin\\xe9.ico\t0\n");
+
+  const std::string out = dir.file("out \xF0\x9F\x98\x80");
+  Outcome extracted = ravelle({"--extract", folder, out});
+  EXPECT_EQ(extracted.code, 0) << extracted.err;
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(out)) files.insert(e.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"a_b_c_[31m_.ico", "caf\xC3\xA9 \xE2\x9C\x93.ico", "latin\xE9.ico"}));
+  EXPECT_EQ(std::filesystem::file_size(out + "/caf\xC3\xA9 \xE2\x9C\x93.ico"), 766u);
+
+  // Messages carry the path as it is too, escaped as the listing is.
+  Outcome missing = ravelle({"--list", folder + "/gone\x1b.rvl"});
+  EXPECT_EQ(missing.err, "ravelle: cannot open " + folder + "/gone\\x1b.rvl\n");
+}
+
+TEST_F(IconCommandLineTest, ExtractFlushesOnceAtTheEndNotFilePerFile) {
+  const std::string strace = tavix_test::onPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  std::vector<RvlRecord> records;
+  for (int i = 0; i < 20; ++i) records.push_back({"i" + std::to_string(i), 0, sampleIcon(i)});
+  writeFile(dir.file("lib.rvl"), rvlFile(records));
+  const std::string log = dir.file("trace");
+  const tavix_test::RunResult r = tavix_test::runProgram(
+      strace, {"-f", "-qq", "-o", log, "-e", "trace=openat,fsync,fdatasync,syncfs,sync", tavix_test::builtProgram("ravelle"),
+               "--extract", dir.file("lib.rvl"), dir.file("out")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream lines(readText(log));
+  int created = 0, flushes = 0, createdAfterFlush = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("/out/") != std::string::npos && line.find("O_CREAT") != std::string::npos) {
+      ++created;
+      createdAfterFlush += flushes;
+    }
+    for (const char* call : {" fsync(", " fdatasync(", " syncfs(", " sync("}) flushes += line.find(call) != std::string::npos;
+  }
+  EXPECT_EQ(created, 20);
+  EXPECT_EQ(flushes, 1) << readText(log);
+  EXPECT_EQ(createdAfterFlush, 0) << "the flush comes after the last file";
 }
 
 TEST_F(IconCommandLineTest, TheProgramItself) {

@@ -34,7 +34,7 @@ TEST_F(IconReadExecutableTest, GroupsByNumberAndByNameInTableOrder) {
     ASSERT_TRUE(readExe(exe)) << shift;
     EXPECT_EQ(names(), (std::vector<std::string>{"7", "mainicon", "2"})) << "not sorted; cut to 8, lower case";
     EXPECT_EQ(slot().selected, 0);
-    EXPECT_EQ(slot().iconsLeftOut, 0);
+    EXPECT_EQ(slot().iconsLeftOut.total(), 0);
     EXPECT_EQ(*slot().entries[0].image, imageOf(sampleIcon(2), DefaultColorTable));
     EXPECT_EQ(*slot().entries[1].image, imageOf(sampleIcon(3), DefaultColorTable));
     EXPECT_EQ(slot().entries[0].offset, slot().entries[2].offset) << "two groups share one image";
@@ -123,7 +123,7 @@ TEST_F(IconReadExecutableTest, TakesAtMost400GroupsAndSaysSoOnce) {
   ASSERT_TRUE(readExe(ne.build()));
   EXPECT_EQ(slot().count(), 400);
   EXPECT_EQ(slot().entries.back().name, "400");
-  EXPECT_EQ(slot().iconsLeftOut, 5);
+  EXPECT_EQ(slot().iconsLeftOut, IconsLeftOut{.beyondCap = 5});
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "More than 400 icons in file!");
   EXPECT_EQ(ui.shown[0].caption, "Open EXE/DLL");

@@ -31,7 +31,7 @@ TEST_F(IconReadLibraryTest, RvlRecordsAreNamedSortedAndPlaced) {
   ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(names(), (std::vector<std::string>{"a.b", "ab", "abcdefgh", "dot", "zebra", "~DELETED"}));
   EXPECT_EQ(slot().selected, 0);
-  EXPECT_EQ(slot().iconsLeftOut, 0);
+  EXPECT_EQ(slot().iconsLeftOut.total(), 0);
   EXPECT_EQ(ui.statuses, (std::vector<std::string>{"Reading... ", "Sorting... "}));
   for (const auto& e : slot().entries) {
     ASSERT_TRUE(e.loaded());
@@ -55,7 +55,7 @@ TEST_F(IconReadLibraryTest, EmptyTruncatedAndOverfullLibraries) {
   show("cut.rvl", SourceKind::Library);
   ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(names(), std::vector<std::string>{"one"});
-  EXPECT_EQ(slot().iconsLeftOut, 1);
+  EXPECT_EQ(slot().iconsLeftOut, IconsLeftOut{.unreadable = 1});
   EXPECT_TRUE(ui.shown.empty()) << "a short library gives what it has, quietly";
 
   std::vector<RvlRecord> many;
@@ -65,7 +65,7 @@ TEST_F(IconReadLibraryTest, EmptyTruncatedAndOverfullLibraries) {
   ASSERT_TRUE(ReadLibrary(ws, table, 0, SourceKind::Library));
   EXPECT_EQ(slot().count(), 400);
   EXPECT_EQ(slot().entries.back().name, "i1399");
-  EXPECT_EQ(slot().iconsLeftOut, 3);
+  EXPECT_EQ(slot().iconsLeftOut, IconsLeftOut{.beyondCap = 3});
   EXPECT_TRUE(ui.shown.empty());
 }
 
