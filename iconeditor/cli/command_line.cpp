@@ -122,7 +122,8 @@ bool writeExtracted(IconWorkspace& ws, const IconImage& image, const std::string
     return false;
   };
   int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) return base::replaceFileContents(host, bytes) == 0 || failed();
+  const bool replace = fd < 0 && errno == EEXIST && !ExistsButCannotBeWritten(base::replacementTarget(host));
+  if (replace) return base::replaceFileContents(host, bytes) == 0 || failed();
   if (fd < 0) {
     ws.ui.message(text::FillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
     return false;

@@ -46,6 +46,15 @@ int DosErrorCode(int errnoValue) {
   }
 }
 
+bool ExistsButCannotBeWritten(const std::string& hostPath) {
+  struct stat st {};
+  if (::stat(hostPath.c_str(), &st) != 0) return false;
+  const int fd = ::open(hostPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return true;
+  ::close(fd);
+  return false;
+}
+
 std::optional<IconFile> IconFile::open(const std::string& hostPath, Mode mode, int* error) {
   auto fail = [&](int code) -> std::optional<IconFile> {
     if (error) *error = code;

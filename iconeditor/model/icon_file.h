@@ -61,6 +61,10 @@ class IconFile {
   size_t bufferLength_ = 0;
 };
 
+// True for a file that is there but may not be written (read only,
+// immutable): it is refused, though a new file could be put in its place.
+bool ExistsButCannotBeWritten(const std::string& hostPath);
+
 // The DOS error code for an errno value.
 int DosErrorCode(int errnoValue);
 

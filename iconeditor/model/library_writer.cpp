@@ -36,7 +36,7 @@ std::string recordNameOf(std::string_view name) {
 class LibraryOutput {
  public:
   void appendTo(IconFile file) {
-    position_ = file.size();
+    position_ = startSize_ = file.size();
     file.seek(position_);
     append_ = std::move(file);
   }
@@ -56,9 +56,17 @@ class LibraryOutput {
     append_.reset();
     return true;
   }
+  // Nothing of a failed write stays: records appended are taken off, a new
+  // file is thrown away.
+  void abandon() {
+    if (append_) append_->truncate(startSize_);
+    append_.reset();
+    whole_.discard();
+  }
 
  private:
   std::optional<IconFile> append_;
+  uint64_t startSize_ = 0;
   base::ReplacementFile whole_;
   uint64_t position_ = 0;
 };
@@ -108,8 +116,10 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
   LibraryOutput out;
   // Over its own source the library is always written afresh: the old file
   // is read from while the new one is put together.
-  OpenResult opened = overSource ? (out.replace(targetHost) ? OpenResult::Opened : OpenResult::Failed)
-                                 : openTarget(ws.ui, targetHost, fresh, out);
+  OpenResult opened = !overSource ? openTarget(ws.ui, targetHost, fresh, out)
+                     : !ExistsButCannotBeWritten(base::replacementTarget(targetHost)) && out.replace(targetHost)
+                         ? OpenResult::Opened
+                         : OpenResult::Failed;
   if (opened == OpenResult::Cancelled) return false;
   if (opened == OpenResult::Failed) {
     ws.ui.message(text::FillIn(text::kCannotWriteTo, {target}), "", BoxIcon::Stop);
@@ -117,6 +127,7 @@ bool WriteLibrary(IconWorkspace& ws, SlotTable& table, int slot, std::string_vie
   }
 
   auto fail = [&] {
+    out.abandon();
     ws.ui.message(text::FillIn(text::kErrorWritingTo, {target}), "", BoxIcon::Stop);
     return false;
   };

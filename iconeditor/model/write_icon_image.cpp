@@ -94,7 +94,7 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     // Written whole beside the old file and renamed over it: killed part-way
     // or on a full disk, the old file stands.
     base::ReplacementFile out;
-    if (!out.begin(host, 0666)) return cannotWrite();
+    if (ExistsButCannotBeWritten(base::replacementTarget(host)) || !out.begin(host, 0666)) return cannotWrite();
     const std::string bytes = IcoFileBytes(ws, image);
     if (out.writeAt(0, bytes.data(), bytes.size()) && out.commit()) return true;
     ws.ui.message(text::FillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
@@ -107,6 +107,8 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
   BitmapsToBits(ws, image);
 
   bool placed;
+  const uint64_t oldSize = file->size();
+  const bool appending = IsLibraryLike(kind) && (recordPosition == nullptr || *recordPosition == 0);
   if (IsLibraryLike(kind)) {
     if (!seekLibraryRecord(*file, recordPosition)) return cannotWrite();
     uint8_t prefix[kRecordPrefixSize];
@@ -117,6 +119,11 @@ bool WriteIconImage(IconWorkspace& ws, const IconImage& image, std::string_view 
     placed = writeExecutableHeader(ws, *file);
   }
   if (!placed || !file->writeExact(ws.bits.bytes.data(), kIconBitsSize)) {
+    // A record that did not fit is taken off again: the library stays as it was.
+    if (appending) {
+      file->truncate(oldSize);
+      if (recordPosition) *recordPosition = 0;
+    }
     ws.ui.message(text::FillIn(text::kErrorWritingTo, {path}), "", BoxIcon::Stop);
     return false;
   }

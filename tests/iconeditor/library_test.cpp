@@ -1,13 +1,18 @@
 // RVL and ICA libraries: reading them into a slot, writing a slot as RVL.
 #include "iconeditor/model/library.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
+#include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
 #include "tests/iconeditor/slot_test_support.h"
@@ -247,6 +252,61 @@ TEST_F(IconWriteLibraryTest, AFailedWriteOverItselfLeavesTheOriginal) {
   EXPECT_EQ(readFile(dir.file("lib.rvl")), original);
   EXPECT_EQ(othersThan({"lib.rvl"}), std::vector<std::string>{}) << "no temporary file left behind";
   EXPECT_EQ(slot().entries[0].offset, 2u) << "the slot still matches the file it shows";
+}
+
+// What `check` gives when run in a child process whose files may not grow
+// past `limit` bytes (SIGXFSZ ignored, so a write fails as on a full disk).
+bool inChildWithFileSizeLimit(uint64_t limit, const std::function<bool()>& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit bound{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &bound);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(IconWriteLibraryTest, ARecordThatDoesNotFitLeavesTheLibraryAsItWasAndSaysSo) {
+  writeFile(dir.file("target.rvl"), rvlFile({{"old", 0, sampleIcon(7)}}));
+  const Bytes before = readFile(dir.file("target.rvl"));
+  showLibrary("src.rvl", {{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}, {"c", 0, sampleIcon(3)}});
+  const uint64_t limit = before.size() + 700;  // one record more fits, two do not
+  const std::string failure = "Error writing to " + dir.path() + "target.rvl";
+  // Each write fails with its message; the child exits 0 when it did.
+  struct Case {
+    const char* what;
+    std::function<bool()> failsSayingSo;
+  } cases[] = {
+      {"records appended one by one",
+       [&] {
+         uint32_t first = 0, second = 0;
+         return WriteIconImage(ws, pic(3), dir.path(), "target.rvl", SourceKind::Library, "c", &first) &&
+                !WriteIconImage(ws, pic(4), dir.path(), "target.rvl", SourceKind::Library, "d", &second) &&
+                second == 0 && ui.shown.back().text == failure;
+       }},
+      {"a library appended to",
+       [&] {
+         ui.answers = {Answer::Yes};
+         return !WriteLibrary(ws, table, 0, dir.path(), "target.rvl", false) && ui.shown.back().text == failure;
+       }},
+      {"a library written anew",
+       [&] {
+         ui.answers = {Answer::No};
+         return !WriteLibrary(ws, table, 0, dir.path(), "target.rvl", false) && ui.shown.back().text == failure;
+       }},
+  };
+  for (const Case& c : cases) {
+    writeFile(dir.file("target.rvl"), before);
+    EXPECT_TRUE(inChildWithFileSizeLimit(limit, c.failsSayingSo)) << c.what;
+    Bytes after = readFile(dir.file("target.rvl"));
+    // One by one, the record that fitted stays and the one that did not is gone.
+    if (std::string(c.what) == "records appended one by one") after.resize(after.size() - 649);
+    EXPECT_EQ(after, before) << c.what;
+    EXPECT_EQ(othersThan({"target.rvl", "src.rvl"}), std::vector<std::string>{}) << c.what << ": no temporary left";
+  }
 }
 
 TEST_F(IconWriteLibraryTest, TheSameFileByAnotherNameIsStillWrittenThroughTheTemporaryFile) {

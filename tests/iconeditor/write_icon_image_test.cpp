@@ -1,6 +1,8 @@
 // Writing one image: ICO files, library records and executable image blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "iconeditor/model/icon_io.h"
@@ -122,6 +124,33 @@ TEST_F(IconWriteIconImageTest, RefusedWritesLeaveTheFileAlone) {
   }
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(readFile(dir.file("lib.rvl")), lib);
+}
+
+TEST_F(IconWriteIconImageTest, AnIcoIsReplacedWholeKeepingItsModeAndLinkAndAFileThatMayNotBeWrittenIsRefused) {
+  const Bytes old = icoFile({icoImage(sampleIcon(1), DefaultColorTable)});
+  writeFile(dir.file("kept.ico"), old);
+  std::filesystem::permissions(dir.file("kept.ico"), std::filesystem::perms(0640));
+  std::filesystem::create_symlink("kept.ico", dir.file("link.ico"));
+  ASSERT_TRUE(write("link.ico", SourceKind::Ico));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.ico"))) << "the link stays a link";
+  EXPECT_EQ(std::filesystem::file_size(dir.file("kept.ico")), 766u) << "the file it names is written";
+  EXPECT_EQ(std::filesystem::status(dir.file("kept.ico")).permissions(), std::filesystem::perms(0640));
+
+  writeFile(dir.file("locked.ico"), old);
+  if (std::system(("chattr +i '" + dir.file("locked.ico") + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "no immutable files here";
+  }
+  ui.shown.clear();
+  const bool written = write("locked.ico", SourceKind::Ico);
+  std::system(("chattr -i '" + dir.file("locked.ico") + "'").c_str());
+  EXPECT_FALSE(written);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Cannot write to " + dir.path() + "locked.ico");
+  EXPECT_EQ(readFile(dir.file("locked.ico")), old);
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"kept.ico", "link.ico", "locked.ico"})) << "no temporary left";
 }
 
 TEST_F(IconWriteIconImageTest, ExecutableImageIsOverwrittenInPlaceAfterConfirmation) {
