@@ -1,12 +1,57 @@
 #include "iconeditor/model/temporary_directory.h"
 
-#include <cstdlib>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "base/cp1252.h"
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "iconeditor/model/host_path.h"
 
 namespace icon {
 
-std::string TemporaryDirectory() {
+namespace {
+
+constexpr std::string_view kFolderPrefix = "ravelle-";
+
+std::string& ownFolder() {
+  static std::string folder;  // host path without the final "/"
+  return folder;
+}
+
+bool isOwnPrivateFolder(const std::string& host) {
+  struct stat st {};
+  return ::lstat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+void removeTree(const std::string& host) {
+  std::error_code ec;
+  if (isOwnPrivateFolder(host)) std::filesystem::remove_all(host, ec);  // links inside are not followed
+}
+
+// "ravelle-PID-XXXXXX" of a process that is gone and was the user's: a
+// killed instance could not remove its folder.
+void removeFoldersOfEndedInstances(const std::string& shared) {
+  DIR* d = ::opendir(shared.c_str());
+  if (!d) return;
+  while (const dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    if (!name.starts_with(kFolderPrefix)) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(e->d_name + kFolderPrefix.size(), &end, 10);
+    if (pid <= 0 || pid == ::getpid() || *end != '-') continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    removeTree(shared + std::string(name));
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
+std::string SharedTemporaryDirectory() {
   std::string dir = "/tmp";
   for (const char* name : {"TEMP", "TMPDIR"}) {
     const char* value = std::getenv(name);
@@ -17,7 +62,27 @@ std::string TemporaryDirectory() {
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   if (dir != "/") dir += '/';
-  return base::utf8ToCp1252(dir);
+  return ModelName(dir);
+}
+
+std::string TemporaryDirectory() {
+  std::string& folder = ownFolder();
+  if (folder.empty() || !isOwnPrivateFolder(folder)) {
+    const std::string shared = HostName(SharedTemporaryDirectory());
+    removeFoldersOfEndedInstances(shared);
+    std::string name = shared + std::string(kFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX";
+    if (!::mkdtemp(name.data())) return {};  // made 0700
+    static const bool registered = std::atexit(RemoveTemporaryDirectory) == 0;
+    (void)registered;
+    folder = name;
+  }
+  return ModelName(folder + "/");
+}
+
+void RemoveTemporaryDirectory() {
+  std::string& folder = ownFolder();
+  if (!folder.empty()) removeTree(folder);
+  folder.clear();
 }
 
 std::string ScratchName(int slot) { return std::string(kScratchPrefix) + std::to_string(slot + 1) + "'"; }

@@ -18,7 +18,9 @@
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/install/install_entry.h"
 #include "iconeditor/model/commands.h"
+#include "iconeditor/model/host_path.h"
 #include "iconeditor/model/library_record.h"
+#include "iconeditor/model/temporary_directory.h"
 #include "iconeditor/preview/beep.h"
 #include "iconeditor/preview/drag_cursors.h"
 #include "iconeditor/preview/icon_grid_view.h"
@@ -194,7 +196,9 @@ TEST_F(PreviewWindowTest, ClosingAScratchWithIconsAsksWithItsNumber) {
   show(1, "a", "*.ico", SourceKind::Ico)->controller().select(0);
   drop(scratch, 1, QPoint(1, 1), true);
   EXPECT_EQ(names(scratch), std::vector<std::string>{"x"});
-  EXPECT_TRUE(fs::exists(dir / ("temp/" + std::string("'Scratch.1'"))));
+  const std::string scratchFile = HostPath(TemporaryDirectory() + ScratchName(0));
+  EXPECT_EQ(scratchFile.rfind(dir / "temp/ravelle-", 0), 0u) << "in the process's own folder: " << scratchFile;
+  EXPECT_TRUE(fs::exists(scratchFile));
 
   answerBoxes(QMessageBox::Cancel);
   scratch->requestClose();
@@ -207,7 +211,7 @@ TEST_F(PreviewWindowTest, ClosingAScratchWithIconsAsksWithItsNumber) {
   scratch->requestClose();
   settle();
   EXPECT_EQ(Windows().previews[0], nullptr);
-  EXPECT_FALSE(fs::exists(dir / "temp/'Scratch.1'")) << "its temporary library goes with it";
+  EXPECT_FALSE(fs::exists(scratchFile)) << "its temporary library goes with it";
 }
 
 TEST_F(PreviewWindowTest, AZipWindowDeletesAndSavesBackToItsArchive) {
