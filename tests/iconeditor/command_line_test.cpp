@@ -222,9 +222,11 @@ TEST_F(IconCommandLineTest, ExtractFlushesOnceAtTheEndNotFilePerFile) {
   for (int i = 0; i < 20; ++i) records.push_back({"i" + std::to_string(i), 0, sampleIcon(i)});
   writeFile(dir.file("lib.rvl"), rvlFile(records));
   const std::string log = dir.file("trace");
+  tavix_test::RunOptions traced;
+  traced.env = {{"ASAN_OPTIONS", "detect_leaks=0"}};  // LeakSanitizer cannot run under ptrace
   const tavix_test::RunResult r = tavix_test::runProgram(
       strace, {"-f", "-qq", "-o", log, "-e", "trace=openat,fsync,fdatasync,syncfs,sync", tavix_test::builtProgram("ravelle"),
-               "--extract", dir.file("lib.rvl"), dir.file("out")});
+               "--extract", dir.file("lib.rvl"), dir.file("out")}, traced);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::istringstream lines(readText(log));
   int created = 0, flushes = 0, createdAfterFlush = 0;
