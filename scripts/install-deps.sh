@@ -37,6 +37,9 @@ test_packages=(
   # them, the Debian package with its library dependencies and the
   # distribution's checks of it, manual pages
   desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev groff-base lintian
+  # the editors' own checks of the syntax files (GtkSourceView's loader and
+  # schema, KSyntaxHighlighting, Vim) and mousepad for their screenshot
+  gir1.2-gtksource-4 gir1.2-gtksource-5 python3-gi libxml2-utils libkf5syntaxhighlighting-tools vim mousepad
 )
 
 set_name=${1:-test}
