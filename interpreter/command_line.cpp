@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "interpreter/authoring/test_runner.h"
+#include "interpreter/authoring/window_spy.h"
 
 namespace tavix_cli {
 
@@ -28,6 +29,9 @@ const std::vector<Tool>& tools() {
       {"--test", "[--update] [-j N] [DIR|FILE...]",
        "run script tests: each NAME.tvx headless, against NAME.transcript\nand NAME.png",
        [](const ToolCall& call) { return authoring::testTool(call.args, ownExecutable(call.argv[0])); }},
+      {"--windows", "[--follow]",
+       "the window spy: the desktop's windows as WINEXIST, WINGETACTIVE\nand WINLOCATE see them",
+       [](const ToolCall& call) { return authoring::windowSpy(call.args, call.run.headless, call.argc, call.argv); }},
   };
   return list;
 }

@@ -137,6 +137,17 @@ struct OpenFileRequest {
 // Another program's top-level window, found by caption.
 using WindowId = uint64_t;
 
+// A top-level window as the window commands find it (the window spy's view).
+struct TopLevelWindow {
+  WindowId id = 0;
+  std::string caption;  // what FindWindow compares and GetWindowText gives
+  bool active = false;  // the window GetActiveWindow gives
+  int x = 0, y = 0, width = 0, height = 0;  // outer frame, screen pixels, as MoveWindow places it
+  std::string state;    // "" when shown normally, else what is known ("hidden", "minimized", "not shown")
+  uint32_t processId = 0;  // 0 when the window does not say
+  std::string program;  // the owner's name where the platform knows it better than the process id
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -202,6 +213,9 @@ class Platform {
   virtual void showWindow(WindowId w, int showCommand) = 0;
   virtual std::string activeWindowCaption() = 0;  // empty when there is none
   virtual bool closeWindow(WindowId w) = 0;
+  // Every top-level window findWindow looks through, in its order (the top
+  // of the stacking order first).
+  virtual std::vector<TopLevelWindow> topLevelWindows() { return {}; }
 
   // --- the rest of the system ---
   // WinExec: starts a program (already resolved: the host path and its

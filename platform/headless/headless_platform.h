@@ -85,6 +85,7 @@ class HeadlessPlatform : public Platform, public RunObserver {
   void showWindow(WindowId w, int showCommand) override { desktop_.show(w, showCommand); }
   std::string activeWindowCaption() override { return desktop_.activeCaption(); }
   bool closeWindow(WindowId w) override { return desktop_.close(w); }
+  std::vector<TopLevelWindow> topLevelWindows() override { return desktop_.topLevels(); }
 
   int startProgram(const std::string& commandLine, const std::string& hostProgram,
                    const std::vector<std::string>& args) override;

@@ -176,6 +176,14 @@ bool SimulatedDesktop::frame(uint64_t id, std::string& caption, int& width, int&
   return true;
 }
 
+std::vector<TopLevelWindow> SimulatedDesktop::topLevels() const {
+  std::vector<TopLevelWindow> out;
+  for (const Window& w : windows_)
+    out.push_back({w.id, w.caption, w.id == active_, w.x, w.y, w.w, w.h, w.state == "normal" ? "" : w.state, 0,
+                   w.id == kMainWindow ? "this script" : "simulated"});
+  return out;
+}
+
 std::string SimulatedDesktop::activeCaption() const {
   const Window* w = byId(active_);
   return w ? w->caption : std::string();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless/transcript.h"
+#include "platform/platform.h"
 
 namespace platform::headless {
 
@@ -33,6 +34,8 @@ class SimulatedDesktop {
   std::string setState(uint64_t id, int command);
   bool close(uint64_t id);
   std::string activeCaption() const;
+  // Every window find() looks through, in its order.
+  std::vector<TopLevelWindow> topLevels() const;
   // A window's caption, outer size and state ("normal", "hidden", "minimized", "maximized").
   bool frame(uint64_t id, std::string& caption, int& width, int& height, std::string& state) const;
   bool mainIsActive() const { return active_ == kMainWindow; }

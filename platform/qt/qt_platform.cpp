@@ -366,6 +366,26 @@ std::string QtPlatform::activeWindowCaption() {
   return d ? d->activeCaption() : std::string();
 }
 
+std::vector<TopLevelWindow> QtPlatform::topLevelWindows() {
+  x11::DesktopWindows* d = desktop();
+  if (!d) return {};
+  const xcb_window_t active = d->activeTopLevel();
+  std::vector<TopLevelWindow> out;
+  for (xcb_window_t w : d->topLevels()) {
+    TopLevelWindow t;
+    t.id = w;
+    t.caption = d->caption(w);
+    t.active = w == active;
+    if (const std::optional<x11::FrameGeometry> g = d->frameGeometry(w)) {
+      t.x = g->x, t.y = g->y, t.width = g->width, t.height = g->height;
+    }
+    if (!d->isViewable(w)) t.state = "not shown";
+    t.processId = d->processId(w).value_or(0);
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
 bool QtPlatform::closeWindow(WindowId w) {
   x11::DesktopWindows* d = desktop();
   return d && d->close(static_cast<xcb_window_t>(w));

@@ -68,6 +68,7 @@ class QtPlatform : public Platform {
   void showWindow(WindowId w, int showCommand) override;
   std::string activeWindowCaption() override;
   bool closeWindow(WindowId w) override;
+  std::vector<TopLevelWindow> topLevelWindows() override;
 
   int startProgram(const std::string& commandLine, const std::string& hostProgram,
                    const std::vector<std::string>& args) override;

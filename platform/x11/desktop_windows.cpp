@@ -358,10 +358,12 @@ xcb_window_t DesktopWindows::activeWindow() {
 }
 
 std::string DesktopWindows::activeCaption() {
-  if (hasWindowManager()) {
-    const xcb_window_t active = activeWindow();
-    return active == XCB_NONE ? std::string() : caption(active);
-  }
+  const xcb_window_t active = activeTopLevel();
+  return active == XCB_NONE ? std::string() : caption(active);
+}
+
+xcb_window_t DesktopWindows::activeTopLevel() {
+  if (hasWindowManager()) return activeWindow();
   // No window manager: the top-level window holding the input focus.
   xcb_connection_t* c = x_->raw();
   xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
@@ -369,13 +371,13 @@ std::string DesktopWindows::activeCaption() {
   free(focus);
   while (w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != x_->root()) {
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-    if (!tree) return {};
+    if (!tree) return XCB_NONE;
     const xcb_window_t parent = tree->parent;
     free(tree);
-    if (parent == x_->root()) return caption(w);
+    if (parent == x_->root()) return w;
     w = parent;
   }
-  return {};
+  return XCB_NONE;
 }
 
 bool DesktopWindows::close(xcb_window_t window) {

@@ -69,6 +69,10 @@ class DesktopWindows {
   void setCaption(xcb_window_t window, const std::string& caption);
   void show(xcb_window_t window, int showCommand);
   std::string activeCaption();
+  // The window activeCaption names: the window manager's active one, or
+  // without one the top-level window holding the input focus; none when
+  // there is no such window.
+  xcb_window_t activeTopLevel();
   // The window manager's active window (_NET_ACTIVE_WINDOW); none without one.
   xcb_window_t activeWindow();
   bool close(xcb_window_t window);
