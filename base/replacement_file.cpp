@@ -15,6 +15,10 @@ namespace base {
 namespace {
 
 constexpr std::string_view kTemporaryTag = ".new-";
+// The dot, the tag, a process id of up to ten digits, "-" and an attempt
+// number below 100.
+constexpr size_t kTemporaryExtra = 1 + kTemporaryTag.size() + 10 + 1 + 2;
+constexpr long kUsualNameMax = 255;
 
 mode_t currentUmask() {
   const mode_t mask = umask(0);
@@ -22,7 +26,20 @@ mode_t currentUmask() {
   return mask;
 }
 
-// ".NAME.new-PID-N": the temporary of a writer that is gone, made by us.
+// The part of a target's name its temporaries carry: all of it when the
+// temporary's name still fits the directory, else its start, cut where a
+// UTF-8 character begins.
+std::string temporaryStem(const std::string& dir, const std::string& name) {
+  long nameMax = pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+  if (nameMax <= 0) nameMax = kUsualNameMax;
+  const size_t room = static_cast<size_t>(nameMax) > kTemporaryExtra ? static_cast<size_t>(nameMax) - kTemporaryExtra : 1;
+  if (name.size() <= room) return name;
+  size_t cut = room;
+  while (cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
+// ".STEM.new-PID-N": the temporary of a writer that is gone, made by us.
 bool isStaleTemporary(const std::string& dir, const std::string& entry, const std::string& prefix) {
   if (entry.compare(0, prefix.size(), prefix) != 0) return false;
   char* end = nullptr;
@@ -33,14 +50,21 @@ bool isStaleTemporary(const std::string& dir, const std::string& entry, const st
   return lstat((dir + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
 }
 
-void removeStaleTemporaries(const std::string& dir, const std::string& name) {
-  const std::string prefix = "." + name + std::string(kTemporaryTag);
+void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return;
   while (const dirent* e = readdir(d)) {
     if (isStaleTemporary(dir, e->d_name, prefix)) unlink((dir + e->d_name).c_str());
   }
   closedir(d);
+}
+
+// The old file's owner and group where we may give them (root may; anyone
+// may keep a group of their own), so replacing a file does not take it
+// from its owner.
+void keepOwner(int fd, const struct stat& old) {
+  if (old.st_uid == geteuid() && old.st_gid == getegid()) return;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
 }  // namespace
@@ -69,10 +93,10 @@ bool ReplacementFile::begin(const std::string& target, mode_t newFileMode) {
   const size_t slash = target_.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  removeStaleTemporaries(dir, name);
+  const std::string prefix = "." + temporaryStem(dir, name) + std::string(kTemporaryTag);
+  removeStaleTemporaries(dir, prefix);
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    temporary_ = dir + "." + name + std::string(kTemporaryTag) + std::to_string(getpid()) + "-" +
-                 std::to_string(attempt);
+    temporary_ = dir + prefix + std::to_string(getpid()) + "-" + std::to_string(attempt);
     // Private until it is whole; nothing planted under the name is followed.
     fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0 && errno != EEXIST) break;
@@ -81,14 +105,20 @@ bool ReplacementFile::begin(const std::string& target, mode_t newFileMode) {
     temporary_.clear();
     return false;
   }
-  if (fchmod(fd_, mode) != 0) {
-    const int error = errno;
-    discard();
-    errno = error;
-    return false;
-  }
-  return true;
+  if (exists) keepOwner(fd_, st);
+  return setMode(mode);
 }
+
+bool ReplacementFile::setMode(mode_t mode) {
+  if (fd_ < 0) return false;
+  if (fchmod(fd_, permissionBits(mode)) == 0) return true;
+  const int error = errno;
+  discard();
+  errno = error;
+  return false;
+}
+
+bool ReplacementFile::setTimes(const struct timespec (&times)[2]) { return fd_ >= 0 && futimens(fd_, times) == 0; }
 
 bool ReplacementFile::writeAt(uint64_t offset, const void* data, size_t length) {
   const auto* p = static_cast<const uint8_t*>(data);

@@ -4,13 +4,18 @@
 // where a working one stood, and a running executable can be replaced.
 //
 // The temporary is made with O_EXCL | O_NOFOLLOW, so nothing planted under
-// its name is ever written through. The file keeps the permission bits of the
-// one it replaces, a new one gets the umask's; setuid, setgid and sticky bits
-// never come along. Temporaries a killed writer left behind are removed when
-// the next one writes beside the same target.
+// its name is ever written through, and is flushed to disk before the rename,
+// so after a crash the target is the old file or the new one, whole. Its own
+// name is the target's cut short where need be: any name the directory takes
+// can be written. The file keeps the permission bits and, as far as we may
+// give them, the owner and group of the one it replaces; a new one gets the
+// umask's bits. Setuid, setgid and sticky bits never come along. Temporaries
+// a killed writer left behind are removed when the next one writes beside
+// the same target.
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -28,6 +33,11 @@ class ReplacementFile {
   // that does not exist yet; the umask applies. False (errno set) when the
   // directory takes no new file or the target is no regular file.
   bool begin(const std::string& target, mode_t newFileMode);
+  // Gives the new file these permission bits, whatever the old one had and
+  // the umask says (a copy takes its source's).
+  bool setMode(mode_t mode);
+  // The new file's access and change times (futimens).
+  bool setTimes(const struct timespec (&times)[2]);
   // Every byte written or false: a short write is a failure.
   bool writeAt(uint64_t offset, const void* data, size_t length);
   // Copies up to length bytes from the start of fd to the start of the new

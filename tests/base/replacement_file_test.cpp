@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
+#include <signal.h>
 #include <string>
 
 #include "base/regular_file.h"
@@ -24,6 +27,77 @@ TEST(ReplacementFile, NeverWritesThroughALinkPlantedUnderItsTemporaryNames) {
   ASSERT_EQ(base::replaceFileContents(dir.path("target"), "new"), 0);
   EXPECT_EQ(readFile(dir.path("target")), "new");
   EXPECT_EQ(readFile(victim), "private");
+}
+
+TEST(ReplacementFile, AnyNameTheDirectoryTakesIsWrittenAndReplaced) {
+  ScratchDir dir;
+  // The longest names a directory takes, some with characters of several
+  // bytes where the temporary's name has to be cut.
+  std::string emoji;
+  while (emoji.size() + 4 <= 255) emoji += "\xF0\x9F\x98\x80";
+  const std::string names[] = {std::string(255, 'n'), std::string(240, 'a') + ".txt",
+                               std::string(235, 'b') + "\xC3\xA9\xC3\xA9", emoji};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    ASSERT_LE(name.size(), 255u);
+    const std::string path = dir.path(name);
+    ASSERT_EQ(base::replaceFileContents(path, "first"), 0);
+    ASSERT_EQ(base::replaceFileContents(path, "second"), 0);
+    EXPECT_EQ(readFile(path), "second");
+  }
+  // Nothing but the targets is left behind.
+  size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.is_regular_file();
+  EXPECT_EQ(entries, std::size(names));
+}
+
+TEST(ReplacementFile, TheTemporaryOfAKilledWriterGoesAtTheNextWriteOfALongName) {
+  ScratchDir dir;
+  const std::string target = dir.write(std::string(250, 'x'), "old");
+  // The temporary a writer makes, as it stands while the writer works.
+  std::string temporary;
+  {
+    base::ReplacementFile file;
+    ASSERT_TRUE(file.begin(target, 0644));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().filename().string().front() == '.') temporary = e.path().filename().string();
+  }
+  ASSERT_FALSE(temporary.empty());
+  EXPECT_LE(temporary.size(), 255u);
+  // The same temporary of a writer that was killed: a process id no process has.
+  const std::string pid = "-" + std::to_string(getpid()) + "-";
+  const size_t at = temporary.rfind(pid);
+  ASSERT_NE(at, std::string::npos);
+  const pid_t gone = 0x3FFFFFF0;
+  ASSERT_NE(kill(gone, 0), 0);
+  const std::string stale = dir.write(temporary.replace(at, pid.size(), "-" + std::to_string(gone) + "-"), "partial");
+  ASSERT_EQ(base::replaceFileContents(target, "new"), 0);
+  EXPECT_EQ(readFile(target), "new");
+  EXPECT_FALSE(tavix_test::fileExists(stale));
+}
+
+TEST(ReplacementFile, TheReplacementKeepsTheOldFilesOwnerAndTakesTheModeItIsGiven) {
+  ScratchDir dir;
+  const std::string target = dir.write("target", "old", 0640);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(target.c_str(), 1234, 4321), 0);
+  }
+  ASSERT_EQ(base::replaceFileContents(target, "new"), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 4321u);
+  }
+  base::ReplacementFile file;
+  ASSERT_TRUE(file.begin(target, 0644));
+  ASSERT_TRUE(file.setMode(04755));  // never a setuid bit
+  ASSERT_TRUE(file.writeAt(0, "x", 1));
+  ASSERT_TRUE(file.commit());
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
 }
 
 TEST(ReplacementFile, FailuresSayWhyAndLeaveTheOldFile) {
