@@ -1,10 +1,8 @@
 #include "interpreter/commands/file_copy.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <limits>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -16,8 +14,6 @@
 
 namespace interp {
 namespace {
-
-constexpr size_t kCopyChunk = 64 * 1024;
 
 // A DOS name of a copy's target on the host, when it fits its buffer.
 std::optional<std::string> targetHost(std::string_view dosName) {
@@ -84,28 +80,6 @@ std::optional<std::vector<CopyStep>> planWildcard(std::string_view source, std::
   return steps;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;  // a write of nothing is a failure too
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-bool copyBytes(int from, int to) {
-  std::vector<char> chunk(kCopyChunk);
-  for (;;) {
-    const ssize_t n = read(from, chunk.data(), chunk.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    if (!writeAll(to, chunk.data(), static_cast<size_t>(n))) return false;
-  }
-}
-
 }  // namespace
 
 std::optional<std::vector<CopyStep>> planCopies(std::string_view source, std::string_view destination) {
@@ -126,20 +100,25 @@ bool copyFile(const CopyStep& step) {
   // DOS creates nothing over a read-only file, a directory or a device; Linux would let root write the first.
   std::optional<uint8_t> existing = dosfs::DosFs::hostAttributes(step.destinationHost);
   if (existing && (*existing & (dosfs::ATTR_READONLY | dosfs::ATTR_DIRECTORY | dosfs::ATTR_SYSTEM))) return false;
+  // The copy is made beside the destination and takes its place only when
+  // it is whole: a full disk, a size limit or a kill part-way leaves an
+  // existing file as it was and makes no new one.
+  base::ReplacementFile out;
+  if (!out.begin(step.destinationHost, 0600)) return false;
+  // Asked again, of the file about to be replaced: the source must survive whatever the names said.
+  struct stat target {};
+  if (stat(base::replacementTarget(step.destinationHost).c_str(), &target) == 0 && sameFile(source->info, target))
+    return false;
   // The copy gets its source's permission bits, as cp gives them: a private
   // file stays private, a program still runs, and setuid, setgid and sticky
   // bits never come along.
-  const mode_t mode = base::permissionBits(source->info.st_mode);
-  UniqueFd out(open(step.destinationHost.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, mode));
-  struct stat outInfo{};
-  if (!out || fstat(out.get(), &outInfo) != 0 || !S_ISREG(outInfo.st_mode)) return false;
-  // Asked again of the open files, before anything is emptied: the source must survive whatever the names said.
-  if (sameFile(source->info, outInfo)) return false;
-  if (fchmod(out.get(), mode) != 0 && (outInfo.st_mode & 07000) != 0) return false;
-  if (ftruncate(out.get(), 0) != 0 || !copyBytes(source->fd.get(), out.get())) return false;
+  uint64_t copied = 0;
+  if (!out.setMode(source->info.st_mode) ||
+      !out.copyFrom(source->fd.get(), std::numeric_limits<uint64_t>::max(), copied))
+    return false;
   const struct timespec stamps[2] = {source->info.st_atim, source->info.st_mtim};
-  futimens(out.get(), stamps);  // as on DOS, a stamp that cannot be set does not fail the copy
-  return out.close();
+  out.setTimes(stamps);  // as on DOS, a stamp that cannot be set does not fail the copy
+  return out.commit();
 }
 
 bool runCopies(const std::vector<CopyStep>& steps) {

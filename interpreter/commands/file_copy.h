@@ -21,9 +21,10 @@ struct CopyStep {
 // creating the destination would empty the source before it was read.
 std::optional<std::vector<CopyStep>> planCopies(std::string_view source, std::string_view destination);
 
-// One copy: the destination made or emptied, filled with the source's
-// bytes and given its stamp. False on any failure; a partly written
-// destination stays, as DOS left it.
+// One copy: the source's bytes, permission bits and stamp in a new file
+// beside the destination, which then takes the destination's place. False
+// on any failure, and the destination is as it was: an existing file keeps
+// its content, a new name is not made.
 bool copyFile(const CopyStep& step);
 
 // Each copy in order, stopping at the first that fails; earlier copies stay.
