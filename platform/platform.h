@@ -20,6 +20,7 @@ class Bitmap;
 namespace platform {
 
 class RunObserver;
+enum class RunBound : uint8_t;
 
 // MessageBox styles and answers (MB_ and ID codes).
 enum : uint32_t {
@@ -101,7 +102,7 @@ class WindowProcedure {
   virtual void onCommand(unsigned id) = 0;         // WM_COMMAND: menu items and buttons
   virtual void onPaint() = 0;                      // after the surface was shown again
   virtual void onDestroy() = 0;                    // WM_DESTROY
-  virtual void onTimeUp() {}                       // headless: the run's bound has passed
+  virtual void onBoundPassed(RunBound) {}          // headless: a bound of the run has passed
 };
 
 // A menu bar as the interpreter builds it (SETMENU, menu resource 1).

@@ -4,7 +4,7 @@
 namespace interp {
 
 enum class EndReason {
-  EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows, TimeUp
+  EndOfText, EndStatement, ScriptError, Break, Closed, StartupFailed, Budget, ExitWindows, TimeUp, TranscriptFull
 };
 const char* endReasonText(EndReason r);
 

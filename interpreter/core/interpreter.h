@@ -53,7 +53,7 @@ class Interpreter : public platform::WindowProcedure {
   void onCommand(unsigned id) override;
   void onPaint() override;
   void onDestroy() override;
-  void onTimeUp() override;
+  void onBoundPassed(platform::RunBound bound) override;
 
   // --- the statement loop and its helpers ---
   void runStatements();  // from pos, until a wait, the end or an error

@@ -32,6 +32,7 @@ const char* endReasonText(EndReason r) {
     case EndReason::Budget: return "statement budget used up";
     case EndReason::ExitWindows: return "EXITWINDOWS";
     case EndReason::TimeUp: return "time limit";
+    case EndReason::TranscriptFull: return "transcript limit";
   }
   return "";
 }
@@ -55,7 +56,7 @@ void Interpreter::reportOnStandardError(const std::string& text) const {
 int Interpreter::exitStatus() const {
   if (observer && observer->outputFailed()) return 1;
   return !endReason_ || *endReason_ == EndReason::ScriptError || *endReason_ == EndReason::StartupFailed ||
-                 *endReason_ == EndReason::TimeUp
+                 *endReason_ == EndReason::TimeUp || *endReason_ == EndReason::TranscriptFull
              ? 1
              : 0;
 }

@@ -301,7 +301,9 @@ void Interpreter::runStatementsUnguarded() {
       }
       if (platform.breakPressed() && confirmBreak()) return endProgram(EndReason::Break);
       if (ended_) return;
-      if (observer && observer->timeIsUp()) return endProgram(EndReason::TimeUp);
+      if (observer)
+        if (const platform::RunBound bound = observer->boundPassed(); bound != platform::RunBound::None)
+          return onBoundPassed(bound);
     }
     ++executed_;
 

@@ -1,6 +1,7 @@
 // The window procedure's routing: every later run of statements starts here.
 #include "base/version.h"
 #include "interpreter/core/interpreter.h"
+#include "platform/run_observer.h"
 
 namespace interp {
 
@@ -36,7 +37,9 @@ void Interpreter::onCommand(unsigned id) {
 
 void Interpreter::onPaint() {}
 
-void Interpreter::onTimeUp() { endProgram(EndReason::TimeUp); }
+void Interpreter::onBoundPassed(platform::RunBound bound) {
+  endProgram(bound == platform::RunBound::Transcript ? EndReason::TranscriptFull : EndReason::TimeUp);
+}
 
 void Interpreter::onDestroy() {
   destroying_ = true;

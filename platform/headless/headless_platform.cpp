@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/cp1252.h"
+#include "base/program_name.h"
 #include "base/regular_file.h"
 #include "base/settings.h"
 #include "dosfs/dosfs.h"
@@ -22,6 +23,18 @@ namespace {
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
+}
+
+// A setting in whole units below a bound; none (and said) when it is no such number.
+std::optional<uint64_t> envNumber(const char* name, const char* unit, uint64_t below) {
+  const std::string text = env(name);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (*end == '\0' && errno == 0 && text.front() != '-' && value < below) return value;
+  std::fprintf(stderr, "%s: %s=%s is no number of %s\n", base::programName(), name, text.c_str(), unit);
+  return std::nullopt;
 }
 
 std::string hex4(uint32_t v) {
@@ -120,12 +133,10 @@ Options Options::fromEnvironment(const base::HeadlessScreen& screen) {
   o.snapshotWindow = env("TAVIX_SNAPSHOT_WINDOW") == "1";
   o.realTime = env("TAVIX_REALTIME") == "1";
   o.runPrograms = env("TAVIX_RUN") == "1";
-  if (const std::string limit = env("TAVIX_HEADLESS_LIMIT"); !limit.empty()) {
-    char* end = nullptr;
-    const unsigned long long seconds = std::strtoull(limit.c_str(), &end, 10);
-    if (*end == '\0' && seconds < 1'000'000'000ULL) o.limitMs = seconds * 1000;
-    else std::fprintf(stderr, "tavix: TAVIX_HEADLESS_LIMIT=%s is no number of seconds\n", limit.c_str());
-  }
+  if (const std::optional<uint64_t> seconds = envNumber("TAVIX_HEADLESS_LIMIT", "seconds", 1'000'000'000ULL))
+    o.limitMs = *seconds * 1000;
+  if (const std::optional<uint64_t> bytes = envNumber("TAVIX_TRANSCRIPT_LIMIT", "bytes", uint64_t{1} << 62))
+    o.transcriptLimit = *bytes;
   o.caps.horzRes = screen.width;
   o.caps.vertRes = screen.height;
   o.caps.horzSize = screen.widthMm;
@@ -136,7 +147,9 @@ Options Options::fromEnvironment(const base::HeadlessScreen& screen) {
 }
 
 HeadlessPlatform::HeadlessPlatform(Options options)
-    : options_(std::move(options)), transcript_(options_.transcriptPath), desktop_(transcript_) {
+    : options_(std::move(options)),
+      transcript_(options_.transcriptPath, options_.transcriptLimit),
+      desktop_(transcript_) {
   std::string text = options_.inputText;
   if (!options_.inputPath.empty()) {
     std::optional<std::string> read = base::readRegularFile(options_.inputPath, kMaxInputBytes);
@@ -191,10 +204,10 @@ void HeadlessPlatform::destroyMainWindow() {
   if (!windowExists_ || destroyed_) return;
   destroyed_ = true;
   if (!options_.snapshotPath.empty() && surface_) writeSnapshot(options_.snapshotPath);
-  for (auto& b : buttons_) transcript_.line("button destroyed id=" + std::to_string(b.first));
+  for (auto& b : buttons_) transcript_.closingLine("button destroyed id=" + std::to_string(b.first));
   buttons_.clear();
   desktop_.removeMainWindow();
-  transcript_.line("window destroyed");
+  transcript_.closingLine("window destroyed");
   if (proc_) proc_->onDestroy();
 }
 
@@ -210,9 +223,9 @@ void HeadlessPlatform::writeSnapshot(const std::string& path) {
     picture = windowPicture(picture, caption, menu_, width, height);
   }
   std::string error;
-  if (gdi::writePng(picture, path, &error)) return transcript_.line("snapshot file=" + quote(path));
-  transcript_.line("snapshot file=" + quote(path) + " failed: " + error);
-  std::fprintf(stderr, "tavix: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
+  if (gdi::writePng(picture, path, &error)) return transcript_.closingLine("snapshot file=" + quote(path));
+  transcript_.closingLine("snapshot file=" + quote(path) + " failed: " + error);
+  std::fprintf(stderr, "%s: cannot write the snapshot %s: %s\n", base::programName(), path.c_str(), error.c_str());
   snapshotFailed_ = true;
 }
 
@@ -248,18 +261,19 @@ bool HeadlessPlatform::breakPressed() {
   return false;
 }
 
-bool HeadlessPlatform::timeIsUp() {
-  if (options_.limitMs == 0) return false;
+RunBound HeadlessPlatform::boundPassed() {
+  if (transcript_.full()) return RunBound::Transcript;
+  if (options_.limitMs == 0) return RunBound::None;
   const uint64_t now = coarseNow();
   if (input_.events.size() != eventsLeft_) {  // the input moved on: the bound starts again
     eventsLeft_ = input_.events.size();
     inputTakenAt_ = now;
-    return false;
+    return RunBound::None;
   }
-  if (now - inputTakenAt_ < options_.limitMs) return false;
-  transcript_.line("time limit: " + std::to_string(options_.limitMs / 1000) +
-                   " s passed without input being taken; ending the run");
-  return true;
+  if (now - inputTakenAt_ < options_.limitMs) return RunBound::None;
+  transcript_.closingLine("time limit: " + std::to_string(options_.limitMs / 1000) +
+                          " s passed without input being taken; ending the run");
+  return RunBound::Time;
 }
 
 void HeadlessPlatform::advanceTo(uint64_t target) {
@@ -291,8 +305,8 @@ void HeadlessPlatform::focusChanged(bool hadFocus) {
 
 int HeadlessPlatform::run() {
   while (windowExists_ && !destroyed_) {
-    if (timeIsUp()) {
-      proc_->onTimeUp();
+    if (const RunBound bound = boundPassed(); bound != RunBound::None) {
+      proc_->onBoundPassed(bound);
       break;
     }
     if (input_.events.empty()) {

@@ -24,6 +24,9 @@ struct HeadlessScreen;
 
 namespace platform::headless {
 
+// 16 MiB: a few hundred thousand lines, more than any script shows a user.
+constexpr uint64_t kDefaultTranscriptLimit = uint64_t{16} << 20;
+
 struct Options {
   std::string inputPath;       // TAVIX_INPUT
   std::string inputText;       // or the script itself (tests, fuzzing)
@@ -35,6 +38,9 @@ struct Options {
   // TAVIX_HEADLESS_LIMIT (seconds, 0 for none): how long the run may go on
   // without taking any more of its input before it is ended.
   uint64_t limitMs = 60'000;
+  // TAVIX_TRANSCRIPT_LIMIT (bytes, 0 for none): the transcript's size, past
+  // which the run is ended.
+  uint64_t transcriptLimit = kDefaultTranscriptLimit;
   ScreenCaps caps;             // the settings' headless screen
   static Options fromEnvironment(const base::HeadlessScreen& screen);
 };
@@ -93,10 +99,10 @@ class HeadlessPlatform : public Platform, public RunObserver {
   bool exitWindows() override;
   RunObserver* runObserver() override { return this; }
 
-  void note(const std::string& line) override { transcript_.line(line); }
+  void note(const std::string& line) override { transcript_.closingLine(line); }
   void setTimerDue(std::optional<uint32_t> due) override { timerDue_ = due; }
-  bool timeIsUp() override;
-  bool outputFailed() const override { return snapshotFailed_ || transcript_.failed(); }
+  RunBound boundPassed() override;
+  bool outputFailed() const override { return snapshotFailed_ || transcript_.failed() || transcript_.full(); }
 
  private:
   void deliver(const InputEvent& e);
@@ -118,7 +124,7 @@ class HeadlessPlatform : public Platform, public RunObserver {
   std::optional<uint32_t> timerDue_;
   uint64_t clock_ = 0;  // virtual milliseconds
   uint64_t waitTarget_ = 0;
-  size_t eventsLeft_ = SIZE_MAX;  // at the last look of timeIsUp()
+  size_t eventsLeft_ = SIZE_MAX;  // at the last look of boundPassed()
   uint64_t inputTakenAt_ = 0;     // real milliseconds
   bool snapshotFailed_ = false;
   bool waitStarted_ = false;

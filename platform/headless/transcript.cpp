@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/cp1252.h"
+#include "base/program_name.h"
 
 namespace platform::headless {
 
@@ -32,17 +33,20 @@ std::string quote(std::string_view cp1252) {
   return out;
 }
 
-Transcript::Transcript(const std::string& path) : path_(path) {
+Transcript::Transcript(const std::string& path, uint64_t limitBytes) : path_(path), limit_(limitBytes) {
   if (path == "-") out_ = stdout;
   else if (!path.empty()) {
     out_ = std::fopen(path.c_str(), "w");
     own_ = out_ != nullptr;
     if (!out_) fail();
   }
+  if (!out_) limit_ = 0;  // nothing is written that could grow
 }
 
 void Transcript::fail() {
-  if (!failed_) std::fprintf(stderr, "tavix: cannot write the transcript %s: %s\n", path_.c_str(), std::strerror(errno));
+  if (!failed_)
+    std::fprintf(stderr, "%s: cannot write the transcript %s: %s\n", base::programName(), path_.c_str(),
+                 std::strerror(errno));
   failed_ = true;
 }
 
@@ -52,6 +56,20 @@ Transcript::~Transcript() {
 }
 
 void Transcript::line(const std::string& text) {
+  if (full_) return;
+  if (limit_ != 0 && written_ + text.size() + 1 > limit_) {
+    full_ = true;
+    std::fprintf(stderr, "%s: the transcript has reached its bound of %llu bytes (TAVIX_TRANSCRIPT_LIMIT); the run ends\n",
+                 base::programName(), static_cast<unsigned long long>(limit_));
+    return closingLine("transcript limit: " + std::to_string(limit_) + " bytes reached; ending the run");
+  }
+  write(text);
+}
+
+void Transcript::closingLine(const std::string& text) { write(text); }
+
+void Transcript::write(const std::string& text) {
+  written_ += text.size() + 1;
   if (!out_ || failed_) return;
   if (std::fputs(text.c_str(), out_) < 0 || std::fputc('\n', out_) == EOF || std::fflush(out_) != 0) fail();
 }

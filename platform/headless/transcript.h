@@ -2,6 +2,11 @@
 // The headless transcript: one line for everything a user would see or that
 // leaves the program. Texts are written as UTF-8 in double quotes with C
 // escapes, so a transcript is stable, greppable and diffable.
+//
+// A transcript is bounded in bytes: a script that loops through message
+// boxes would otherwise fill the disk. Past the bound it takes only the
+// lines that end the run.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,24 +19,35 @@ std::string quote(std::string_view cp1252);
 
 class Transcript {
  public:
-  // path "-" is standard output; empty writes nothing.
-  explicit Transcript(const std::string& path);
+  // path "-" is standard output; empty writes nothing. limitBytes 0: no bound.
+  explicit Transcript(const std::string& path, uint64_t limitBytes = 0);
   ~Transcript();
   Transcript(const Transcript&) = delete;
   Transcript& operator=(const Transcript&) = delete;
 
+  // A line, unless the bound has been reached: the line that would pass it
+  // is replaced by one that says so, and the run is then to end.
   void line(const std::string& text);
+  // A line of the run's end (its end reason, the window going): written
+  // past the bound too.
+  void closingLine(const std::string& text);
+  // The bound was reached (said once on standard error).
+  bool full() const { return full_; }
   // A line could not be written (said once on standard error); none are
   // written after it.
   bool failed() const { return failed_; }
 
  private:
+  void write(const std::string& text);
   void fail();
 
   std::string path_;
   FILE* out_ = nullptr;
   bool own_ = false;
   bool failed_ = false;
+  uint64_t limit_ = 0;
+  uint64_t written_ = 0;
+  bool full_ = false;
 };
 
 }  // namespace platform::headless

@@ -137,36 +137,54 @@ TEST(HostileRuns, TwentyProcessesAppendingAtOnceLoseNothing) {
 }
 
 TEST(HostileRuns, ARunThatNeverEndsByItselfEndsAtItsBoundOrAtCloseOrBreak) {
+  // Message boxes without end write the transcript as fast as the disk
+  // takes it: the transcript's bound ends them, whatever the time bound.
+  const char* boxes = "L: MessageBox(OK, 1, NOICON, \"again\", \"loop\", R)\nGoto L\n";
   struct Case {
     const char* what;
     const char* script;
     const char* input;
     const char* endReason;
     int exitCode;
+    std::vector<std::pair<std::string, std::string>> env;
   } cases[] = {
-      {"a loop that never waits", "L: Goto L\n", "", "time limit", 1},
-      {"a loop around a short wait", "L: WaitInput(1)\nGoto L\n", "", "time limit", 1},
+      {"a loop that never waits", "L: Goto L\n", "", "time limit", 1, {}},
+      {"a loop around a short wait", "L: WaitInput(1)\nGoto L\n", "", "time limit", 1, {}},
       {"a loop around a short wait in FOCUS mode", "SetWaitMode(FOCUS)\nL: WaitInput(1)\nGoto L\n", "",
-       "time limit", 1},
-      {"message boxes without end", "L: MessageBox(OK, 1, NOICON, \"again\", \"loop\", R)\nGoto L\n", "",
-       "time limit", 1},
-      {"a loop that never waits, closed", "L: Goto L\n", "wait 50\nclose\n", "window closed", 0},
+       "time limit", 1, {}},
+      {"message boxes without end", boxes, "", "transcript limit", 1, {{"TAVIX_HEADLESS_LIMIT", "600"}}},
+      {"message boxes without end, a small bound", boxes, "", "transcript limit", 1,
+       {{"TAVIX_HEADLESS_LIMIT", "600"}, {"TAVIX_TRANSCRIPT_LIMIT", "5000"}}},
+      {"message boxes without end, no bound in bytes", boxes, "", "time limit", 1,
+       {{"TAVIX_TRANSCRIPT_LIMIT", "0"}, {"TAVIX_TRANSCRIPT", "/dev/null"}}},
+      {"a loop that never waits, closed", "L: Goto L\n", "wait 50\nclose\n", "window closed", 0, {}},
       {"a loop that never waits, broken off", "L: Goto L\n", "wait 50\nbreak\nanswer messagebox yes\n",
-       "Ctrl+Break", 0},
-      {"a loop around a wait, closed", "L: WaitInput(1)\nGoto L\n", "wait 5000\nclose\n", "window closed", 0},
+       "Ctrl+Break", 0, {}},
+      {"a loop around a wait, closed", "L: WaitInput(1)\nGoto L\n", "wait 5000\nclose\n", "window closed", 0, {}},
   };
   ScratchDir scratch;
-  RunOptions options = headless(scratch);
-  options.env["TAVIX_HEADLESS_LIMIT"] = "1";
-  options.env["TAVIX_INPUT"] = scratch.path("s.input");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    RunOptions options = headless(scratch);
+    options.env["TAVIX_HEADLESS_LIMIT"] = "1";
+    options.env["TAVIX_INPUT"] = scratch.path("s.input");
+    for (const auto& [name, value] : c.env) options.env[name] = value;
     scratch.write("s.input", c.input);
     const RunResult run = runScript(scratch, c.script, options);
     ASSERT_FALSE(run.timedOut) << "hangs";
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-    EXPECT_TRUE(has(run.out, std::string("end reason=\"") + c.endReason + "\"")) << run.out.substr(0, 2000);
-    EXPECT_LT(run.out.size(), 50u << 20) << "the transcript is bounded too";
+    if (options.env["TAVIX_TRANSCRIPT"] == "-") {
+      EXPECT_TRUE(has(run.out, std::string("end reason=\"") + c.endReason + "\""))
+          << run.out.substr(0, 2000);
+      EXPECT_LT(run.out.size(), 50u << 20) << "the transcript is bounded too";
+    }
+    if (std::string(c.endReason) == "transcript limit") {
+      const std::string& limit = options.env.count("TAVIX_TRANSCRIPT_LIMIT") ? options.env["TAVIX_TRANSCRIPT_LIMIT"]
+                                                                             : std::to_string(16u << 20);
+      EXPECT_LE(run.out.size(), std::stoull(limit) + 100) << "no more than the bound and the closing lines";
+      EXPECT_TRUE(has(run.out, "transcript limit: " + limit + " bytes reached; ending the run\n"));
+      EXPECT_TRUE(has(run.err, "the transcript has reached its bound of " + limit + " bytes")) << run.err;
+    }
   }
 }
 

@@ -14,7 +14,7 @@ class SimulatedDesktopTest : public ::testing::Test {
  protected:
   std::string transcript() { return tavix_test::readFile(dir / "transcript.txt"); }
   tavix_test::ScratchDir dir;
-  Transcript t{dir / "transcript.txt"};
+  Transcript t{dir / "transcript.txt", 0};
   SimulatedDesktop desktop{t};
 };
 
