@@ -28,9 +28,29 @@ const char* regularFileErrorText(int error) {
   return error == EINVAL ? "Not a regular file" : std::strerror(error);
 }
 
-std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes) {
+namespace {
+
+// A character device whose first read, which cannot block, gives nothing.
+bool readsAsEmptyDevice(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  char byte = 0;
+  const bool empty = fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && read(fd, &byte, 1) == 0;
+  close(fd);
+  return empty;
+}
+
+}  // namespace
+
+std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes, NullDevice nullDevice) {
   const int fd = openRegularFile(path);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EINVAL && nullDevice == NullDevice::Empty && readsAsEmptyDevice(path)) return std::string();
+    errno = error;
+    return std::nullopt;
+  }
   struct stat st {};
   int error = 0;
   std::string bytes;

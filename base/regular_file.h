@@ -17,8 +17,14 @@ int openRegularFile(const std::string& path);
 // argument" would send the user looking at the command line.
 const char* regularFileErrorText(int error);
 
+// What a character device that reads as end of file at once (/dev/null)
+// is: refused like every device, or an empty file, where users name
+// /dev/null to say "nothing".
+enum class NullDevice { Refused, Empty };
+
 // The whole file, at most maxBytes of it; none with errno set, EFBIG when it
 // is larger.
-std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes);
+std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes,
+                                           NullDevice nullDevice = NullDevice::Refused);
 
 }  // namespace base

@@ -152,7 +152,8 @@ HeadlessPlatform::HeadlessPlatform(Options options)
       desktop_(transcript_) {
   std::string text = options_.inputText;
   if (!options_.inputPath.empty()) {
-    std::optional<std::string> read = base::readRegularFile(options_.inputPath, kMaxInputBytes);
+    // /dev/null is how users and CI say "no input"; it cannot block.
+    std::optional<std::string> read = base::readRegularFile(options_.inputPath, kMaxInputBytes, base::NullDevice::Empty);
     if (!read) {
       inputError_ = "cannot read the input script " + options_.inputPath + ": " + base::regularFileErrorText(errno);
       return;

@@ -137,4 +137,25 @@ TEST(RegularFile, OnlyRegularFilesWithinTheBoundAreRead) {
   }
 }
 
+TEST(RegularFile, ACharacterDeviceThatReadsAsEndOfFileAtOnceMayStandForAnEmptyFile) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo(dir.path("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    int error;  // 0: read as empty
+  } cases[] = {
+      {"/dev/null", 0}, {"/dev/zero", EINVAL}, {"/dev/urandom", EINVAL}, {dir.path("fifo"), EINVAL},
+      {dir.path(), EISDIR}, {dir.path("none"), ENOENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    errno = 0;
+    const auto read = base::readRegularFile(c.path, 100, base::NullDevice::Empty);
+    EXPECT_EQ(read.has_value(), c.error == 0);
+    if (read) EXPECT_EQ(*read, "");
+    else EXPECT_EQ(errno, c.error);
+  }
+  EXPECT_FALSE(base::readRegularFile("/dev/null", 100).has_value()) << "refused unless asked";
+}
+
 }  // namespace

@@ -205,6 +205,7 @@ TEST(HostileRuns, OnlyRegularFilesAreReadAndNothingIsReadWithoutBound) {
       {"a folder as the script", {}, "folder", 1, "cannot open the script \"folder\": Is a directory"},
       {"a FIFO as the input script", {{"TAVIX_INPUT", "fifo"}}, "s.tvx", 2, "fifo: Not a regular file"},
       {"an endless device as the input", {{"TAVIX_INPUT", "/dev/zero"}}, "s.tvx", 2, "/dev/zero: Not a regular file"},
+      {"/dev/null as the input: none", {{"TAVIX_INPUT", "/dev/null"}}, "s.tvx", 0, ""},
       {"a FIFO as the settings file", {{"TAVIX_INI", "fifo"}}, "s.tvx", 0, ""},
       {"an endless device as the settings file", {{"TAVIX_INI", "/dev/zero"}}, "s.tvx", 0, ""},
       {"a FIFO as the clipboard file", {{"TAVIX_CLIPBOARD", "fifo"}}, "s.tvx", 0, ""},
