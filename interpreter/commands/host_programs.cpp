@@ -39,7 +39,7 @@ std::optional<std::string> findOnPath(std::string_view name, std::string_view pa
     size_t end = pathList.find(':', start);
     if (end == std::string_view::npos) end = pathList.size();
     std::string_view dir = pathList.substr(start, end - start);
-    if (!dir.empty()) {
+    if (!dir.empty() && dir.front() == '/') {
       std::string candidate(dir);
       if (candidate.back() != '/') candidate += '/';
       candidate += name;

@@ -17,8 +17,9 @@ std::vector<std::string> splitCommandLine(std::string_view line);
 bool isExecutableFile(const std::string& hostPath);
 
 // The first directory of a PATH-style list holding an executable of that
-// name. Empty entries are skipped: they would mean the current directory,
-// where anyone may leave a file of a well-known name.
+// name. Only absolute entries count: an empty one, ".", or any other that
+// is relative would mean the current directory or a place below it, where
+// anyone may leave a file of a well-known name.
 std::optional<std::string> findOnPath(std::string_view name, std::string_view pathList);
 
 }  // namespace interp

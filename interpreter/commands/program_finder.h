@@ -9,7 +9,8 @@
 //      is looked for nowhere else;
 //   4. a bare name on PATH, with or without its ".EXE", as written or in
 //      small letters.
-// A bare name is never looked for in the current directory.
+// A bare name is never looked for in the current directory, nor through a
+// PATH entry that is not absolute.
 //
 // Programs that are not the kit's get every argument that names an existing
 // file or directory as its host path; the kit's programs read DOS paths

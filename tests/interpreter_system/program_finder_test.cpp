@@ -113,10 +113,15 @@ TEST_F(ProgramFinderTest, BareNamesOnPathNeverInTheCurrentDirectory) {
   ASSERT_EQ(chdir(host("work").c_str()), 0);
   EXPECT_FALSE(findProgram("localtool", search_));
   EXPECT_FALSE(findProgram("localtool.exe", search_));
-  // Nor through an empty PATH entry, which would mean the same.
-  ProgramSearch emptyEntry = search_;
-  emptyEntry.pathList = ":" + search_.pathList + "::";
-  EXPECT_FALSE(findProgram("localtool", emptyEntry));
+  // Nor through a PATH entry that means the same or a place below it: an
+  // empty one, ".", or any that is not absolute.
+  for (const std::string& list : {":" + search_.pathList + "::", ".:" + search_.pathList, "./:" + search_.pathList,
+                                  "../work:" + search_.pathList, "Sub/..:" + search_.pathList}) {
+    ProgramSearch relative = search_;
+    relative.pathList = list;
+    EXPECT_FALSE(findProgram("localtool", relative)) << list;
+    EXPECT_TRUE(findProgram("gimp", relative)) << list;  // the absolute entries still count
+  }
   ASSERT_EQ(chdir(previous), 0);
 }
 
