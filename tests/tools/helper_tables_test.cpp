@@ -29,10 +29,8 @@ TEST(WinhelpFiles, TheNamesProgramsAskForFindTheirTitles) {
     EXPECT_FALSE(tools::winhelp::findHelpFile(unknown)) << unknown;
 }
 
-TEST(WinhelpFiles, DocumentsBesideTheHelpFileComeFirst) {
-  EXPECT_EQ(tools::winhelp::documentPlaces("/opt/kit", "/usr/bin"),
-            (std::vector<std::string>{"/opt/kit", "/usr/bin/../share/tavix"}));
-  EXPECT_EQ(tools::winhelp::documentPlaces("", "/usr/bin"), (std::vector<std::string>{"/usr/bin/../share/tavix"}));
+TEST(WinhelpFiles, DocumentsComeOnlyFromTheKitsSharedFolder) {
+  EXPECT_EQ(tools::winhelp::documentPlace("/usr/bin"), "/usr/bin/../share/tavix");
 }
 
 // Every choice stampw offers asks TVX_embd for the frame it names, and no

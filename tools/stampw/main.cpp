@@ -1,11 +1,10 @@
 // stampw: the front end of TVX_embd. The shell puts its installation
 // directory on the clipboard before it starts us; that is where the file
-// dialogs begin and where TVX_embd is looked for first (then beside us,
-// then on the PATH).
+// dialogs begin. The clipboard only ever says where to look for files:
+// the TVX_embd we run is the kit's own (stamper_search.h).
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "platform/qt/qt_start.h"
 #include "tools/common/command_line.h"
 #include "tools/stampw/stamp_dialog.h"
+#include "tools/stampw/stamper_search.h"
 
 namespace {
 
@@ -32,14 +32,6 @@ QString installationDirectory() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString findStamper(const QString& installDir) {
-  for (const QString& dir : {installDir, QCoreApplication::applicationDirPath()}) {
-    QFileInfo candidate(dir + QStringLiteral("/TVX_embd"));
-    if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
-  }
-  QString onPath = QStandardPaths::findExecutable(QStringLiteral("TVX_embd"));
-  return onPath.isEmpty() ? QStringLiteral("TVX_embd") : onPath;
-}
 
 }  // namespace
 
@@ -53,7 +45,9 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   const QString installDir = installationDirectory();
-  tools::stampw::StampDialog dialog(installDir, findStamper(installDir));
+  const std::optional<std::string> stamper =
+      tools::stampw::findStamper(QCoreApplication::applicationDirPath().toStdString());
+  tools::stampw::StampDialog dialog(installDir, stamper ? QString::fromStdString(*stamper) : QString());
   dialog.show();
   return app.exec();
 }

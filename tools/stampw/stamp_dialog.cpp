@@ -1,10 +1,12 @@
 #include "tools/stampw/stamp_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,11 +55,18 @@ StampDialog::StampDialog(const QString& installDir, const QString& stamper)
   connect(browseIcon, &QPushButton::clicked, this,
           [this] { browse(icon_, QStringLiteral("Choose the icon"), QStringLiteral("Icons (*.ico *.ICO)")); });
 
+  // Each label's Alt letter goes to its field; a row with a Browse button
+  // would otherwise hand it to the row, which takes no focus.
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Runtime:"), withBrowse(image_, browseImage));
-  form->addRow(QStringLiteral("&Icon file:"), withBrowse(icon_, browseIcon));
-  form->addRow(QStringLiteral("&Name:"), name_);
-  form->addRow(QStringLiteral("&Window:"), style_);
+  auto addRow = [form](const QString& label, QWidget* field, QWidget* row) {
+    auto* text = new QLabel(label);
+    text->setBuddy(field);
+    form->addRow(text, row ? row : field);
+  };
+  addRow(QStringLiteral("&Runtime:"), image_, withBrowse(image_, browseImage));
+  addRow(QStringLiteral("&Icon file:"), icon_, withBrowse(icon_, browseIcon));
+  addRow(QStringLiteral("&Name:"), name_, nullptr);
+  addRow(QStringLiteral("&Window:"), style_, nullptr);
   form->addRow(QStringLiteral("Result:"), result_);
 
   auto* buttons = new QDialogButtonBox;
@@ -109,6 +118,11 @@ void StampDialog::check() {
 }
 
 void StampDialog::run(const QStringList& arguments) {
+  if (stamper_.isEmpty()) {
+    result_->setPlainText(QStringLiteral("The kit's TVX_embd is not installed beside stampw (%1).")
+                              .arg(QCoreApplication::applicationDirPath()));
+    return;
+  }
   setBusy(true);
   result_->setPlainText(QStringLiteral("Running TVX_embd..."));
   process_.start(stamper_, arguments);

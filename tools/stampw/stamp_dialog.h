@@ -15,7 +15,8 @@ namespace tools::stampw {
 
 class StampDialog : public QDialog {
  public:
-  // `installDir`: where the file dialogs start and TVX_embd is looked for first.
+  // `installDir`: where the file dialogs start; `stamper`: the TVX_embd to
+  // run, empty when the kit has none.
   StampDialog(const QString& installDir, const QString& stamper);
 
  private:

@@ -1,0 +1,87 @@
+// stampw's dialog and the TVX_embd it runs, offscreen.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <fstream>
+
+#include "tests/support/scratch_dir.h"
+#include "tools/stampw/stamp_dialog.h"
+#include "tools/stampw/stamper_search.h"
+
+namespace {
+
+// Made once and never destroyed: Qt's input devices must outlive exit's
+// static destructors.
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "stampw_dialog_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* instance = new QApplication(argc, argv);
+  return *instance;
+}
+
+QLabel* labelNamed(QWidget& dialog, const QString& text) {
+  for (QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->text() == text) return label;
+  return nullptr;
+}
+
+// Every underlined letter of the dialog's labels takes the focus to its field.
+TEST(StampwDialog, EachLabelsAltLetterGoesToItsField) {
+  app();
+  tools::stampw::StampDialog dialog("/tmp", "/bin/true");
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  const struct {
+    Qt::Key key;
+    const char* label;
+  } cases[] = {{Qt::Key_R, "&Runtime:"}, {Qt::Key_I, "&Icon file:"}, {Qt::Key_N, "&Name:"}, {Qt::Key_W, "&Window:"}};
+  for (const auto& c : cases) {
+    QLabel* label = labelNamed(dialog, c.label);
+    ASSERT_TRUE(label) << c.label;
+    ASSERT_TRUE(label->buddy()) << c.label;
+    QTest::keyClick(&dialog, c.key, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << c.label;
+  }
+}
+
+// Without the kit's TVX_embd the dialog says so and starts nothing.
+TEST(StampwDialog, WithoutTheKitsStamperItSaysSo) {
+  app();
+  tools::stampw::StampDialog dialog("/tmp", QString());
+  QTest::keyClick(labelNamed(dialog, "&Runtime:")->buddy(), Qt::Key_A);
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (b->text() == "&Check") b->click();
+  const QString said = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_TRUE(said.contains("TVX_embd is not installed beside stampw")) << said.toStdString();
+}
+
+// The stamper is looked for beside stampw, then in the kit's bin folder:
+// a TVX_embd in any other folder (one the clipboard names) is never run.
+TEST(StampwStamper, OnlyTheKitsOwnIsFound) {
+  tavix_test::ScratchDir kit, elsewhere;
+  for (const std::string& dir : {kit.path(), elsewhere.path()}) {
+    std::ofstream(dir + "/TVX_embd") << "#!/bin/sh\n";
+    chmod((dir + "/TVX_embd").c_str(), 0755);
+  }
+  EXPECT_EQ(tools::stampw::findStamper(kit.path()), kit.path() + "/TVX_embd");
+  const std::vector<std::string> places = tools::stampw::stamperCandidates(kit.path());
+  ASSERT_FALSE(places.empty());
+  EXPECT_EQ(places.front(), kit.path() + "/TVX_embd");
+  for (const std::string& place : places) EXPECT_EQ(place.find(elsewhere.path()), std::string::npos) << place;
+  // A folder without one finds only the installed kit's, if there is one.
+  tavix_test::ScratchDir empty;
+  std::optional<std::string> found = tools::stampw::findStamper(empty.path());
+  if (found) {
+    EXPECT_EQ(*found, places.back());
+  }
+}
+
+}  // namespace
