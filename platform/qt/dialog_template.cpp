@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <string_view>
+
+#include "platform/qt/dialogs.h"
 
 namespace platform::qt {
 namespace {
@@ -107,10 +110,16 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, const QString& captio
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   const QRect frame = units_.toPixels(tmpl.x, tmpl.y, tmpl.width, tmpl.height);
-  setFixedSize(frame.size());
+  // A caption wider than the template widens the dialog, so the title bar
+  // shows it whole; the controls keep their layout in the middle.
+  const int width = std::max(frame.width(), widthForCaption(caption));
+  setFixedSize(width, frame.height());
   const QPoint origin = ownerClient ? ownerClient->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   move(origin + frame.topLeft());
   controls_ = TemplateControls(tmpl.controls, units_, this);
+  const int shift = (width - frame.width()) / 2;
+  if (shift > 0)
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + QPoint(shift, 0));
 }
 
 }  // namespace platform::qt

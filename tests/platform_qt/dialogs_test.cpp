@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -122,6 +125,26 @@ TEST_F(DialogsTest, MessageBoxIsAtLeastAsWideAsItsCaption) {
   QFont bold = QApplication::font();
   bold.setBold(true);
   EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(caption) + 60) << "room for the title and its buttons";
+}
+
+// The shell's own captions, wider than the templates.
+TEST_F(DialogsTest, TextAndListBoxesAreAtLeastAsWideAsTheirCaptions) {
+  for (const bool list : {false, true}) {
+    const QString caption = list ? "Active text or image editors" : "Change the Development Directory";
+    int width = 0, leftmost = INT_MAX, rightmost = 0;
+    whenModal([&](QWidget* w) {
+      width = w->width();
+      for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        leftmost = std::min(leftmost, child->geometry().left());
+        rightmost = std::max(rightmost, child->geometry().right());
+      }
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    if (list) platform->listBox(caption.toStdString(), {"a"});
+    else platform->textBox(caption.toStdString(), "p", "");
+    EXPECT_GE(width, qt::widthForCaption(caption)) << caption.toStdString();
+    EXPECT_NEAR(leftmost, width - 1 - rightmost, 6) << "the controls stand in the middle";
+  }
 }
 
 TEST_F(DialogsTest, TextBoxIsLaidOutFromItsTemplateAndReturnsTheText) {
