@@ -22,11 +22,6 @@ std::optional<HelpFile> findHelpFile(std::string_view path) {
   return std::nullopt;
 }
 
-std::vector<std::string> documentPlaces(const std::string& helpFileDir, const std::string& viewerDir) {
-  std::vector<std::string> places;
-  if (!helpFileDir.empty()) places.push_back(helpFileDir);
-  places.push_back(viewerDir + "/../share/tavix");
-  return places;
-}
+std::string documentPlace(const std::string& viewerDir) { return viewerDir + "/../share/tavix"; }
 
 }  // namespace tools::winhelp

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tools::winhelp {
 
@@ -22,9 +21,10 @@ struct HelpFile {
 // a help file the kit does not have.
 std::optional<HelpFile> findHelpFile(std::string_view path);
 
-// Where a document is looked for, in order: beside the help file asked for
-// (a shell's installation directory), then in the kit's shared folder next
-// to the viewer (../share/tavix from its bin/).
-std::vector<std::string> documentPlaces(const std::string& helpFileDir, const std::string& viewerDir);
+// Where the documents are: the kit's shared folder next to the viewer
+// (../share/tavix from its bin/). Only the kit's own documents are shown,
+// never one from the folder of the .hlp file asked for: anyone may leave a
+// page there, and a page built to be slow to lay out would hang the viewer.
+std::string documentPlace(const std::string& viewerDir);
 
 }  // namespace tools::winhelp

@@ -1,6 +1,7 @@
 // winhelp: the kit's help viewer.
 //   winhelp FILE.hlp
-// Shows the help document that belongs to FILE.hlp in a window titled as
+// Shows the kit's help document that belongs to FILE.hlp (by its name
+// alone; nothing is read from its folder) in a window titled as
 // that help is known (scripts find it by the title). A second request for
 // a help that is already open brings its window forward. It ends when its
 // window is closed, by winclose with its title, or on SIGTERM.
@@ -36,15 +37,11 @@ bool raiseOpenWindow(const std::string& title) {
   return true;
 }
 
-std::optional<QString> findDocument(const tools::winhelp::HelpFile& file, const std::string& helpPath) {
-  std::string helpDir;
-  if (std::optional<std::string> host = tools::hostPathArgument(helpPath))
-    helpDir = QFileInfo(QString::fromStdString(*host)).absolutePath().toStdString();
+std::optional<QString> findDocument(const tools::winhelp::HelpFile& file) {
   const std::string viewerDir = QCoreApplication::applicationDirPath().toStdString();
-  for (const std::string& place : tools::winhelp::documentPlaces(helpDir, viewerDir)) {
-    QFileInfo candidate(QString::fromStdString(place + "/" + std::string(file.document)));
-    if (candidate.isFile()) return candidate.absoluteFilePath();
-  }
+  QFileInfo candidate(
+      QString::fromStdString(tools::winhelp::documentPlace(viewerDir) + "/" + std::string(file.document)));
+  if (candidate.isFile()) return candidate.absoluteFilePath();
   return std::nullopt;
 }
 
@@ -73,7 +70,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString shown = QString::fromStdString(helpPath);
   if (!file) return refuse(QStringLiteral("There is no help for %1.").arg(shown));
-  std::optional<QString> document = findDocument(*file, helpPath);
+  std::optional<QString> document = findDocument(*file);
   if (!document)
     return refuse(QStringLiteral("The help for %1 (%2) is not installed.")
                       .arg(shown, QString::fromLatin1(file->document.data(), int(file->document.size()))));
