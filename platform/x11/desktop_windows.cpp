@@ -403,4 +403,9 @@ bool DesktopWindows::close(xcb_window_t window) {
   return true;
 }
 
+void DesktopWindows::sync() {
+  xcb_connection_t* c = x_->raw();
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 }  // namespace platform::x11

@@ -76,6 +76,9 @@ class DesktopWindows {
   // The window manager's active window (_NET_ACTIVE_WINDOW); none without one.
   xcb_window_t activeWindow();
   bool close(xcb_window_t window);
+  // Returns once the X server has acted on every request sent so far (a
+  // round trip): a program that asks and ends leaves nothing unsent.
+  void sync();
 
   // None when the server reports no size.
   std::optional<ScreenMillimetres> screenMillimetres() const;

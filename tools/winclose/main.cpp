@@ -3,10 +3,7 @@
 //   winclose TITLE
 // The whole rest of the command line is the title. Exit code 0 when such a
 // window was found and asked, 1 otherwise.
-#include <xcb/xcb.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +38,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "winclose: no window is titled \"%s\"\n", titleUtf8.c_str());
     return 1;
   }
-  // A round trip: the server has acted on the request before we go.
-  xcb_connection_t* c = desktop->connection().raw();
-  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  desktop->sync();
   return 0;
 }
