@@ -213,13 +213,12 @@ std::string renderReference(const std::vector<Description>& descriptions) {
          "arguments, the keywords it takes and their values, its results and the\n"
          "errors it can stop a script with. Names are matched without regard to\n"
          "case (`DrawRectangle` is DRAWRECTANGLE); blanks and `{ comments }` may\n"
-         "stand between all parts. docs/language.md tells how a script runs.\n\n"
-         "This file is made by the build from the interpreter's own tables and\n"
-         "`interpreter/reference/commands.txt`; edit that file, not this one.\n\n"
+         "stand between all parts. The language guide (language.md) tells how a\n"
+         "script runs.\n\n"
          "Commands that deal with the outside world (files, windows, the\n"
          "clipboard, menu items) do not stop the script when they are refused:\n"
          "they write 1 (done) or 0 (refused) into their last argument. The errors\n"
-         "listed stop the script with that text (docs/language.md, Errors).\n";
+         "listed stop the script with that text (the language guide, Errors).\n";
   std::string group;
   for (const Description& d : descriptions) {
     if (d.group != group) {
