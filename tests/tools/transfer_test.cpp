@@ -95,6 +95,40 @@ TEST_F(TransferHeadless, WriteMakesANewFileAndFollowsALink) {
   EXPECT_EQ(readBytes(real), "FastFileDel=Y\n");
 }
 
+// Named a section, W writes only a text that holds it: a text another
+// program put on the clipboard in the meantime leaves the file alone.
+TEST_F(TransferHeadless, WriteWithASectionTakesOnlyATextThatHoldsIt) {
+  const std::string ini = scratch.write("qltools.ini", kIniText);
+  struct Case {
+    const char* what;
+    std::string clipboard;
+    std::vector<std::string> args;
+    int exitCode;
+  } cases[] = {
+      {"another program's text", "https://example.org/a word", {ini, "W", "[Tools]"}, 1},
+      {"the section's name inside a line only", "BrantDir=[Tools]\n", {ini, "W", "[Tools]"}, 1},
+      {"another section", "[Other]\nFastFileDel=N\n", {ini, "W", "[Tools]"}, 1},
+      {"the section, in other letters, after a comment", "; mine\n [tools] \r\nFastFileDel=N\n",
+       {ini, "W", "[Tools]"}, 0},
+      {"the section, the command line split at blanks", "[Tools]\nFastFileDel=Y\n", {"", ini, "", "W", "[Tools]"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scratch.write("qltools.ini", kIniText);
+    clipboard.put(c.clipboard);
+    const RunResult run = runBuilt("transfer", c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(readBytes(ini), c.exitCode == 0 ? c.clipboard : kIniText);
+    if (c.exitCode != 0) {
+      EXPECT_NE(run.err.find("has no [Tools] section"), std::string::npos) << run.err;
+    }
+  }
+  for (const std::vector<std::string>& unclear :
+       std::vector<std::vector<std::string>>{{ini, "R", "[Tools]"}, {ini, "W", "Tools"}, {ini, "W", "[]"}}) {
+    EXPECT_EQ(runBuilt("transfer", unclear).exitCode, 2);
+  }
+}
+
 TEST_F(TransferHeadless, RoundTripThroughTheClipboard) {
   const std::string source = scratch.write("z!kit.ini", kIniText);
   ASSERT_EQ(runBuilt("transfer", {source, "R"}).exitCode, 0);

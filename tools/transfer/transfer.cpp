@@ -7,6 +7,7 @@
 #include "base/regular_file.h"
 #include "platform/clipboard/clipboard.h"
 #include "tools/common/command_line.h"
+#include "tools/transfer/command.h"
 #include "tools/transfer/clipboard_text.h"
 #include "tools/transfer/text_file.h"
 
@@ -36,11 +37,15 @@ bool fileToClipboard(const std::string& pathArgument, std::FILE* err) {
   return true;
 }
 
-bool clipboardToFile(const std::string& pathArgument, std::FILE* err) {
+bool clipboardToFile(const std::string& pathArgument, const std::string& section, std::FILE* err) {
   const std::optional<std::string> clipboard = platform::clipboard::readText();
   const std::string_view text = clipboard ? upToZero(*clipboard) : std::string_view();
   if (text.empty()) {
     fail(err, "the clipboard holds no text; " + pathArgument + " is left as it was");
+    return false;
+  }
+  if (!section.empty() && !holdsSection(text, section)) {
+    fail(err, "the clipboard's text has no [" + section + "] section; " + pathArgument + " is left as it was");
     return false;
   }
   const std::optional<std::string> host = hostPathArgument(pathArgument);
