@@ -114,4 +114,27 @@ std::optional<ProgramCall> findProgram(std::string_view commandLine, const Progr
   return call;
 }
 
+std::optional<std::string> missingProgramNotice(std::string_view commandLine, const ProgramSearch& search) {
+  std::vector<std::string> words = splitCommandLine(commandLine);
+  if (words.empty()) return std::nullopt;
+  const std::string_view stem = stemOf(words[0]);
+  if (kitProgram(stem, search.kitDir) || !isMapped(stem, search.programs)) return std::nullopt;
+  if (mappedCommand(stem, search.programs, search.pathList)) return std::nullopt;
+  std::string lower(stem);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const bool fromSettings = search.programs.line(stem).has_value();
+  std::string looked;
+  for (const std::string& candidate : mappedCandidates(stem, search.programs))
+    looked += (looked.empty() ? "" : ", ") + base::utf8ToCp1252(candidate);
+  std::string notice = "No program was found to run for " + words[0] + ".\n";
+  notice += fromSettings ? "tavix.ini names " + looked + " for it, which is not installed.\n"
+                         : "Looked for: " + looked + ".\n";
+  notice += "Install " + std::string(fromSettings ? "it" : "one of them") +
+            ", or name the program to use in ~/.config/tavix/tavix.ini:\n"
+            "[Programs]\n" + lower + ".exe=COMMAND\n"
+            "(programs.md in the kit's documentation tells more)";
+  return notice;
+}
+
 }  // namespace interp

@@ -41,4 +41,9 @@ struct ProgramSearch {
 // None when nothing can be found for the command line (Windows-1252).
 std::optional<ProgramCall> findProgram(std::string_view commandLine, const ProgramSearch& search);
 
+// For a command line whose program the map knows but finds nothing for (no
+// editor of the kind installed): what the user is told, naming what was
+// looked for and how to get one. None for any other command line.
+std::optional<std::string> missingProgramNotice(std::string_view commandLine, const ProgramSearch& search);
+
 }  // namespace interp

@@ -14,15 +14,16 @@ struct DefaultProgram {
   std::array<const char*, 10> candidates;  // command lines, best first; nullptr ends the list early
 };
 
-// In the order a user of each desktop would expect to find them.
+// In the order a user of each desktop would expect to find them. The two
+// image editors' lists hold the same programs, each in its own order.
 // Notepad and Write both edited scripts, which are plain text.
 constexpr std::array<const char*, 10> kTextEditors = {"gedit", "gnome-text-editor", "kate",       "kwrite",  "mousepad",
                                                       "pluma", "xed",               "featherpad", "leafpad", "geany"};
 constexpr DefaultProgram kDefaults[] = {
     {"notepad", kTextEditors},
     {"write", kTextEditors},
-    {"pbrush", {"kolourpaint", "pinta", "mtpaint", "gimp"}},
-    {"psp", {"gimp", "krita", "pinta", "kolourpaint"}},
+    {"pbrush", {"kolourpaint", "pinta", "mtpaint", "gimp", "krita"}},
+    {"psp", {"gimp", "krita", "pinta", "kolourpaint", "mtpaint"}},
     {"winfile", {"nautilus", "dolphin", "thunar", "pcmanfm", "pcmanfm-qt", "nemo", "caja"}},
     {"setup", {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "lxqt-config",
                "mate-control-center", "cinnamon-settings"}},
@@ -58,6 +59,19 @@ const DefaultProgram* defaultFor(std::string_view stem) {
 
 bool isMapped(std::string_view stem, const base::ProgramMap& map) {
   return map.line(stem) || defaultFor(stem);
+}
+
+std::vector<std::string> mappedCandidates(std::string_view stem, const base::ProgramMap& map) {
+  if (std::optional<std::string> line = map.line(stem)) return {*line};
+  const DefaultProgram* d = defaultFor(stem);
+  if (!d) return {};
+  std::vector<std::string> names;
+  for (const char* candidate : d->candidates) {
+    if (!candidate) break;
+    names.emplace_back(candidate);
+  }
+  names.emplace_back(kLastResort);
+  return names;
 }
 
 std::optional<std::vector<std::string>> mappedCommand(std::string_view stem, const base::ProgramMap& map,

@@ -35,4 +35,8 @@ bool isMapped(std::string_view stem, const base::ProgramMap& map);
 std::optional<std::vector<std::string>> mappedCommand(std::string_view stem, const base::ProgramMap& map,
                                                       std::string_view pathList);
 
+// What mappedCommand looks for, in order, for a name the map knows: the
+// settings' command line, or the programs of its kind and then xdg-open.
+std::vector<std::string> mappedCandidates(std::string_view stem, const base::ProgramMap& map);
+
 }  // namespace interp

@@ -24,7 +24,16 @@ Msg cmdSetWaitMode(CommandContext& c, Choice mode) {
 }
 Msg cmdRun(CommandContext& c, Text commandLine) {
   const std::string line = commandLine.str();
-  std::optional<ProgramCall> call = findProgram(line, ProgramSearch::current(base::processSettings()));
+  const ProgramSearch search = ProgramSearch::current(base::processSettings());
+  std::optional<ProgramCall> call = findProgram(line, search);
+  // A Windows program the script names (Notepad, Paintbrush ...) with nothing
+  // of its kind installed: the user is told how to get one and the script
+  // goes on, as it would have on Windows, where the program was always there.
+  if (!call)
+    if (std::optional<std::string> notice = missingProgramNotice(line, search)) {
+      c.platform().messageBox(*notice, "Cannot run program", platform::MB_OK | platform::MB_ICONEXCLAMATION, true);
+      return Msg::None;
+    }
   // Nothing found is still asked of the platform, which reports it.
   const int value = call ? c.platform().startProgram(line, call->program, call->args)
                          : c.platform().startProgram(line, std::string(), {});

@@ -161,6 +161,25 @@ TEST_F(ProgramFinderTest, AMappedNameIsLookedForNowhereElse) {
   EXPECT_FALSE(findProgram("notepad.exe", noOpener));
 }
 
+// A Windows program with nothing of its kind installed gets a notice that
+// names what was looked for and where to name one; every other line none.
+TEST_F(ProgramFinderTest, AMappedNameWithNothingInstalledGetsANotice) {
+  std::remove(host("bin/xdg-open").c_str());
+  std::remove(host("bin/mousepad").c_str());
+  const std::optional<std::string> editor = missingProgramNotice("NOTEPAD.EXE  C:\\My Notes.tvx", search_);
+  ASSERT_TRUE(editor);
+  for (const char* part : {"NOTEPAD.EXE", "gedit, ", "mousepad", ", xdg-open.", "tavix.ini", "[Programs]\nnotepad.exe="})
+    EXPECT_NE(editor->find(part), std::string::npos) << part << " in " << *editor;
+  search_.programs.entries = {{"pbrush", "no-such-painter --new"}};
+  const std::optional<std::string> configured = missingProgramNotice("pbrush.exe x.bmp", search_);
+  ASSERT_TRUE(configured);
+  EXPECT_NE(configured->find("tavix.ini names no-such-painter --new"), std::string::npos) << *configured;
+  // Found, not a mapped name, a kit program, a path: no notice.
+  EXPECT_TRUE(missingProgramNotice("C:\\WINDOWS\\NOTEPAD.EXE", search_)) << "as old scripts name it";
+  for (const char* line : {"psp.exe", "no-such-program.exe", "transfer.exe a R", ""})
+    EXPECT_FALSE(missingProgramNotice(line, search_)) << line;
+}
+
 TEST_F(ProgramFinderTest, ArgumentsNamingFilesBecomeHostPaths) {
   const std::string line = "gimp  " + dos("WORK/DOC.TXT") + "  " + dos("work/sub") + "  " + dos("work/new.txt") +
                            "  -p  caf\xE9";
