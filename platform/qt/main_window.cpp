@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QWindow>
 
+#include <cstdlib>
+
 #include "gdi/bitmap.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/menu_builder.h"
@@ -74,6 +76,7 @@ MainWindow::MainWindow(const MainWindowParams& params, gdi::Bitmap* surface, Win
   move(outerPosition_);
   resize(outerSize_.expandedTo(minimumSizeHint()));
   if (!resizable_) setFixedSize(size());
+  requestedClient_ = size();
   winId();  // the native window exists from now on, so its exposes can be watched
   windowHandle()->installEventFilter(this);
 }
@@ -137,12 +140,31 @@ void MainWindow::fitOuterFrame() {
   // window manager tells the frame, the frame goes there instead.
   if (!placedInFrame_ && !margins.isNull()) {
     placedInFrame_ = true;
+    if (placedByOthers(margins)) {
+      // Their place and size stand: putting ours back would undo them.
+      clientSize_ = size();
+      outerSize_ = clientSize_.grownBy(margins);
+      return;
+    }
     move(outerPosition_);
   }
   const QSize client(outerSize_.width() - margins.left() - margins.right(),
                      outerSize_.height() - margins.top() - margins.bottom());
   clientSize_ = client.expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
   applyClientSize();
+}
+
+bool MainWindow::placedByOthers(const QMargins& margins) const {
+  // The window manager puts the client where we asked or the frame there
+  // (the client then stands inside it), and may round a size of nothing
+  // up to a pixel.
+  const QPoint at = geometry().topLeft();
+  const auto near = [](int value, int from, int to) { return value >= from - 1 && value <= to + 1; };
+  const bool ours = near(at.x(), outerPosition_.x(), outerPosition_.x() + margins.left()) &&
+                    near(at.y(), outerPosition_.y(), outerPosition_.y() + margins.top()) &&
+                    std::abs(width() - requestedClient_.width()) <= 1 &&
+                    std::abs(height() - requestedClient_.height()) <= 1;
+  return !ours;
 }
 
 void MainWindow::applyClientSize() {

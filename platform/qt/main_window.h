@@ -58,6 +58,9 @@ class MainWindow : public QMainWindow {
   // CreateWindow takes the outer frame; Qt sizes the client. Once the
   // window manager has told the frame's size, the client is fitted to it.
   void fitOuterFrame();
+  // Moved or sized by another program (a script's WINLOCATE right after its
+  // RUN) before the frame was known: not where our own request put it.
+  bool placedByOthers(const QMargins& margins) const;
   void applyClientSize();
   void fillWorkArea();
 
@@ -67,6 +70,7 @@ class MainWindow : public QMainWindow {
   std::map<unsigned, QPointer<QPushButton>> buttons_;
   QPoint outerPosition_;
   QSize outerSize_;
+  QSize requestedClient_;  // the client's size as first asked for
   QMargins fittedMargins_{-1, -1, -1, -1};
   bool placedInFrame_ = false;
   QSize clientSize_;  // the window's size inside its frame, once fitted

@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 
 #include <chrono>
+#include <tuple>
 
 #include "gdi/bitmap.h"
 #include "platform/qt/desktop_clipboard.h"
@@ -110,6 +111,36 @@ TEST_F(QtDesktopTest, MainWindowFrameIsTheOuterGeometryGiven) {
   EXPECT_GE(corner->geometry().right(), w->menuBar()->width() - 4);
   EXPECT_GT(corner->geometry().left(), w->menuBar()->width() / 2);
   XvfbDesktop::run("import -window root /tmp/tavix-qt-frame.png");
+}
+
+// A script that starts tavix and places its window at once may do so before
+// the new window has heard of its frame; the place it was given stands
+// (the new window once put itself back at 200,0 then).
+TEST_F(QtDesktopTest, AWindowPlacedByAnotherProgramBeforeItKnowsItsFrameStaysThere) {
+  MainWindowParams params;  // x 200, y 0, 200 x 0, fixed frame
+  params.title = "Tavix - placed early";
+  ASSERT_TRUE(platform->createMainWindow(params, &surface, &procedure));
+  qt::MainWindow* w = platform->mainWindow();
+  static_cast<QWidget*>(w)->show();  // mapped; none of its events taken yet
+  QGuiApplication::sync();
+  auto other = x11::DesktopWindows::open();
+  ASSERT_TRUE(other);
+  const auto id = static_cast<xcb_window_t>(w->winId());
+  ASSERT_TRUE(waitUntil([&] { return other->isManaged(id) && other->frameExtents(id) != x11::FrameExtents{}; }));
+  other->move(id, 100, 120, 400, 300);
+  ASSERT_TRUE(waitUntil([&] {
+    const auto g = other->frameGeometry(id);
+    return g && g->x == 100 && g->y == 120;
+  })) << tavix_test::describe(other->frameGeometry(id));
+  // Now the window takes its events, then the window manager has taken
+  // whatever it asked meanwhile once it has made the window active.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+  QGuiApplication::sync();
+  other->activate(id);
+  EXPECT_TRUE(eventually([&] { return other->activeWindow() == id; }));
+  const auto g = other->frameGeometry(id);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(std::make_tuple(g->x, g->y, g->width, g->height), std::make_tuple(100, 120, 400, 300));
 }
 
 TEST_F(QtDesktopTest, DefaultWindowIsATitleBarAtTwoHundredZero) {
