@@ -53,13 +53,15 @@ def start_shell(prefix, home, expect, shared_folder_writable):
         os.chmod(os.path.join(prefix, 'share', 'tavix'), 0o555)
     with open(os.path.join(home, 'exit.input'), 'w') as f:
         f.write(EXIT_SHELL)
-    env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'XDG_DATA_HOME')}
+    env = {k: v for k, v in os.environ.items()
+           if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'XDG_DATA_HOME', 'XDG_CONFIG_HOME')}
     env.update(HOME=home, XDG_RUNTIME_DIR=home, TAVIX_RUN='1', TAVIX_INPUT=os.path.join(home, 'exit.input'),
                TAVIX_TRANSCRIPT=os.path.join(home, 'transcript'), TAVIX_CLIPBOARD=os.path.join(home, 'clipboard'))
     r = subprocess.run(become + [os.path.join(prefix, 'bin', 'brantis'), '--headless'], cwd=home, env=env,
                        capture_output=True, text=True, timeout=60)
     transcript = open(os.path.join(home, 'transcript')).read() if os.path.exists(os.path.join(home, 'transcript')) else ''
-    read = re.search(r'^run command="C:(\S+)\\\\transfer\.exe  .*z!kit\.ini  R" program="[^"]+" .*value=33$', transcript, re.M)
+    read = re.search(r'^run command="\\"C:(\S+)\\\\transfer\\"  .*z!kit\.ini\\"  R" program="[^"]+" .*value=33$', transcript,
+                     re.M)
     expect(r.returncode == 0 and read and 'Unable to transfer' not in transcript,
            f'the shell did not start or read its settings: {r.stderr}\n{transcript}')
     return read.group(1).replace('\\\\', '/') if read else None
@@ -158,11 +160,14 @@ def main():
         opened = os.path.exists(transcript) and 'text="opened"' in open(transcript).read()
         expect(opened, 'a double click did not run the script')
 
-        expect(start_shell(prefix, os.path.join(scratch, 'owner'), expect, True) == shell,
-               'the shell did not run in its installed folder')
+        # Whoever may write the installed folder (root), the shell runs in a
+        # folder of the user's own: the installed settings stay the default.
+        owner = os.path.join(scratch, 'owner')
+        expect(start_shell(prefix, owner, expect, True) == os.path.join(owner, '.config', 'tavix', 'brantis'),
+               'the shell did not run in its owner\'s own folder')
         # Last, as it may leave the shell's folder read-only.
         home = os.path.join(scratch, 'home')
-        own = os.path.join(home, '.local', 'share', 'tavix', 'shell')
+        own = os.path.join(home, '.config', 'tavix', 'brantis')
         expect(start_shell(prefix, home, expect, False) == own, 'the shell did not run in the user\'s folder')
         expect(os.path.isfile(os.path.join(own, 'qltools.ini')) and not os.path.islink(os.path.join(own, 'qltools.ini'))
                and os.readlink(os.path.join(own, 'z!kit.ini')) == 'qltools.ini'
