@@ -346,19 +346,38 @@ void QtPlatform::showWindow(WindowId w, int showCommand) {
   }
   d->show(window, showCommand);
   if (!d->hasWindowManager()) return;
-  // A window shown again is the window manager's once more only when it has
-  // taken it on and shown it; until then it could not be activated or moved.
+  // ShowWindow returned with its work done, which a window manager does in
+  // its own time: the next statement (WINGETACTIVE, a move) must find the
+  // window as asked. A window shown again is the window manager's once more
+  // only when it has taken it on and shown it.
+  auto hold = input_.hold();
+  const bool minimized =
+      showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE;
+  if (minimized) {
+    waitForWindowManager([&] { return d->isIconic(window); });
+    return;
+  }
+  const bool maximized = showCommand == SW_SHOWMAXIMIZED;
+  const bool restored = showCommand == SW_SHOWNORMAL || showCommand == SW_RESTORE;
+  const auto shownAsAsked = [&] {
+    if (!d->isManaged(window) || !d->isViewable(window)) return false;
+    if (maximized) return d->isMaximized(window);
+    if (restored) return !d->isMaximized(window);
+    return true;
+  };
+  waitForWindowManager(shownAsAsked);
   // Taken on afresh, it is placed anew: it goes back where it was, as a
   // window shown again did.
-  auto hold = input_.hold();
-  waitForWindowManager([&] { return d->isManaged(window) && d->isViewable(window); });
   const auto hidden = hiddenFrames_.find(w);
-  if (hidden == hiddenFrames_.end()) return;
-  const Frame f = hidden->second;
-  hiddenFrames_.erase(hidden);
-  const bool placed = showCommand != SW_SHOWMAXIMIZED && showCommand != SW_SHOWMINIMIZED &&
-                      showCommand != SW_MINIMIZE && showCommand != SW_SHOWMINNOACTIVE;
-  if (placed && d->isManaged(window)) placeWindow(*d, window, f.x, f.y, f.width, f.height);
+  if (hidden != hiddenFrames_.end()) {
+    const Frame f = hidden->second;
+    hiddenFrames_.erase(hidden);
+    if (!maximized && d->isManaged(window)) placeWindow(*d, window, f.x, f.y, f.width, f.height);
+  }
+  // Shown, maximized and restored windows are activated too, as ShowWindow
+  // did; a window manager does that for a new window only.
+  d->activate(window);
+  waitForWindowManager([&] { return shownAsAsked() && d->activeWindow() == window; });
 }
 
 std::string QtPlatform::activeWindowCaption() {

@@ -80,6 +80,30 @@ bool DesktopWindows::isViewable(xcb_window_t window) {
   return viewable;
 }
 
+bool DesktopWindows::isMaximized(xcb_window_t window) {
+  xcb_ewmh_get_atoms_reply_t states{};
+  if (!xcb_ewmh_get_wm_state_reply(&ewmh_, xcb_ewmh_get_wm_state(&ewmh_, window), &states, nullptr)) return false;
+  const xcb_atom_t* begin = states.atoms;
+  const xcb_atom_t* end = begin + states.atoms_len;
+  const bool both = std::find(begin, end, ewmh_._NET_WM_STATE_MAXIMIZED_VERT) != end &&
+                    std::find(begin, end, ewmh_._NET_WM_STATE_MAXIMIZED_HORZ) != end;
+  xcb_ewmh_get_atoms_reply_wipe(&states);
+  return both;
+}
+
+bool DesktopWindows::isIconic(xcb_window_t window) {
+  std::optional<xconn::Property> state = x_->property(window, x_->atom("WM_STATE"));
+  const std::vector<uint32_t> items = state ? state->items32() : std::vector<uint32_t>{};
+  return !items.empty() && items[0] == kWmStateIconic;
+}
+
+std::optional<xcb_window_t> DesktopWindows::transientFor(xcb_window_t window) {
+  std::optional<xconn::Property> p = x_->property(window, XCB_ATOM_WM_TRANSIENT_FOR);
+  const std::vector<uint32_t> items = p ? p->items32() : std::vector<uint32_t>{};
+  if (items.empty() || items[0] == XCB_NONE || items[0] == window) return std::nullopt;
+  return static_cast<xcb_window_t>(items[0]);
+}
+
 std::vector<xcb_window_t> DesktopWindows::rootChildrenTopFirst() {
   std::vector<xcb_window_t> out;
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x_->raw(), xcb_query_tree(x_->raw(), x_->root()), nullptr);

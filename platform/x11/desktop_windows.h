@@ -59,6 +59,13 @@ class DesktopWindows {
   // Mapped, with its ancestors: on the screen.
   bool isViewable(xcb_window_t window);
   std::optional<FrameGeometry> frameGeometry(xcb_window_t window);
+  // The window manager says the window is maximized both ways
+  // (_NET_WM_STATE), or iconic (WM_STATE).
+  bool isMaximized(xcb_window_t window);
+  bool isIconic(xcb_window_t window);
+  // The window another top-level window stands for (WM_TRANSIENT_FOR: a
+  // dialog's or a tool window's main window); none for a main window.
+  std::optional<xcb_window_t> transientFor(xcb_window_t window);
 
   void activate(xcb_window_t window);
   // The frame's sides as the window manager gives them; none without one.

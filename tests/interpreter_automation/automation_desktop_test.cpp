@@ -97,6 +97,36 @@ Add: Str(N, N$) | Set Report$ = Report$ + N$ | Return
   EXPECT_TRUE(waitUntil([] { return !listed("Renamed target") && !listed("Resizable"); }, 10000));
 }
 
+// WINSHOW returns once the window manager has done what it asks: right
+// after MAXIMIZE, RESTORE and UNHIDE the window shown is the active one
+// (ShowWindow activated it), maximized or not as asked; after MINIMIZE it
+// is iconic.
+TEST_F(AutomationDesktop, WinShowReturnsWithTheWindowShownAsAskedAndActive) {
+  runs_.write("target.tvx", "UseCaption(\"Shown target\")\nWaitInput()\n");
+  runs_.write("shower.tvx", R"(UseCaption("Shower")
+Run("tavix.exe  target.tvx")
+Set Report$ = ""
+Set State$ = "MAXIMIZE" | WinSetActive("Shower", R) | WinShow("Shown target", MAXIMIZE, R) | Gosub Look
+Set State$ = "RESTORE" | WinSetActive("Shower", R) | WinShow("Shown target", RESTORE, R) | Gosub Look
+Set State$ = "HIDE" | WinShow("Shown target", HIDE, R) | WinSetActive("Shower", R)
+Set State$ = "UNHIDE" | WinShow("Shown target", UNHIDE, R) | Gosub Look
+WinShow("Shown target", MINIMIZE, R)
+ClipboardPut(Report$, R)
+UseCaption("Shower: done")
+WaitInput(60000)
+End
+Look: WinGetActive(A$) | Set Report$ = Report$ + State$ | Set Report$ = Report$ + ":"
+Set Report$ = Report$ + A$ | Set Report$ = Report$ + "|" | Return
+)");
+  const pid_t shower = runs_.startScript("shower.tvx");
+  ASSERT_TRUE(shows("Shower: done", 30000));
+  EXPECT_EQ(xclipOut(), "MAXIMIZE:Shown target|RESTORE:Shown target|UNHIDE:Shown target|");
+  EXPECT_NE(XvfbDesktop::run("xprop -name 'Shown target' WM_STATE").find("Iconic"), std::string::npos)
+      << "minimized when WINSHOW returned";
+  XvfbDesktop::run("wmctrl -c 'Shown target'; wmctrl -c 'Shower: done'");
+  runs_.endedWell(shower, 20000);
+}
+
 TEST_F(AutomationDesktop, LaunchAndWaitGoesOnOnlyWhenTheFocusIsBack) {
   runs_.write("editor.tvx", "WaitInput()\n");
   runs_.write("launcher.tvx", R"(UseCaption("Launcher")
