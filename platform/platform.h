@@ -217,6 +217,16 @@ class Platform {
   // Every top-level window findWindow looks through, in its order (the top
   // of the stacking order first).
   virtual std::vector<TopLevelWindow> topLevelWindows() { return {}; }
+  // From now on the main windows of the programs startProgram starts keep
+  // the captions the script knew them by (when started, read by
+  // activeWindowCaption, given by setWindowTitle): findWindow finds such a
+  // window by them while it lives, when no window has the caption itself.
+  // Only a script that asks for it; others see captions exactly as they are.
+  virtual void followStartedWindows() {}
+  // The script now waits for input with no timed wait (WAITINPUT()), or runs
+  // again. The desktop marks the main window so (_TAVIX_WAITING, 1 while it
+  // waits): tools and tests act once a script is ready for them.
+  virtual void scriptWaitsForInput(bool waits) { (void)waits; }
 
   // --- the rest of the system ---
   // WinExec: starts a program (already resolved: the host path and its

@@ -31,6 +31,9 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind strace
   # test display and the tools desktop tests act with
   xvfb xauth openbox xdotool xclip wmctrl imagemagick
+  # the real editors the shell's desktop tests start: one that changes its
+  # title (mousepad), one that opens several windows (mtPaint)
+  mousepad mtpaint
   # test drivers, and the peers the benchmarks measure against
   python3 icoutils tcl lua5.4
   # installing and packaging: the menu and MIME caches and GIO's view of

@@ -25,6 +25,8 @@ struct CommandState {
   gdi::DeviceContext dc;
   DrawingState drawing;
   BitmapCache bitmaps;
+  // RUN has looked whether the script asks to follow the windows it starts.
+  bool followChecked = false;
 
   gdi::Rect takeDirty() { return dc.takeDirty(); }
 };

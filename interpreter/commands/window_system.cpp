@@ -1,9 +1,12 @@
 // The script's own window and the system: show state, wait mode, caption,
 // beep, screen capabilities, version, programs started, the end of the
 // session.
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "base/settings.h"
+#include "interpreter/commands/command_state.h"
 #include "interpreter/commands/handlers.h"
 #include "interpreter/commands/program_finder.h"
 
@@ -11,6 +14,17 @@ namespace interp {
 namespace {
 
 constexpr int kFirstSuccess = 32;  // WinExec: values below are failures
+
+// A script asks, anywhere in its text, that the windows of the programs it
+// starts keep the captions it knew them by (platform.h): a launcher that
+// keeps editors in front and closes them. Others see captions as they are.
+constexpr std::string_view kFollowStartedWindows = "{$FOLLOW STARTED WINDOWS}";
+
+bool asksToFollowStartedWindows(std::string_view script) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return std::search(script.begin(), script.end(), kFollowStartedWindows.begin(), kFollowStartedWindows.end(),
+                     [&](char a, char b) { return upper(a) == b; }) != script.end();
+}
 
 }  // namespace
 
@@ -24,6 +38,10 @@ Msg cmdSetWaitMode(CommandContext& c, Choice mode) {
 }
 Msg cmdRun(CommandContext& c, Text commandLine) {
   const std::string line = commandLine.str();
+  if (!c.library().followChecked) {
+    c.library().followChecked = true;
+    if (asksToFollowStartedWindows(c.script())) c.platform().followStartedWindows();
+  }
   const ProgramSearch search = ProgramSearch::current(base::processSettings());
   std::optional<ProgramCall> call = findProgram(line, search);
   // A Windows program the script names (Notepad, Paintbrush ...) with nothing

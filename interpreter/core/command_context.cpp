@@ -18,5 +18,8 @@ void CommandContext::setMetric(bool metric) const { in_.metric = metric; }
 void CommandContext::setWaitMode(uint16_t mode) const { in_.events.waitMode = static_cast<uint8_t>(mode); }
 platform::MenuBar& CommandContext::menuBar() const { return in_.menuBar; }
 void CommandContext::endProgram(EndReason reason) const { in_.endProgram(reason); }
+std::string_view CommandContext::script() const {
+  return {reinterpret_cast<const char*>(in_.buffer.data()), in_.buffer.size()};
+}
 
 }  // namespace interp

@@ -77,6 +77,8 @@ class CommandContext {
   platform::MenuBar& menuBar() const;
   // The program ends once the handler returns.
   void endProgram(EndReason reason) const;
+  // The script's whole text, for what a script asks of its run as a whole.
+  std::string_view script() const;
 
  private:
   Interpreter& in_;

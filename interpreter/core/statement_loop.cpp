@@ -277,9 +277,11 @@ void Interpreter::runStatements() {
   running_ = true;
   events.timedWait = false;
   if (observer) observer->setTimerDue(std::nullopt);
+  platform.scriptWaitsForInput(false);
   runStatementsUnguarded();
   running_ = false;
   if (!ended_) present();
+  platform.scriptWaitsForInput(!ended_ && !events.timedWait);
 }
 
 void Interpreter::runStatementsUnguarded() {

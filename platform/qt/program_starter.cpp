@@ -16,6 +16,7 @@ namespace platform::qt {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kStartedUpQuiet = std::chrono::milliseconds(200);
 constexpr int kWinExecStarted = 33;
 constexpr int kWinExecFileNotFound = 2;
 
@@ -34,7 +35,7 @@ bool processEnded(qint64 pid) {
 }
 
 int startProgram(const QString& program, const QStringList& arguments, DesktopWindows* desktop,
-                 const std::function<void()>& keepAlive) {
+                 const std::function<void()>& keepAlive, std::optional<uint32_t>* shown) {
   std::vector<xcb_window_t> before;
   if (desktop) before = desktop->topLevels();
   qint64 pid = 0;
@@ -44,17 +45,45 @@ int startProgram(const QString& program, const QStringList& arguments, DesktopWi
   const auto deadline = std::chrono::steady_clock::now() + kStartupWaitBound;
   const bool managed = desktop->hasWindowManager();
   const auto ownPid = static_cast<uint32_t>(getpid());
+  std::vector<xcb_window_t> lastFresh;
+  std::optional<std::chrono::steady_clock::time_point> quietSince;
+  bool wasActive = false;
   while (std::chrono::steady_clock::now() < deadline) {
     if (processEnded(pid)) break;
-    const std::vector<xcb_window_t> now = desktop->topLevels();
     // Our own windows do not count: on a busy desktop the window manager may
     // list the caller's window only now.
-    const auto fresh = std::find_if(now.begin(), now.end(), [&](xcb_window_t w) {
-      return std::find(before.begin(), before.end(), w) == before.end() && desktop->processId(w) != ownPid;
-    });
+    std::vector<xcb_window_t> fresh;
+    for (xcb_window_t w : desktop->topLevels())
+      if (std::find(before.begin(), before.end(), w) == before.end() && desktop->processId(w) != ownPid)
+        fresh.push_back(w);
+    // The program's main window: the first it shows that stands for no other
+    // window (tool windows and dialogs name their main window as
+    // WM_TRANSIENT_FOR), else the first it shows at all (a program that only
+    // asks something first).
+    const auto main = std::find_if(fresh.begin(), fresh.end(), [&](xcb_window_t w) { return !desktop->transientFor(w); });
+    const std::optional<xcb_window_t> window =
+        main != fresh.end() ? std::optional(*main) : fresh.empty() ? std::nullopt : std::optional(fresh.front());
+    if (shown) *shown = window;
     // Shown means activated too, where a window manager activates: a script
     // asks for the active window, or waits for the focus to come back, next.
-    if (fresh != now.end() && (!managed || desktop->activeCaption() == desktop->caption(*fresh))) break;
+    // A program that gave the focus to a tool window of its own (mtPaint's
+    // "Settings Toolbar") has its main window activated instead.
+    // It has started up once it has shown no new window for a moment: a
+    // tool window comes right after the main one and takes the focus.
+    if (window) {
+      if (!managed) break;
+      const xcb_window_t active = desktop->activeWindow();
+      if (active == *window) {
+        wasActive = true;
+      } else if (std::find(fresh.begin(), fresh.end(), active) != fresh.end() &&
+                 desktop->transientFor(active) == *window) {
+        desktop->activate(*window);
+      }
+      const auto now = std::chrono::steady_clock::now();
+      if (!wasActive || !quietSince || fresh != lastFresh) quietSince = now;
+      else if (now - *quietSince >= kStartedUpQuiet) break;
+    }
+    lastFresh = fresh;
     if (keepAlive) keepAlive();
     QThread::msleep(static_cast<unsigned long>(kPollInterval.count()));
   }

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform::x11 {
 class DesktopWindows;
@@ -19,9 +21,10 @@ using x11::DesktopWindows;
 constexpr auto kStartupWaitBound = std::chrono::seconds(5);
 
 // 33 when started, 2 when the program could not be started. keepAlive runs
-// between the checks (our own window keeps repainting).
+// between the checks (our own window keeps repainting). `shown` gets the
+// program's main window when it showed one in time.
 int startProgram(const QString& program, const QStringList& arguments, DesktopWindows* desktop,
-                 const std::function<void()>& keepAlive);
+                 const std::function<void()>& keepAlive, std::optional<uint32_t>* shown = nullptr);
 
 // True once the process has ended (gone, or a zombie nobody reaped yet).
 bool processEnded(qint64 pid);

@@ -276,7 +276,12 @@ std::optional<WindowId> QtPlatform::findWindow(const std::string& caption) {
   x11::DesktopWindows* d = desktop();
   if (!d) return std::nullopt;
   std::optional<xcb_window_t> w = d->find(caption);
+  if (!w && following_) {
+    const std::vector<xcb_window_t> alive = d->topLevels();
+    w = started_.find(caption, [&](uint32_t s) { return std::find(alive.begin(), alive.end(), s) != alive.end(); });
+  }
   if (!w) return std::nullopt;
+  if (following_) started_.known(*w, caption);
   return static_cast<WindowId>(*w);
 }
 
@@ -331,7 +336,10 @@ void QtPlatform::placeWindow(x11::DesktopWindows& d, xcb_window_t window, int x,
 }
 
 void QtPlatform::setWindowTitle(WindowId w, const std::string& title) {
-  if (x11::DesktopWindows* d = desktop()) d->setCaption(static_cast<xcb_window_t>(w), title);
+  x11::DesktopWindows* d = desktop();
+  if (!d) return;
+  d->setCaption(static_cast<xcb_window_t>(w), title);
+  if (following_) started_.known(static_cast<uint32_t>(w), title);
 }
 
 void QtPlatform::showWindow(WindowId w, int showCommand) {
@@ -380,9 +388,20 @@ void QtPlatform::showWindow(WindowId w, int showCommand) {
   waitForWindowManager([&] { return shownAsAsked() && d->activeWindow() == window; });
 }
 
+void QtPlatform::scriptWaitsForInput(bool waits) {
+  if (waiting_ == waits || !window_) return;
+  x11::DesktopWindows* d = desktop();
+  if (!d) return;
+  waiting_ = waits;
+  d->markWaiting(static_cast<xcb_window_t>(window_->winId()), waits);
+}
+
 std::string QtPlatform::activeWindowCaption() {
   x11::DesktopWindows* d = desktop();
-  return d ? d->activeCaption() : std::string();
+  if (!d) return std::string();
+  const std::string caption = d->activeCaption();
+  if (following_ && d->hasWindowManager()) started_.known(d->activeWindow(), caption);
+  return caption;
 }
 
 std::vector<TopLevelWindow> QtPlatform::topLevelWindows() {
@@ -415,8 +434,12 @@ int QtPlatform::startProgram(const std::string& /*commandLine*/, const std::stri
   auto hold = input_.hold();
   QStringList arguments;
   for (const std::string& a : args) arguments << QString::fromStdString(a);  // host bytes already
-  return qt::startProgram(QString::fromStdString(hostProgram), arguments, desktop(),
-                          [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+  std::optional<uint32_t> shown;
+  const int value = qt::startProgram(QString::fromStdString(hostProgram), arguments, desktop(),
+                                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents); }, &shown);
+  if (following_ && shown)
+    if (x11::DesktopWindows* d = desktop()) started_.started(*shown, d->caption(*shown));
+  return value;
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

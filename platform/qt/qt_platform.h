@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/input_dispatcher.h"
+#include "platform/x11/started_windows.h"
 
 class QApplication;
 class QEventLoop;
@@ -67,6 +68,8 @@ class QtPlatform : public Platform {
   void setWindowTitle(WindowId w, const std::string& title) override;
   void showWindow(WindowId w, int showCommand) override;
   std::string activeWindowCaption() override;
+  void followStartedWindows() override { following_ = true; }
+  void scriptWaitsForInput(bool waits) override;
   bool closeWindow(WindowId w) override;
   std::vector<TopLevelWindow> topLevelWindows() override;
 
@@ -99,6 +102,9 @@ class QtPlatform : public Platform {
     int x, y, width, height;
   };
   std::map<WindowId, Frame> hiddenFrames_;  // where the windows we hid were
+  bool following_ = false;
+  std::optional<bool> waiting_;  // as the main window is marked
+  x11::StartedWindows started_;
 };
 
 // The Qt platform, or null when no display can be opened (no $DISPLAY, or

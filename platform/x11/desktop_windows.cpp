@@ -294,6 +294,13 @@ void DesktopWindows::setCaption(xcb_window_t window, const std::string& caption)
   flush();
 }
 
+void DesktopWindows::markWaiting(xcb_window_t window, bool waits) {
+  const uint32_t value = waits ? 1 : 0;
+  xcb_change_property(x_->raw(), XCB_PROP_MODE_REPLACE, window, x_->atom("_TAVIX_WAITING"), XCB_ATOM_CARDINAL, 32, 1,
+                      &value);
+  flush();
+}
+
 void DesktopWindows::withdraw(xcb_window_t window) {
   // ICCCM 4.1.4: unmap, and tell the window manager with a synthetic
   // UnmapNotify so that it lets go of the window.

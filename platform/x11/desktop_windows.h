@@ -74,6 +74,9 @@ class DesktopWindows {
   // sides it reckoned the client's size with.
   FrameExtents move(xcb_window_t window, int x, int y, int width, int height);
   void setCaption(xcb_window_t window, const std::string& caption);
+  // Marks one of our own windows as waiting for input (_TAVIX_WAITING, 1
+  // while it waits, 0 else), for tools and tests that act once it is.
+  void markWaiting(xcb_window_t window, bool waits);
   void show(xcb_window_t window, int showCommand);
   std::string activeCaption();
   // The window activeCaption names: the window manager's active one, or

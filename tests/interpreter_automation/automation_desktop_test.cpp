@@ -3,6 +3,7 @@
 // shown and activated; the launch-and-wait idiom waits for the user to come
 // back; text crosses the clipboard between processes and outlives them.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -125,6 +126,31 @@ Set Report$ = Report$ + A$ | Set Report$ = Report$ + "|" | Return
       << "minimized when WINSHOW returned";
   XvfbDesktop::run("wmctrl -c 'Shown target'; wmctrl -c 'Shower: done'");
   runs_.endedWell(shower, 20000);
+}
+
+// A program that opens more than one window (mtPaint gives the focus to its
+// "Settings Toolbar"): RUN returns with the program's main window, the one
+// that stands for no other, active.
+TEST_F(AutomationDesktop, RunReturnsWithTheStartedProgramsMainWindowActive) {
+  runs_.write("pic.bmp", std::string("BM"));
+  XvfbDesktop::run("convert -size 40x30 xc:red BMP3:" + runs_.path("pic.bmp"));
+  runs_.write("tavix.ini", "[Programs]\npbrush.exe=mtpaint\n");
+  runs_.write("painter.tvx", R"(UseCaption("Painter")
+Run("pbrush.exe  pic.bmp")
+WinGetActive(A$)
+ClipboardPut(A$, R)
+UseCaption("Painter: done")
+WaitInput(60000)
+)");
+  const pid_t painter = runs_.start({builtProgram("tavix"), "painter.tvx"}, {{"TAVIX_INI", runs_.path("tavix.ini")}});
+  ASSERT_TRUE(shows("Painter: done", 30000));
+  const std::string active = xclipOut();
+  EXPECT_EQ(active.rfind("mtPaint", 0), 0u) << active;
+  EXPECT_NE(active.find("pic.bmp"), std::string::npos) << active;
+  const std::string pid = XvfbDesktop::run("xdotool search --name 'pic.bmp' getwindowpid 2>/dev/null");
+  if (!pid.empty()) ::kill(std::stoi(pid), SIGTERM);
+  XvfbDesktop::run("wmctrl -c 'Painter: done'");
+  runs_.endedWell(painter, 20000);
 }
 
 TEST_F(AutomationDesktop, LaunchAndWaitGoesOnOnlyWhenTheFocusIsBack) {

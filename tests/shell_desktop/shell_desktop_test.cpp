@@ -1,9 +1,11 @@
 // The Brantis shell on a real X desktop: its runtime image starts from its
 // folder, its buttons start tavix and ravelle, their windows are found by
 // the programs that own them and raised, and a second shell only brings the
-// first one forward; a script goes to the editor (xmessage stands in for
-// it), which the shell places, keeps in front and closes at Exit, Test runs
-// that script, and the two helps open in winhelp and close at Exit too. Screenshots go to $TAVIX_SCREENSHOTS when it is set.
+// first one forward; a script goes to a real editor that changes its title
+// (mousepad), which the shell places, keeps tracked and closes at Exit, Test
+// runs that script, the help opens in winhelp; a real image editor with
+// several windows (mtPaint) is known by its picture's window. Screenshots go
+// to $TAVIX_SCREENSHOTS when it is set.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -111,28 +113,26 @@ bool settledInFront(const std::string& program) {
   }, 15000);
 }
 
-// The colours of a column of the window's pixels, from y top to y bottom at x.
-std::vector<std::string> pixelColumn(const std::string& id, int x, int top, int bottom) {
-  std::istringstream text(XvfbDesktop::run("import -window " + id + " -crop 1x" + std::to_string(bottom - top + 1) +
-                                           "+" + std::to_string(x) + "+" + std::to_string(top) + " txt:- 2>/dev/null"));
-  std::vector<std::string> colours;
-  for (std::string line; std::getline(text, line);)
-    if (size_t hash = line.find('#'); line[0] != '#' && hash != std::string::npos)
-      colours.push_back(line.substr(hash, line.find(' ', hash) - hash));
-  return colours;
+// True once the window's script waits for input with no timed wait
+// (the kit marks its window _TAVIX_WAITING = 1 then).
+bool waitsForInput(const std::string& id) {
+  return XvfbDesktop::run("xprop -id " + id + " _TAVIX_WAITING").find("= 1") != std::string::npos;
 }
 
-// The shell waits for a click only once the banner has gone and its last
-// step has put up the two buttons below the toolbar: at x 10, y 120 of the
-// window (y 66 to 129 of the drawing, below any menu bar up to 45 high) a
-// button stands out from the background below it.
+// The shell is ready for a click once it waits for input: the banner has
+// gone, its settings are read, its menu and buttons are up.
 bool shellReady() {
   return waitUntil([] {
     std::optional<Window> shell = windowTitled(kTitle);
-    if (!shell) return false;
-    const std::vector<std::string> column = pixelColumn(shell->id, 10, 120, 300);
-    return column.size() == 181 && column.front() != column.back();
+    return shell && waitsForInput(shell->id);
   }, 30000, std::chrono::milliseconds(100));
+}
+
+// The shell has done what the last click asked (started a program, raised
+// its editors) and waits for the next one.
+bool shellWaits() {
+  std::optional<Window> shell = windowTitled(kTitle);
+  return shell && waitsForInput(shell->id);
 }
 
 // How many windows of this process are on the screen (a menu open adds one).
@@ -167,6 +167,9 @@ class ShellDesktop : public ::testing::Test {
     tavix_test::RunOptions options;
     options.env["QT_QPA_PLATFORM"] = "xcb";
     options.env["TAVIX_INI"] = scratch_.path() + "/tavix.ini";
+    // The editors it starts keep their own state here, each its own instance.
+    options.env["HOME"] = scratch_.path();
+    options.unset = {"DBUS_SESSION_BUS_ADDRESS", "XDG_CONFIG_HOME"};
     options.workingDirectory = scratch_.path();
     return std::make_unique<tavix_test::RunningProgram>(std::vector<std::string>{scratch_.path() + "/brantis"},
                                                         options);
@@ -236,20 +239,40 @@ TEST_F(ShellDesktop, ItsButtonsStartTavixAndRavelleWhoseWindowsAreFoundAndRaised
   shell->stop(std::chrono::seconds(2));
 }
 
-TEST_F(ShellDesktop, AScriptGoesToTheEditorWhichStaysInFrontThenTestRunsItAndExitClosesTheEditor) {
-  scratch_.write("tavix.ini", "[Programs]\nnotepad.exe=xmessage -file\n");
+// The shell's File menu, opened with Alt+F in its own window, then an item's
+// letter.
+void chooseFromFileMenu(pid_t shell, const std::string& letter) {
+  std::optional<Window> own = windowTitled(kTitle);
+  ASSERT_TRUE(own);
+  const int shown = shownWindowsOf(shell);
+  XvfbDesktop::run("xdotool windowactivate --sync " + own->id + " key alt+f");
+  ASSERT_TRUE(waitUntil([&] { return shownWindowsOf(shell) > shown; }, 10000)) << "the File menu open";
+  XvfbDesktop::run("xdotool key " + letter);
+}
+
+// A chosen file in the shell's file dialog, typed as a user would.
+void chooseInDialog(const std::string& dialog, const std::string& name) {
+  ASSERT_TRUE(waitUntil([&] { return windowTitled(dialog).has_value(); }, 10000)) << dialog;
+  XvfbDesktop::run("xdotool windowactivate --sync " + windowTitled(dialog)->id + " type --delay 20 '" + name +
+                   "'; xdotool key Return");
+}
+
+// mousepad puts "*" before its title once the text is changed: the shell
+// still knows the editor it started, keeps it under what the user started
+// last (the tested script, the help), leaves the focus in the shell when the
+// user clicks it, and at Exit asks the editor to close, which asks to save.
+TEST_F(ShellDesktop, AnEditorThatRetitlesItselfStaysTrackedUnderWhatTheUserStartedLastAndExitClosesIt) {
+  scratch_.write("tavix.ini", "[Programs]\nnotepad.exe=mousepad\n");
   scratch_.write("tested.tvx", "UseCaption(\"Tested script\")\nWaitInput(60000)\n");
   auto shell = startShell();
   ASSERT_TRUE(waitUntil([] { return windowTitled(kTitle).has_value(); }, 20000));
   ASSERT_TRUE(shellReady()) << "the shell's toolbar";
 
   clickToolButton(30);  // Notepad: its file dialog
-  const std::string dialog = "Select the Tavix script file to edit with NotePad";
-  ASSERT_TRUE(waitUntil([&] { return windowTitled(dialog).has_value(); }, 10000));
-  XvfbDesktop::run("xdotool windowactivate --sync " + windowTitled(dialog)->id +
-                   " type --delay 20 tested.tvx; xdotool key Return");
-  ASSERT_TRUE(waitUntil([] { return windowTitled("xmessage").has_value(); }, 10000)) << "the editor";
-  const std::string editor = windowTitled("xmessage")->id;
+  chooseInDialog("Select the Tavix script file to edit with NotePad", "tested.tvx");
+  const std::string title = scratch_.path("tested.tvx") + " - Mousepad";
+  ASSERT_TRUE(waitUntil([&] { return windowTitled(title).has_value(); }, 15000)) << "the editor";
+  const std::string editor = windowTitled(title)->id;
   // Placed at (130,117) to (X_res - 100, Y_res - 160) of the 1280 x 1024 screen.
   Geometry g;
   EXPECT_TRUE(waitUntil([&] {
@@ -257,45 +280,76 @@ TEST_F(ShellDesktop, AScriptGoesToTheEditorWhichStaysInFrontThenTestRunsItAndExi
     return std::abs(g.x - 130) <= 2 && std::abs(g.y - 117) <= 2 && std::abs(g.width - 1050) <= 2 &&
            std::abs(g.height - 747) <= 2;
   })) << "the editor's frame: " << g.x << "," << g.y << " " << g.width << " x " << g.height;
+  // Placed, so the shell has its title; it waits in the editor's favour
+  // until the user comes back (a timed wait for the focus).
+  ASSERT_TRUE(waitUntil([&] { return isActive(editor); }, 15000)) << "the editor in front";
+  XvfbDesktop::run("xdotool windowactivate --sync " + editor + " type x");
+  ASSERT_TRUE(waitUntil([&] { return windowTitled("*" + title).has_value(); })) << "the editor's new title";
   screenshot("editor");
 
-  // Back in the shell, a click in its empty part brings the editor forward.
-  const auto editorActive = [&] { return isActive(editor); };
+  // Back in the shell: a click keeps the focus there, for F1 and F2.
+  const std::string own = windowTitled(kTitle)->id;
   clickShell(700, 400);
-  EXPECT_TRUE(waitUntil(editorActive)) << "the editor in front";
-  // A program the shell started takes the focus once it shows, which on a
-  // busy machine can be after the shell has put the editor in front again;
-  // a click brings the editor forward, and the shell listens for keys.
-  const auto settleWithTheEditorInFront = [&](const std::string& after) {
-    clickShell(700, 400);
-    EXPECT_TRUE(waitUntil(editorActive, 15000)) << "the editor in front after " << after;
-  };
+  EXPECT_TRUE(waitUntil([&] { return isActive(own) && shellWaits(); })) << "the shell keeps the focus";
 
-  clickToolButton(322 + 30);  // Test: the script chosen for editing
-  EXPECT_TRUE(waitUntil([] { return windowTitled("Tested script").has_value(); }, 15000)) << "the tested script";
-  settleWithTheEditorInFront("the test");
+  // Test: the script chosen for editing comes to the front and keeps the
+  // focus, the editor raised under it.
+  clickToolButton(322 + 30);
+  ASSERT_TRUE(waitUntil([] { return windowTitled("Tested script").has_value(); }, 15000)) << "the tested script";
+  const std::string tested = windowTitled("Tested script")->id;
+  EXPECT_TRUE(waitUntil([&] { return isActive(tested) && shellWaits(); }, 15000)) << "the tested script in front";
   screenshot("tested");
 
-  // F1 and F2: the command reference and the shell's help, in winhelp.
-  for (const auto& [key, title] : {std::pair{"F1", "Tavix Help v2.4"}, std::pair{"F2", "Brantis Visual Shell"}}) {
-    XvfbDesktop::run("xdotool windowactivate --sync " + windowTitled(kTitle)->id + " key " + key);
-    EXPECT_TRUE(waitUntil([t = title] { return windowTitled(t).has_value(); }, 10000)) << title;
-    settleWithTheEditorInFront(title);
-  }
+  // F1 from the shell: the command reference comes to the front the same way.
+  XvfbDesktop::run("xdotool windowactivate --sync " + own + " key F1");
+  ASSERT_TRUE(waitUntil([] { return windowTitled("Tavix Help v2.4").has_value(); }, 10000));
+  EXPECT_TRUE(waitUntil([] { return isActive(windowTitled("Tavix Help v2.4")->id) && shellWaits(); }, 15000))
+      << "the help in front";
   screenshot("help");
 
-  // Exit closes the editor and the help windows, then the shell.
-  std::optional<Window> own = windowTitled(kTitle);
-  ASSERT_TRUE(own);
-  const int shown = shownWindowsOf(shell->pid());
-  XvfbDesktop::run("xdotool windowactivate --sync " + own->id + " key alt+f");
-  EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(shell->pid()) > shown; }, 10000)) << "the File menu open";
-  XvfbDesktop::run("xdotool key x");
+  // Exit asks the editor, whatever its title now, to close: mousepad asks
+  // whether to save the change, and Return saves it.
+  chooseFromFileMenu(shell->pid(), "x");
   EXPECT_TRUE(shell->waitForExit(std::chrono::seconds(15)));
   EXPECT_EQ(shell->exitCode(), 0);
-  for (const char* gone : {"xmessage", "Tavix Help v2.4", "Brantis Visual Shell"})
-    EXPECT_TRUE(waitUntil([&] { return !windowTitled(gone).has_value(); })) << gone << " closed";
-  if (std::optional<Window> w = windowTitled("Tested script")) XvfbDesktop::run("wmctrl -i -c " + w->id);
+  ASSERT_TRUE(waitUntil([] { return windowTitled("Save Changes").has_value(); }, 10000)) << "the editor asked to close";
+  XvfbDesktop::run("xdotool windowactivate --sync " + windowTitled("Save Changes")->id + " key Return");
+  EXPECT_TRUE(waitUntil([&] { return !windowTitled("*" + title) && !windowTitled(title); }, 10000)) << "closed";
+  EXPECT_EQ(tavix_test::readBytes(scratch_.path("tested.tvx")).value_or("").substr(0, 1), "x") << "saved";
+  EXPECT_TRUE(waitUntil([] { return !windowTitled("Tavix Help v2.4").has_value(); })) << "the help closed";
+  XvfbDesktop::run("wmctrl -i -c " + tested);
+}
+
+// mtPaint opens its picture's window and a "Settings Toolbar", which takes
+// the focus: the shell remembers the picture's window, which Exit closes.
+TEST_F(ShellDesktop, PaintbrushRemembersThePicturesWindowOfAnEditorWithSeveralAndExitClosesIt) {
+  scratch_.write("tavix.ini", "[Programs]\npbrush.exe=mtpaint\n");
+  XvfbDesktop::run("convert -size 40x30 xc:red BMP3:" + scratch_.path("pic.bmp"));
+  auto shell = startShell();
+  ASSERT_TRUE(waitUntil([] { return windowTitled(kTitle).has_value(); }, 20000));
+  ASSERT_TRUE(shellReady()) << "the shell's toolbar";
+
+  clickToolButton(130 + 30);  // Paintbrush: its file dialog
+  chooseInDialog("Select the image file to edit with PaintBrush", "pic.bmp");
+  const auto picture = [] {
+    for (const Window& w : windows())
+      if (w.program == "mtpaint" && w.title.find("pic.bmp") != std::string::npos) return std::optional<Window>(w);
+    return std::optional<Window>();
+  };
+  ASSERT_TRUE(waitUntil([&] { return picture().has_value(); }, 15000)) << "mtPaint's picture";
+  EXPECT_TRUE(waitUntil([&] { return isActive(picture()->id) && shellWaits(); }, 15000))
+      << "the picture's window in front";
+  screenshot("paint");
+
+  chooseFromFileMenu(shell->pid(), "x");
+  EXPECT_TRUE(shell->waitForExit(std::chrono::seconds(15)));
+  std::string left;
+  EXPECT_TRUE(waitUntil([&] {
+    left.clear();
+    for (const Window& w : windows())
+      if (w.program == "mtpaint") left += " \"" + w.title + "\"";
+    return left.empty();
+  }, 10000)) << "mtPaint closed with its picture's window; left:" << left;
 }
 
 }  // namespace
