@@ -136,6 +136,17 @@ TEST(EditShapes, EachShapeIsTheRasterEnginesShapeBetweenTheSnappedCorners) {
   }
 }
 
+TEST(EditShapes, AShapeBegunAtTheFarGridLinesReachesTheLastPixels) {
+  // A press is not held inside the grid as a drag is: grid line 32 is the
+  // edge past pixel 31, which the shapes then cover.
+  for (int tool : {304, 305, 306, 307}) {
+    ShownCanvas shown;
+    shown.editor().selectTool(tool);
+    shown.drag({shown.gridLine(32, 32) - QPoint(1, 1), shown.gridLine(16, 16), shown.gridLine(0, 0)});
+    EXPECT_EQ(textOf(shown.work()), textOf(drawnDirectly(tool, {32, 32}, {0, 0}))) << tool;
+  }
+}
+
 TEST(EditShapes, RubberBandFollowsTheMouseAndTheCornerStaysInsideTheGrid) {
   ShownCanvas shown;
   shown.editor().selectTool(304);

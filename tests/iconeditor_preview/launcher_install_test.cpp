@@ -9,6 +9,7 @@
 
 #include "iconeditor/install/desktop_entry.h"
 #include "iconeditor/model/messages.h"
+#include "iconeditor/model/palettes.h"
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
 #include "tests/iconeditor/fixtures/scripted_ui.h"
 #include "tests/support/env_guard.h"
@@ -42,6 +43,32 @@ TEST(DesktopEntryTest, IconIsSetInTheEntryGroupOnly) {
   EXPECT_EQ(LauncherName("[Desktop Entry]\nName[de]=Bearbeiter\nName=Editor\n"), "Editor");
   EXPECT_EQ(LauncherName("[Other]\nName=No\n[Desktop Entry]\nExec=x\n"), std::nullopt);
   EXPECT_FALSE(IsLauncher("Name=Ed\nIcon=x\n"));
+}
+
+TEST(LauncherPng, EachKindOfPixelHasItsColourAndAlpha) {
+  tavix_test::ScratchDir dir;
+  IconImage image;  // all screen
+  image.paint(1, 0, InverseColor);
+  image.paint(2, 0, 4);
+  image.paint(3, 0, 8);
+  image.paint(4, 0, 0);
+  ASSERT_TRUE(WriteIconPng(image, dir / "icon.png"));
+  QImage png(QString::fromStdString(dir / "icon.png"));
+  ASSERT_EQ(png.size(), QSize(32, 32));
+  png = png.convertToFormat(QImage::Format_ARGB32);
+  const struct {
+    int x;
+    QRgb pixel;
+    const char* kind;
+  } cases[] = {
+      {0, qRgba(0, 0, 0, 0), "screen: transparent"},
+      {1, qRgba(0, 0, 0, 255), "inverse: opaque black"},
+      {2, qRgba(255, 0, 0, 255), "red"},
+      {3, qRgba(0, 0, 0, 255), "black"},
+      {4, qRgba(255, 255, 255, 255), "white"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(png.pixel(c.x, 0), c.pixel) << c.kind;
+  EXPECT_EQ(qAlpha(png.pixel(31, 31)), 0) << "the rest is screen";
 }
 
 class LauncherInstallTest : public ::testing::Test {
