@@ -57,11 +57,11 @@ std::optional<SourceKind> kindOfLibrary(const std::string& extension) {
 }  // namespace
 
 bool OpenCommandLineFile(const std::string& commandLine) {
-  if (commandLine.empty()) return OpenPreviewWindow(true);
   std::string shown = base::utf8ToCp1252(commandLine);
   std::string lowered = LowerAscii(commandLine);
   size_t dot = lowered.find('.');
-  if (dot == std::string::npos) return launchError(shown);
+  // A name without any "." is taken for no file at all, as the editor always did.
+  if (dot == std::string::npos) return OpenPreviewWindow(true);
   std::string extension = lowered.substr(dot);
 
   std::string path = resolve(commandLine);

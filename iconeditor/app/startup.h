@@ -5,7 +5,8 @@
 
 namespace icon::app {
 
-// No file: one empty Preview window. An ".ico" file: the Edit window with
+// No file, or a name without a ".": one empty Preview window. An ".ico"
+// file: the Edit window with
 // that icon. An ".rvl", ".rvz" or ".zip" file: a Preview window that loads
 // it. The extension is the text from the first "." on. Anything else, or an
 // ICO name on a file that is not one, is a launch error; false after the

@@ -8,6 +8,7 @@
 
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/edit/preview_side.h"
+#include "iconeditor/frame/help.h"
 #include "iconeditor/model/commands.h"
 #include "iconeditor/preview/preview_host.h"
 #include "iconeditor/preview/preview_window.h"
@@ -205,15 +206,21 @@ bool IsLastWindow(const frame::TopWindow* window) {
 
 bool CloseAll() {
   WindowSet& set = Windows();
+  // The help viewer is a program of its own: it stays when the editor ends.
+  frame::KeepHelpRunning(true);
+  auto cancelled = [] {
+    frame::KeepHelpRunning(false);
+    return false;
+  };
   if (EditWindow* edit = set.edit) {
-    if (!edit->prepareClose()) return false;
+    if (!edit->prepareClose()) return cancelled();
     edit->showNormal();
     edit->destroyWindow();
   }
   for (PreviewWindow* p : set.previews) {
     if (!p) continue;
     p->showNormal();
-    if (!p->prepareClose()) return false;
+    if (!p->prepareClose()) return cancelled();
     p->destroyWindow();
   }
   if (set.quit) {
@@ -231,8 +238,11 @@ void Tile() {
 
 void Cascade(const frame::TopWindow& from) {
   int origin = from.kind() == frame::WindowKind::Edit ? kEditWindow : from.slot();
-  for (const frame::Move& m : frame::CascadePlan(Windows().edit, openSlots(), origin, CurrentScreenMetrics()))
-    moveTo(*WindowAt(m.window), m.place, true);
+  std::vector<frame::Move> plan = frame::CascadePlan(Windows().edit, openSlots(), origin, CurrentScreenMetrics());
+  for (const frame::Move& m : plan) moveTo(*WindowAt(m.window), m.place, true);
+  // The window left on top has the keyboard: `from`, or the last Preview
+  // window when the Edit window asked.
+  if (!plan.empty()) WindowAt(plan.back().window)->activateWindow();
 }
 
 }  // namespace icon::app

@@ -42,7 +42,8 @@ bool OpenPreviewWindow(bool show);
 bool IsLastWindow(const frame::TopWindow* window);
 
 // Closes the Edit window, then each Preview window in slot order, and ends
-// the program; a Cancel in any question stops it there and returns false.
+// the program, leaving help viewers running; a Cancel in any question stops
+// it there and returns false.
 bool CloseAll();
 
 // The screen's metrics for the arrangements, with the bar heights of a
@@ -50,7 +51,8 @@ bool CloseAll();
 frame::ScreenMetrics CurrentScreenMetrics();
 
 void Tile();
-// Cascade from `from`, which ends on top.
+// Cascade from `from`, which ends on top with the focus; from the Edit
+// window, the last Preview window does.
 void Cascade(const frame::TopWindow& from);
 
 // The window in a slot, or the Edit window for kEditWindow; null when closed.

@@ -37,6 +37,7 @@ constexpr Entry kTable[] = {
     {TextAboutCaption, "About Ravelle"},
     {TextAboutProduct, "RAVELLE"},
     {TextAboutVersion, "Version 1.2D"},
+    {TextHelpChosenMissing, "Help is not available: the help viewer %s named by RAVELLE_HELP_VIEWER cannot be started."},
 
     {TextWildcards, text::kWildcardsNotAllowed},
     {TextReplaceExisting, text::kReplaceExisting},

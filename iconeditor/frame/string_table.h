@@ -31,6 +31,7 @@ enum TextId : int {
   TextAboutCaption,          // "About Ravelle"
   TextAboutProduct,          // "RAVELLE"
   TextAboutVersion,          // "Version 1.2D"
+  TextHelpChosenMissing,     // the viewer $RAVELLE_HELP_VIEWER names does not start
 
   // File dialogs and file checks.
   TextWildcards = 40,        // "Wildcards not allowed!"

@@ -2,6 +2,10 @@
 // each kind of file, the launch error, menus by Alt+letter and the F1 key.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -50,16 +54,28 @@ class RavelleOnDesktop : public ::testing::Test {
   void SetUp() override {
     if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
   }
-  // ravelle with the argument, on the test's display and settings.
-  void start(const std::vector<std::string>& args) {
+  // ravelle with the argument, on the test's display and settings; its
+  // standard error goes to the file `errors` names.
+  void start(const std::vector<std::string>& args, const std::string& helpViewer = "") {
     tavix_test::RunOptions options;
     options.env = {{"QT_QPA_PLATFORM", "xcb"},
                    {"XDG_CONFIG_HOME", dir / "config"},
                    {"TEMP", dir.dir("temp")},
-                   {"RAVELLE_HELP_VIEWER", dir / "no-viewer"}};
+                   {"RAVELLE_HELP_VIEWER", helpViewer.empty() ? dir / "no-viewer" : helpViewer}};
     std::vector<std::string> argv{tavix_test::builtProgram("ravelle")};
     argv.insert(argv.end(), args.begin(), args.end());
-    program.emplace(argv, options);
+    if (errorsFd < 0) errorsFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    program.emplace(argv, options, tavix_test::Streams{1, errorsFd});
+  }
+  ~RavelleOnDesktop() override {
+    program.reset();
+    if (errorsFd >= 0) ::close(errorsFd);
+  }
+  // The title of the window that has the keyboard.
+  static std::string activeTitle() {
+    std::string title = XvfbDesktop::run("xdotool getactivewindow getwindowname 2>/dev/null");
+    while (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
   }
   bool waitForTitle(const std::string& title, int count = 1) {
     return tavix_test::waitUntil([&] { return countTitled(title) == count; }, 15000);
@@ -89,6 +105,8 @@ class RavelleOnDesktop : public ::testing::Test {
 
   XvfbDesktop desktop;
   tavix_test::ScratchDir dir;
+  std::string errors = dir / "errors.txt";
+  int errorsFd = -1;
   std::optional<tavix_test::RunningProgram> program;
 };
 
@@ -154,6 +172,43 @@ TEST_F(RavelleOnDesktop, AnIcoFileOpensTheEditWindow) {
       15000))
       << ::testing::PrintToString(windowTitles());
   EXPECT_EQ(windowTitles().size(), 1u) << "only the Edit window";
+}
+
+TEST_F(RavelleOnDesktop, CascadeFromTheEditWindowGivesTheKeyboardToTheLastPreviewWindow) {
+  using namespace icon::fixtures;
+  Bytes ico = icoFile({icoImage(sampleIcon(2), icon::DefaultColorTable)});
+  start({dir.write("pen.ico", std::string(ico.begin(), ico.end()))});
+  std::string edit;
+  ASSERT_TRUE(tavix_test::waitUntil(
+      [&] {
+        for (const std::string& t : windowTitles())
+          if (endsWith(t, "/pen.ico")) edit = t;
+        return !edit.empty();
+      },
+      15000))
+      << ::testing::PrintToString(windowTitles());
+  key(edit, "alt+w n");
+  ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]")) << ::testing::PrintToString(windowTitles());
+  key(edit, "alt+w c");
+  EXPECT_TRUE(tavix_test::waitUntil([] { return activeTitle() == "Ravelle - [Scratch]"; }, 5000)) << activeTitle();
+  key("Ravelle - [Scratch]", "alt+f x");
+  EXPECT_TRUE(program->waitForExit(10s));
+}
+
+TEST_F(RavelleOnDesktop, TheHelpViewerOutlivesTheEditorQuietly) {
+  std::string pidFile = dir / "viewer.pid";
+  std::string viewer = dir.write("viewer", "#!/bin/sh\necho $$ > " + pidFile + "\nexec sleep 30\n", 0755);
+  start({}, viewer);
+  ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]")) << ::testing::PrintToString(windowTitles());
+  key("Ravelle - [Scratch]", "F1");
+  ASSERT_TRUE(tavix_test::waitUntil([&] { return !dir.read("viewer.pid").empty(); }, 10000));
+  const pid_t pid = std::stoi(dir.read("viewer.pid"));
+  key("Ravelle - [Scratch]", "alt+f x");
+  ASSERT_TRUE(program->waitForExit(10s));
+  EXPECT_EQ(program->exitCode(), 0);
+  EXPECT_EQ(::kill(pid, 0), 0) << "the viewer goes on";
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(tavix_test::readFile(errors).find("QProcess"), std::string::npos) << tavix_test::readFile(errors);
 }
 
 TEST_F(RavelleOnDesktop, ATextFileIsALaunchError) {

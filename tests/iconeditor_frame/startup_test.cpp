@@ -31,12 +31,18 @@ class RavelleStartupTest : public FrameTest {
   }
 };
 
-TEST_F(RavelleStartupTest, NoFileOpensOneScratchPreview) {
-  ASSERT_TRUE(OpenCommandLineFile(""));
-  EXPECT_EQ(openWindows(), 1);
-  ASSERT_NE(Windows().previews[0], nullptr);
-  EXPECT_EQ(Windows().previews[0]->windowTitle(), "Ravelle - [Scratch]");
-  EXPECT_EQ(Windows().slotTable[0].kind, SourceKind::Scratch);
+TEST_F(RavelleStartupTest, NoFileOrANameWithoutADotOpensOneScratchPreview) {
+  answerBoxes();
+  for (std::string argument : {std::string(), dir.write("README", "x"), std::string("noext")}) {
+    ASSERT_TRUE(OpenCommandLineFile(argument)) << argument;
+    EXPECT_TRUE(boxes.empty()) << argument << ": " << boxes[0].text;
+    EXPECT_EQ(openWindows(), 1);
+    ASSERT_NE(Windows().previews[0], nullptr);
+    EXPECT_EQ(Windows().previews[0]->windowTitle(), "Ravelle - [Scratch]");
+    EXPECT_EQ(Windows().slotTable[0].kind, SourceKind::Scratch);
+    Windows().previews[0]->destroyWindow();
+    settle();
+  }
 }
 
 TEST_F(RavelleStartupTest, AnIcoFileOpensOnlyTheEditWindowWithIt) {
@@ -86,7 +92,6 @@ TEST_F(RavelleStartupTest, LaunchErrors) {
   std::string dotted = write("my.icons/a.ico", icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
   std::string text = dir.write("notes.txt", "hello");
   std::string fakeIco = dir.write("fake.ico", std::string(100, 'x'));
-  std::string noDot = dir.write("README", "x");
   std::string folder = dir.dir("folder.ico");
   std::string pipe = dir / "pipe.rvl";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
@@ -98,7 +103,6 @@ TEST_F(RavelleStartupTest, LaunchErrors) {
       // Only the text from the first "." counts, so a dotted directory is refused.
       {dotted, {"File not found or incorrect file format: " + dotted}, "Ravelle Launch Error"},
       {text, {"File not found or incorrect file format: " + text}, "Ravelle Launch Error"},
-      {noDot, {"File not found or incorrect file format: " + noDot}, "Ravelle Launch Error"},
       {fakeIco, {"Illegal file type!", "File not found or incorrect file format: " + fakeIco}, "Ravelle Launch Error"},
       {dir / "missing.ico", {"Error 2 opening " + dir / "missing.ico"}, ""},
       // Not a file: refused at once, a pipe without waiting for a writer.

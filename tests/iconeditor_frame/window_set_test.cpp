@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
-#include <QProcess>
 #include <QTest>
+
+#include <signal.h>
+
+#include <sstream>
 
 #include "iconeditor/app/window_set.h"
 #include "iconeditor/edit/edit_window.h"
@@ -101,6 +104,11 @@ TEST_F(RavelleWindowSetTest, CascadeLeavesTheWindowItCameFromLast) {
   EXPECT_EQ(WindowAt(2)->pos(), QPoint(e + 2 * a, e + 2 * a));
   EXPECT_EQ(WindowAt(1)->pos(), QPoint(e + 3 * a, e + 3 * a));
 
+  // From the Edit window, the last Preview window ends on top (with the
+  // keyboard: RavelleOnDesktop.CascadeFromTheEditWindow...).
+  Windows().edit->command(CmdCascade);
+  EXPECT_EQ(WindowAt(2)->pos(), QPoint(e + 3 * a, e + 3 * a));
+
   Windows().previews[1]->command(CmdTile);
   Place p = PreviewDefaultPlace(2, CurrentScreenMetrics());
   EXPECT_EQ(WindowAt(2)->pos(), QPoint(p.x, p.y));
@@ -146,28 +154,51 @@ TEST_F(RavelleWindowSetTest, HelpWithoutAViewerSaysSo) {
   Windows().previews[1]->command(CmdHelp);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Help");
-  EXPECT_NE(boxes[0].text.find("winhelp"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text, "Help is not available: the help viewer " + (dir / "no-such-viewer") +
+                               " named by RAVELLE_HELP_VIEWER cannot be started.");
 }
 
-TEST_F(RavelleWindowSetTest, HelpStartsTheViewerAndEndsItWithTheWindow) {
-  std::string log = dir / "viewer.log";
-  std::string viewer = dir.write("viewer", "#!/bin/sh\necho \"$@\" >> " + log + "\nexec sleep 30\n", 0755);
+// The viewers' process ids, from the log the viewer script writes.
+std::vector<pid_t> viewerPids(const std::string& log) {
+  std::vector<pid_t> pids;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) pids.push_back(std::stoi(line.substr(0, line.find(' '))));
+  return pids;
+}
+
+bool gone(pid_t pid) {
+  return QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, 5000);
+}
+
+TEST_F(RavelleWindowSetTest, HelpStartsTheViewerWhichEndsWithItsWindowButNotWithTheProgram) {
+  std::string viewer = dir.write("viewer", "#!/bin/sh\necho \"$$ $@\" >> " + (dir / "viewer.log") + "\nexec sleep 30\n",
+                                 0755);
   env.set("RAVELLE_HELP_VIEWER", viewer);
   ASSERT_TRUE(OpenPreviewWindow(true));
   ASSERT_TRUE(OpenPreviewWindow(true));
   Windows().previews[0]->command(CmdHelp);
   Windows().previews[0]->command(CmdUsingHelp);
   // The two viewers run at once, so their lines come in either order.
-  std::string index = (QCoreApplication::applicationDirPath() + "/ravelle.hlp\n").toStdString();
-  auto logged = [&] {
-    std::string log = dir.read("viewer.log");
-    return log == index + "winhelp.hlp\n" || log == "winhelp.hlp\n" + index;
-  };
-  EXPECT_TRUE(tavix_test::waitUntil(logged, 15000)) << dir.read("viewer.log");
-  QList<QProcess*> running = qApp->findChildren<QProcess*>();
-  ASSERT_EQ(running.size(), 2);
+  std::string index = (QCoreApplication::applicationDirPath() + "/ravelle.hlp").toStdString();
+  auto logged = [&](size_t lines) { return viewerPids(dir.read("viewer.log")).size() == lines; };
+  ASSERT_TRUE(tavix_test::waitUntil([&] { return logged(2); }, 15000)) << dir.read("viewer.log");
+  std::string log = dir.read("viewer.log");
+  EXPECT_NE(log.find(" " + index + "\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" winhelp.hlp\n"), std::string::npos) << log;
   Windows().previews[0]->destroyWindow();
-  for (QProcess* p : running) EXPECT_TRUE(p->waitForFinished(5000)) << "the window's help ends with it";
+  for (pid_t pid : viewerPids(log)) EXPECT_TRUE(gone(pid)) << "the window's help ends with it";
+
+  // Exit leaves the viewer running: it is a program of its own.
+  Windows().previews[1]->command(CmdHelp);
+  ASSERT_TRUE(tavix_test::waitUntil([&] { return logged(3); }, 15000)) << dir.read("viewer.log");
+  pid_t last = viewerPids(dir.read("viewer.log")).back();
+  Windows().previews[1]->command(CmdExit);
+  settle();
+  EXPECT_EQ(quitCalls, 1);
+  QTest::qWait(200);
+  EXPECT_EQ(::kill(last, 0), 0) << "still running after the editor's end";
+  ::kill(last, SIGTERM);
+  EXPECT_TRUE(gone(last));
 }
 
 }  // namespace
