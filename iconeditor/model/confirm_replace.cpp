@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "iconeditor/model/host_path.h"
+#include "iconeditor/model/icon_file.h"
 #include "iconeditor/model/messages.h"
 
 namespace icon {
@@ -18,10 +21,19 @@ bool ConfirmReplace(Ui& window, std::string_view path, bool ask) {
   struct stat st {};
   std::string host = HostPath(path);
   if (ask && !host.empty() && ::stat(host.c_str(), &st) == 0) {
-    return window.ask(text::FillIn(text::kReplaceExisting, {path}), text::kCaptionWrite, Buttons::OkCancel,
-                      Answer::Ok) == Answer::Ok;
+    std::string_view question = HoldsSeveralIcons(path) ? text::kReplaceSeveralForms : text::kReplaceExisting;
+    return window.ask(text::FillIn(question, {path}), text::kCaptionWrite, Buttons::OkCancel, Answer::Ok) ==
+           Answer::Ok;
   }
   return true;
+}
+
+bool HoldsSeveralIcons(std::string_view path) {
+  std::optional<IconFile> file = IconFile::open(HostPath(path), IconFile::Mode::Read);
+  uint8_t directory[6];
+  if (!file || !file->readExact(directory, sizeof directory)) return false;
+  auto word = [&](int at) { return directory[at] | directory[at + 1] << 8; };
+  return word(0) == 0 && word(2) == 1 && word(4) > 1;
 }
 
 }  // namespace icon

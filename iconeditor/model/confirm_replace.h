@@ -8,6 +8,11 @@ namespace icon {
 
 // False for an empty path and, with a message, for one with wildcards; when
 // `ask` is set and the file exists, true only when the user agrees.
+// The question says so when the file is an ICO file of several images.
 bool ConfirmReplace(Ui& window, std::string_view path, bool ask);
+
+// True for an ICO file whose directory counts more than one image: writing
+// an icon over it leaves one.
+bool HoldsSeveralIcons(std::string_view path);
 
 }  // namespace icon

@@ -36,6 +36,9 @@ inline constexpr std::string_view kErrorOpening = "Error %d opening %s";
 // File checks.
 inline constexpr std::string_view kWildcardsNotAllowed = "Wildcards not allowed!";
 inline constexpr std::string_view kReplaceExisting = "Replace existing %s ?";
+// The same over an ICO file of several images, of which one is written back.
+inline constexpr std::string_view kReplaceSeveralForms =
+    "Replace existing %s ?\n\nIt holds more than 1 icon form: only one 32 X 32 icon will be left.";
 
 // Status texts.
 inline constexpr std::string_view kReading = "Reading... ";
@@ -75,7 +78,11 @@ inline constexpr std::string_view kInstallDeleted = "Can not install a deleted i
 inline constexpr std::string_view kSaveBeforeInstall =
     "A library or ZIP icon must be saved as an ICO before it can be installed.\n\nSave now?";
 inline constexpr std::string_view kFileExistsReplace = "File %s%s already exists.\n\nReplace?";
+inline constexpr std::string_view kFileExistsSeveralForms =
+    "File %s%s already exists.\nIt holds more than 1 icon form: only one 32 X 32 icon will be left.\n\nReplace?";
 inline constexpr std::string_view kSaveScratch = "Save scratch file SCRATCH.%d ?";
+inline constexpr std::string_view kDiscardArchiveChanges =
+    "The changes could not be saved into %s.\n\nClose and discard them?";
 inline constexpr std::string_view kCopyMoveIcon = "Copy/Move Icon ";
 inline constexpr std::string_view kSaveIcon = "Save Icon ";
 

@@ -4,6 +4,7 @@
 
 #include "iconeditor/model/commands.h"
 #include "iconeditor/model/icon_loading.h"
+#include "iconeditor/model/messages.h"
 #include "iconeditor/model/temporary_directory.h"
 
 namespace icon::preview {
@@ -142,11 +143,18 @@ bool PreviewController::guardEditLink(bool anyChange) {
 }
 
 bool PreviewController::prepareClose() {
-  if (!askSaveScratch()) return false;
+  const bool saved = askSaveScratch();
   zip::WaitForArchiver();
-  // An archive that could not be written back keeps its window.
-  const PreviewSlot& s = data();
-  if (IsArchive(s.kind) && s.contentsChanged) return false;
+  PreviewSlot& s = data();
+  if (IsArchive(s.kind) && s.contentsChanged) {
+    // The archive could not be written back: the window stays unless the
+    // user lets the changes go.
+    std::string question = text::FillIn(text::kDiscardArchiveChanges, {s.sourceDirectory + s.sourceFile});
+    if (host_.ask(question, text::kAppName, Buttons::YesNo, Answer::No) != Answer::Yes) return false;
+    s.contentsChanged = false;
+  } else if (!saved) {
+    return false;
+  }
   deleteTemporaryFiles();
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "base/cp1252.h"
 #include "iconeditor/dialogs/file_dialog_block.h"
+#include "iconeditor/model/confirm_replace.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
@@ -55,22 +56,24 @@ bool PreviewController::deleteIcon(int index) {
   IconEntry& e = s.entries[static_cast<size_t>(index)];
   if (e.deleted()) return true;
   if (!ensureIconLoaded(index)) return false;
-  s.contentsChanged = true;
-  if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
+  // Nothing changes in the window unless it changed in the file.
   if (IsLibraryLike(s.kind)) {
     // The record stays in the file, marked, until the library is saved.
     uint32_t at = e.offset;
-    e.name = std::string(kDeletedName);
-    WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, kDeletedName, &at);
+    if (!WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, kDeletedName,
+                        &at)) {
+      return false;
+    }
   } else {
-    std::string file = EntryHostPath(s, e);
-    if (std::remove(file.c_str()) != 0) {
+    if (std::remove(EntryHostPath(s, e).c_str()) != 0) {
       host_.message(text::kAccessDenied, text::kCaptionDelete, BoxIcon::Stop);
       return false;
     }
-    e.name = std::string(kDeletedName);
+    if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
     e.hostPath.clear();
   }
+  e.name = std::string(kDeletedName);
+  s.contentsChanged = true;
   host_.repaint();
   return true;
 }
@@ -92,23 +95,26 @@ void PreviewController::rename() {
     name = recordNameOf(name);
   }
   if (!ensureIconLoaded(s.selected)) return;
-  s.contentsChanged = true;
   bool written;
   if (IsLibraryLike(s.kind)) {
     uint32_t at = e.offset;
     written = WriteIconImage(workspace_, *e.image, s.displayDirectory, s.displayFile, SourceKind::Library, name, &at);
   } else {
-    if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, memberName(e));
+    std::string member = memberName(e);
     std::string from = EntryHostPath(s, e), to = HostPath(s.displayDirectory + name);
     written = std::rename(from.c_str(), to.c_str()) == 0 ||
               WriteIconImage(workspace_, *e.image, s.displayDirectory, name, SourceKind::Ico, "", nullptr);
-    if (written) e.hostPath = to;
+    if (written) {
+      e.hostPath = to;
+      if (s.kind == SourceKind::Zip) zip::DeleteFromArchive(*this, member);
+    }
   }
   if (!written) {
     host_.message(text::kAccessDenied, text::kCaptionRename, BoxIcon::Stop);
     return;
   }
   e.name = name;
+  s.contentsChanged = true;
   host_.repaint();
 }
 
@@ -123,7 +129,9 @@ std::optional<std::string> PreviewController::saveIconAsIco(std::string_view cap
   block.icoOnly = true;
   if (!files_.chooseToSave(block)) return std::nullopt;
   if (fs::exists(HostPath(block.path + block.name))) {
-    std::string question = text::FillIn(text::kFileExistsReplace, {block.path, block.name});
+    std::string_view replace =
+        HoldsSeveralIcons(block.path + block.name) ? text::kFileExistsSeveralForms : text::kFileExistsReplace;
+    std::string question = text::FillIn(replace, {block.path, block.name});
     if (host_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
   }
   if (!ensureIconLoaded(s.selected) ||

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/iconeditor_preview/zip_fixture.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/xvfb_desktop.h"
@@ -56,12 +58,13 @@ class RavelleOnDesktop : public ::testing::Test {
   }
   // ravelle with the argument, on the test's display and settings; its
   // standard error goes to the file `errors` names.
-  void start(const std::vector<std::string>& args, const std::string& helpViewer = "") {
+  void start(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
     tavix_test::RunOptions options;
     options.env = {{"QT_QPA_PLATFORM", "xcb"},
                    {"XDG_CONFIG_HOME", dir / "config"},
                    {"TEMP", dir.dir("temp")},
-                   {"RAVELLE_HELP_VIEWER", helpViewer.empty() ? dir / "no-viewer" : helpViewer}};
+                   {"RAVELLE_HELP_VIEWER", dir / "no-viewer"}};
+    for (const auto& [name, value] : env) options.env[name] = value;
     std::vector<std::string> argv{tavix_test::builtProgram("ravelle")};
     argv.insert(argv.end(), args.begin(), args.end());
     if (errorsFd < 0) errorsFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -88,7 +91,7 @@ class RavelleOnDesktop : public ::testing::Test {
       pattern += c;
     }
     int status = -1;
-    XvfbDesktop::run("xdotool search --name '^" + pattern + "$' windowactivate --sync >/dev/null 2>&1", &status);
+    XvfbDesktop::run("xdotool search --onlyvisible --name '^" + pattern + "$' windowactivate --sync >/dev/null 2>&1", &status);
     EXPECT_EQ(status, 0) << "no window " << title;
     screenshot();
     XvfbDesktop::run("xdotool key --delay 150 " + keys);
@@ -198,7 +201,7 @@ TEST_F(RavelleOnDesktop, CascadeFromTheEditWindowGivesTheKeyboardToTheLastPrevie
 TEST_F(RavelleOnDesktop, TheHelpViewerOutlivesTheEditorQuietly) {
   std::string pidFile = dir / "viewer.pid";
   std::string viewer = dir.write("viewer", "#!/bin/sh\necho $$ > " + pidFile + "\nexec sleep 30\n", 0755);
-  start({}, viewer);
+  start({}, {{"RAVELLE_HELP_VIEWER", viewer}});
   ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]")) << ::testing::PrintToString(windowTitles());
   key("Ravelle - [Scratch]", "F1");
   ASSERT_TRUE(tavix_test::waitUntil([&] { return !dir.read("viewer.pid").empty(); }, 10000));
@@ -209,6 +212,48 @@ TEST_F(RavelleOnDesktop, TheHelpViewerOutlivesTheEditorQuietly) {
   EXPECT_EQ(::kill(pid, 0), 0) << "the viewer goes on";
   ::kill(pid, SIGTERM);
   EXPECT_EQ(tavix_test::readFile(errors).find("QProcess"), std::string::npos) << tavix_test::readFile(errors);
+}
+
+TEST_F(RavelleOnDesktop, AZipThatCannotBeWrittenBackLetsItsWindowCloseWithoutTheChanges) {
+  using namespace icon::fixtures;
+  auto ico = [](int seed) {
+    Bytes b = icoFile({icoImage(sampleIcon(seed), icon::DefaultColorTable)});
+    return std::string(b.begin(), b.end());
+  };
+  std::string archive = dir.write("z/set.zip", zipArchive({{"a.ico", ico(1)}, {"b.ico", ico(2)}}));
+  const std::string before = dir.read("z/set.zip");
+  // The archiver fails; unzip is the real one.
+  dir.write("bin/zip", "#!/bin/sh\nexit 12\n", 0755);
+  start({archive}, {{"PATH", dir / "bin" + ":/usr/bin:/bin"}});
+  const std::string title = "Ravelle - .../set.zip";
+  ASSERT_TRUE(waitForTitle(title)) << ::testing::PrintToString(windowTitles());
+  // While unzip runs the window only beeps: Delete until it asks.
+  ASSERT_TRUE(tavix_test::waitUntil(
+      [&] {
+        key(title, "Delete");
+        return tavix_test::waitUntil([] { return countTitled("Delete") == 1; }, 1500);
+      },
+      15000))
+      << ::testing::PrintToString(windowTitles());
+  key("Delete", "Return");
+  ASSERT_TRUE(waitForTitle("Delete", 0));
+
+  // Exit tries to write the archive back, says it failed, and asks.
+  for (const char* answer : {"alt+n", "alt+y"}) {
+    key(title, "alt+f x");
+    ASSERT_TRUE(waitForTitle("ZIP")) << "the archiver's failure: " << ::testing::PrintToString(windowTitles());
+    key("ZIP", "Return");
+    ASSERT_TRUE(waitForTitle("Ravelle")) << "the question: " << ::testing::PrintToString(windowTitles());
+    key("Ravelle", answer);
+    ASSERT_TRUE(waitForTitle("Ravelle", 0));
+    if (std::string(answer) == "alt+n") {
+      EXPECT_EQ(countTitled(title), 1) << "No keeps the window";
+      EXPECT_TRUE(program->running());
+    }
+  }
+  ASSERT_TRUE(program->waitForExit(10s)) << "Yes lets it go";
+  EXPECT_EQ(program->exitCode(), 0);
+  EXPECT_EQ(dir.read("z/set.zip"), before) << "the archive is as it was";
 }
 
 TEST_F(RavelleOnDesktop, ATextFileIsALaunchError) {

@@ -3,6 +3,9 @@
 // renaming, the guard of the icon the Edit window took.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -80,6 +83,23 @@ class FakeEditor final : public EditorLink {
   bool keepsEdit = false;
   int questions = 0;
   std::vector<int> edited;
+};
+
+// Refused what root could do anyway: as nobody while it lasts, when the
+// test runs as root (modes alone stop everyone else).
+class AsNobody {
+ public:
+  AsNobody() {
+    if (::geteuid() == 0) active_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+  }
+  ~AsNobody() {
+    if (active_ && ::seteuid(0) == 0) (void)::setegid(0);
+  }
+  AsNobody(const AsNobody&) = delete;
+  AsNobody& operator=(const AsNobody&) = delete;
+
+ private:
+  bool active_ = false;
 };
 
 class PreviewControllerTest : public ::testing::Test {
@@ -373,6 +393,93 @@ TEST_F(PreviewControllerTest, ALibraryKeepsDeletedRecordsInPlace) {
   ui.shown.clear();
   c.command(CmdDelete);
   EXPECT_TRUE(ui.shown.empty()) << "a deleted entry is not asked about again";
+}
+
+TEST_F(PreviewControllerTest, AChangeTheFileRefusesLeavesTheWindowAsTheFileIs) {
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  dir.write("lib/set.rvl", bytes(rvlFile({{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}})));
+  icoFiles("ico", {"x.ico"});
+  PreviewController& lib = show(0, "lib", "set.rvl", SourceKind::Library);
+  PreviewController& ico = show(1, "ico", "*.ico", SourceKind::Ico);
+  const std::string before = dir.read("lib/set.rvl");
+  ASSERT_EQ(::chmod((dir / "lib/set.rvl").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod((dir / "ico").c_str(), 0555), 0);
+  window(0).ui.shown.clear();
+  window(1).ui.shown.clear();
+  {
+    AsNobody nobody;
+    lib.select(1);
+    window(0).ui.answers = {Answer::Yes};
+    lib.command(CmdDelete);
+    window(0).newName = "c";
+    lib.command(CmdRename);
+    window(1).ui.answers = {Answer::Yes};
+    ico.command(CmdDelete);
+    window(1).newName = "y";
+    ico.command(CmdRename);
+  }
+  ::chmod((dir / "ico").c_str(), 0755);
+  EXPECT_EQ(names(lib), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(names(ico), std::vector<std::string>{"x.ico"});
+  EXPECT_FALSE(lib.data().contentsChanged);
+  EXPECT_FALSE(ico.data().contentsChanged);
+  EXPECT_EQ(dir.read("lib/set.rvl"), before);
+  EXPECT_TRUE(tavix_test::fileExists(dir / "ico/x.ico"));
+  const std::string library = dir / "lib/set.rvl";
+  EXPECT_EQ(window(0).ui.texts(), (std::vector<std::string>{"Delete icon b ?", "Cannot write to " + library,
+                                                            "Cannot write to " + library, "Access denied!"}));
+  EXPECT_EQ(window(1).ui.texts(), (std::vector<std::string>{"Delete icon x.ico ?", "Access denied!",
+                                                            "Cannot write to " + (dir / "ico/y.ico"),
+                                                            "Access denied!"}));
+}
+
+TEST_F(PreviewControllerTest, ReplacingAnIcoFileOfSeveralImagesSaysTheOthersGo) {
+  icoFiles("a", {"one.ico", "two.ico"});
+  dir.write("b/one.ico",
+            bytes(icoFile({icoImage(sampleIcon(5), DefaultColorTable), icoImage(sampleIcon(6), DefaultColorTable)})));
+  dir.write("b/two.ico", ico(7));
+  const std::string several = dir.read("b/one.ico");
+  PreviewController& from = show(0, "a", "*.ico", SourceKind::Ico);
+  PreviewController& to = show(1, "b", "*.ico", SourceKind::Ico);
+  const std::string one = dir / "b/one.ico", two = dir / "b/two.ico";
+  const std::string goes = "It holds more than 1 icon form: only one 32 X 32 icon will be left.";
+  const std::vector<std::string> questions{"Replace existing " + one + " ?\n\n" + goes,
+                                           "Replace existing " + two + " ?"};
+
+  // Dropped there, each answered Cancel.
+  window(1).ui.shown.clear();
+  window(1).ui.answers = {Answer::Cancel, Answer::Cancel};
+  from.select(0);
+  to.dropIcon(from, {1, 1}, true);
+  from.select(1);
+  to.dropIcon(from, {1, 1}, true);
+  EXPECT_EQ(window(1).ui.texts(), questions);
+  EXPECT_EQ(window(1).ui.shown[0].caption, "Write");
+
+  // Copied there as one file.
+  window(0).ui.shown.clear();
+  window(0).ui.answers = {Answer::Cancel};
+  window(0).saveDialog = [&](FileDialogBlock& block) {
+    block.path = dir / "b/";
+    block.name = "one.ico";
+    return true;
+  };
+  from.select(0);
+  from.command(CmdCopyTo);
+  EXPECT_EQ(window(0).ui.texts(), std::vector<std::string>{"File " + one + " already exists.\n" + goes + "\n\nReplace?"});
+
+  // Saved there whole.
+  window(0).ui.shown.clear();
+  window(0).ui.answers = {Answer::Cancel, Answer::Cancel};
+  window(0).saveDialog = [&](FileDialogBlock& block) {
+    block.path = dir / "b/";
+    block.name = "*.ico";
+    block.type = SourceKind::Ico;
+    return true;
+  };
+  from.command(CmdPreviewSaveAs);
+  EXPECT_EQ(window(0).ui.texts(), questions);
+  EXPECT_EQ(dir.read("b/one.ico"), several) << "refused each time";
 }
 
 TEST_F(PreviewControllerTest, RenameRefusesAnExistingIcoName) {
