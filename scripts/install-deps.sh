@@ -35,7 +35,7 @@ test_packages=(
   # title (mousepad), one that opens several windows (mtPaint)
   mousepad mtpaint
   # test drivers, and the peers the benchmarks measure against
-  python3 icoutils tcl lua5.4
+  python3 icoutils tcl lua5.4 luajit
   # installing and packaging: the menu and MIME caches and GIO's view of
   # them, the Debian package with its library dependencies and the
   # distribution's checks of it, manual pages

@@ -1,4 +1,5 @@
-// The interpreter against tclsh, python3 and Lua 5.4 in one run: the loops
+// The interpreter against tclsh, python3, Lua 5.4 and LuaJIT's interpreter
+// (luajit -joff) in one run: the loops
 // (every program, tavix headless too, timing its own loop with its own clock
 // in a process of its own, so start-up, which varies by tens of
 // milliseconds for python3, stays out; best of five rounds, each round
@@ -30,6 +31,7 @@ constexpr int kWindowRuns = 5;
 struct Peer {
   const char* name;
   std::string program;
+  const char* option;  // before the file, or nullptr
   const char* extension;
   const char* bench::Loop::*text;
   const char* oneLine;
@@ -38,15 +40,26 @@ struct Peer {
 };
 
 Peer kPeers[] = {
-    {"tclsh", "tclsh", "tcl", &bench::Loop::tcl, "set a 1\n", "set benchStart [clock microseconds]\n",
+    {"tclsh", "tclsh", nullptr, "tcl", &bench::Loop::tcl, "set a 1\n", "set benchStart [clock microseconds]\n",
      "puts [expr {([clock microseconds] - $benchStart) / 1e6}]\n"},
-    {"python3", "python3", "py", &bench::Loop::python, "a = 1\n",
+    {"python3", "python3", nullptr, "py", &bench::Loop::python, "a = 1\n",
      "import time as bench_time\nbench_start = bench_time.perf_counter()\n",
      "print(bench_time.perf_counter() - bench_start)\n"},
     // Lua has no wall clock of its own; its processor time can only favour it.
-    {"lua5.4", "lua5.4", "lua", &bench::Loop::lua, "local a = 1\n", "local benchStart = os.clock()\n",
+    {"lua5.4", "lua5.4", nullptr, "lua", &bench::Loop::lua, "local a = 1\n", "local benchStart = os.clock()\n",
+     "print(os.clock() - benchStart)\n"},
+    // LuaJIT's interpreter alone: the peer of an interpreter without a JIT.
+    {"luajit -joff", "luajit", "-joff", "lua", &bench::Loop::lua, "local a = 1\n", "local benchStart = os.clock()\n",
      "print(os.clock() - benchStart)\n"},
 };
+
+// The command that runs `file` with the peer.
+std::vector<std::string> peerRun(const Peer& peer, const std::string& file) {
+  std::vector<std::string> command{peer.program};
+  if (peer.option) command.push_back(peer.option);
+  command.push_back(file);
+  return command;
+}
 
 double seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -70,8 +83,7 @@ double runTavix(const bench::Loop& loop, const std::string& inputPath) {
 // seconds it timed.
 std::vector<std::string> peerCommand(const Peer& peer, const bench::Loop& loop, const std::string& inputPath) {
   const std::string text = std::string(peer.clockStart) + loop.*peer.text + peer.clockEnd;
-  std::vector<std::string> command{peer.program,
-                                   bench::writeTemporary(std::string("loop.") + peer.extension, text)};
+  std::vector<std::string> command = peerRun(peer, bench::writeTemporary(std::string("loop.") + peer.extension, text));
   if (loop.takesInput) command.push_back(inputPath);
   return command;
 }
@@ -120,22 +132,22 @@ void printStartUp(const std::vector<bool>& present, const char* savedIni) {
   const long tavixKb = bench::medianPeakKb(PEAK_MEMORY, tavixRun, kMemoryRuns, env);
   std::printf("\none-line script: start-up (median of %d whole runs), peak memory (median of %d):\n", kStartRuns,
               kMemoryRuns);
-  std::printf("%-10s %10s %12s %12s %12s\n", "", "start-up", "tavix/peer", "peak memory", "tavix/peer");
+  std::printf("%-12s %10s %12s %12s %12s\n", "", "start-up", "tavix/peer", "peak memory", "tavix/peer");
   if (!tavix.ok || tavixKb == 0) {
-    std::printf("tavix      failed\n");
+    std::printf("tavix        failed\n");
     return;
   }
-  std::printf("%-10s %7.2f ms %12s %9ld KB\n", "tavix", tavix.seconds * 1e3, "", tavixKb);
+  std::printf("%-12s %7.2f ms %12s %9ld KB\n", "tavix", tavix.seconds * 1e3, "", tavixKb);
   for (size_t i = 0; i < std::size(kPeers); ++i) {
     const Peer& p = kPeers[i];
     const std::string file = bench::writeTemporary(std::string("one.") + p.extension, p.oneLine);
-    const bench::ProcessRun r = present[i] ? bench::medianRun({p.program, file}, kStartRuns) : bench::ProcessRun{};
-    const long kb = r.ok ? bench::medianPeakKb(PEAK_MEMORY, {p.program, file}, kMemoryRuns) : 0;
+    const bench::ProcessRun r = present[i] ? bench::medianRun(peerRun(p, file), kStartRuns) : bench::ProcessRun{};
+    const long kb = r.ok ? bench::medianPeakKb(PEAK_MEMORY, peerRun(p, file), kMemoryRuns) : 0;
     if (!r.ok || kb == 0) {
-      std::printf("%-10s %10s\n", p.name, "-");
+      std::printf("%-12s %10s\n", p.name, "-");
       continue;
     }
-    std::printf("%-10s %7.2f ms %11.2fx %9ld KB %11.2fx\n", p.name, r.seconds * 1e3, tavix.seconds / r.seconds, kb,
+    std::printf("%-12s %7.2f ms %11.2fx %9ld KB %11.2fx\n", p.name, r.seconds * 1e3, tavix.seconds / r.seconds, kb,
                 static_cast<double>(tavixKb) / static_cast<double>(kb));
   }
   std::printf("goal: tavix at most 1.5x tclsh's start-up and 1.3x its peak memory\n");
