@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "interpreter/core/interpreter.h"
 #include "platform/headless/headless_platform.h"
@@ -37,13 +38,17 @@ inline bool split(const uint8_t* data, size_t size, Input& in) {
   return in.inputScript.find("snapshot") == std::string_view::npos;
 }
 
-// The clipboard file of the fuzzers' runs.
-inline constexpr const char* kClipboard = "/tmp/tavix-fuzz-clipboard";
+// The clipboard file of this fuzzer's runs: one of its own, so that fuzzers
+// running at the same time do not see each other's clipboard.
+inline const std::string& clipboardPath() {
+  static const std::string path = "/tmp/tavix-fuzz-clipboard-" + std::to_string(getpid());
+  return path;
+}
 
 // Settings and the clipboard file go to a private place.
 inline void isolate() {
   setenv("TAVIX_INI", "/dev/null", 1);
-  setenv("TAVIX_CLIPBOARD", kClipboard, 1);
+  setenv("TAVIX_CLIPBOARD", clipboardPath().c_str(), 1);
   unsetenv("TAVIX_INPUT");
   unsetenv("TAVIX_TRANSCRIPT");
   unsetenv("TAVIX_SNAPSHOT");
