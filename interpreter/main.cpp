@@ -6,7 +6,9 @@
 // The whole text after the options is the script's path (arguments joined by
 // single blanks, so a path with blanks works).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/version.h"
 #include "interpreter/command_line.h"
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
   options.runtimeImage = runtimeImage;
   options.ownExecutable = tavix_cli::ownExecutable(argv[0]);
   options.commandLine = run.scriptPath;
+  // Switches of the environment are read here, and only here.
+  const char* cache = std::getenv("TAVIX_STATEMENT_CACHE");
+  options.statementCache = !(cache && std::string_view(cache) == "0");
   interp::Interpreter interpreter(*platform);
   if (interpreter.start(options)) platform->run();
   return interpreter.exitStatus();

@@ -28,15 +28,15 @@ std::string transcriptPath() {
 Outcome runOnce(const fuzz_run::Input& in, bool statementCache) {
   Outcome out;
   std::remove(transcriptPath().c_str());
-  std::remove(fuzz_run::kClipboard);  // both runs start from an empty clipboard
+  std::remove(fuzz_run::clipboardPath().c_str());  // both runs start from an empty clipboard
   fuzz_run::run(in, statementCache, transcriptPath(), [&](interp::Interpreter& i) {
     out.exitStatus = i.exitStatus();
-    const gdi::Bitmap& b = i.surface;
+    const gdi::Bitmap& b = i.surface();
     if (!b.empty()) out.pixels.assign(b.data(), b.data() + static_cast<size_t>(b.width()) * b.height());
-    interp::Variables& vars = i.vars;
-    for (size_t n = 0; n < vars.numericCount(); ++n) out.numbers.push_back(vars.value(static_cast<uint16_t>(n)));
+    const interp::Variables& vars = i.variables();
+    for (size_t n = 0; n < vars.numericCount(); ++n) out.numbers.push_back(vars.numericValue(n));
     for (size_t n = 0; n < vars.stringCount(); ++n)
-      out.texts.emplace_back(vars.text(static_cast<uint16_t>(n)), vars.length(static_cast<uint16_t>(n)));
+      out.texts.emplace_back(vars.stringAt(n).text(), vars.stringAt(n).length());
   });
   std::ifstream f(transcriptPath(), std::ios::binary);
   std::ostringstream text;

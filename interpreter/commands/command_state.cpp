@@ -1,10 +1,9 @@
 #include "interpreter/commands/command_state.h"
 
-#include "interpreter/core/interpreter.h"
 
 namespace interp {
 
-CommandStatePtr makeCommandState(Interpreter& in) { return CommandStatePtr(new CommandState(in.surface)); }
+CommandStatePtr makeCommandState(gdi::Bitmap& surface) { return CommandStatePtr(new CommandState(surface)); }
 void CommandStateDeleter::operator()(CommandState* state) const { delete state; }
 gdi::Rect takeDirtyRect(CommandState& state) { return state.takeDirty(); }
 

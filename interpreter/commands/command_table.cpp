@@ -10,6 +10,7 @@
 #include "gdi/pen.h"
 #include "gdi/raster_ops.h"
 #include "interpreter/commands/handlers.h"
+#include "interpreter/core/operand_kinds.h"
 #include "platform/platform.h"
 
 namespace interp {
@@ -198,25 +199,19 @@ constexpr auto kCommandNames = namesOf(std::make_index_sequence<kCommandCount>()
 constexpr const KeywordEntry* kCommands = kCommandNames.data();
 constexpr uint32_t kCommandLetters = firstLetters(kCommandNames.data());
 
+constexpr SyntaxProgram kIfNumber = {Num, NumRel, Num, kw(kThen)};
 constexpr SyntaxProgram kIfString = {Str, StrRel, Str, kw(kThen)};
 constexpr SyntaxProgram kMouseRegion = {Op::Point, Comma, Op::Point, Comma, Label, Comma, NumVar, Comma, NumVar};
 constexpr SyntaxProgram kButtonEntry = {Op::Point, Comma, Op::Point, Comma, Str, Comma, Label};
 
 namespace {
 
-// The values a program appends to the block (one for each operation that
-// reads a value or a constant), so that the engine need not count against
-// the block's size as it goes.
+// The slots a program fills, counted from its operations' descriptors: at
+// most the block's 16 (FILEGET fills them all).
 constexpr bool fitsArgBlock(const SyntaxProgram& program) {
-  int count = 0;
-  for (const SyntaxOp& op : program.ops) {
-    switch (op.op) {
-      case Open: case Close: case Comma: break;
-      case Call: return count <= ArgBlock::kMax;
-      default: ++count; break;
-    }
-  }
-  return false;
+  int slots = 0;
+  for (const SyntaxOp* op = program.ops; op->op != Call; ++op) slots += operandKind(op->op).argSlots;
+  return slots <= kMaxSlots;
 }
 
 // A name in capitals, letters only (matched against script names folded
@@ -235,7 +230,8 @@ constexpr bool everyRowComplete() {
     for (int j = 0; j < i; ++j)
       if (std::string_view(kCommandTable[j].name) == c.name) return false;
   }
-  return fitsArgBlock(kIfString) && fitsArgBlock(kMouseRegion) && fitsArgBlock(kButtonEntry);
+  return fitsArgBlock(kIfNumber) && fitsArgBlock(kIfString) && fitsArgBlock(kMouseRegion) &&
+         fitsArgBlock(kButtonEntry);
 }
 static_assert(everyRowComplete(), "every command has a name of its own and a program that fits");
 

@@ -20,6 +20,12 @@ namespace {
 
 uint16_t resultOf(bool done) { return done ? 1 : 0; }
 
+// The commands that only say whether they were done.
+Msg answer(uint16_t& result, bool done) {
+  result = resultOf(done);
+  return Msg::None;
+}
+
 Msg storeText(StringVar var, const std::string& text, Msg failure) { return var.store(text) ? Msg::None : failure; }
 
 // The file opened for reading, as DOS function 3D00h would.
@@ -45,38 +51,18 @@ bool fileExists(std::string_view written) { return openNamed(written).has_value(
 
 }  // namespace
 
-Msg cmdFileExist(CommandContext&, Text name, uint16_t& result) {
-  result = resultOf(fileExists(name.view()));
-  return Msg::None;
-}
-Msg cmdFileDelete(CommandContext&, Text name, uint16_t& result) {
-  result = resultOf(deleteFiles(name.view()));
-  return Msg::None;
-}
-Msg cmdDirChange(CommandContext&, Text path, uint16_t& result) {
-  result = resultOf(changeDirectory(path.view()));
-  return Msg::None;
-}
-Msg cmdDirMake(CommandContext&, Text path, uint16_t& result) {
-  result = resultOf(makeDirectory(path.view()));
-  return Msg::None;
-}
-Msg cmdDirRemove(CommandContext&, Text path, uint16_t& result) {
-  result = resultOf(removeDirectory(path.view()));
-  return Msg::None;
-}
-Msg cmdDiskChange(CommandContext&, Text drive, uint16_t& result) {
-  result = resultOf(changeDisk(drive.view()));
-  return Msg::None;
-}
+Msg cmdFileExist(CommandContext&, Text name, uint16_t& result) { return answer(result, fileExists(name.view())); }
+Msg cmdFileDelete(CommandContext&, Text name, uint16_t& result) { return answer(result, deleteFiles(name.view())); }
+Msg cmdDirChange(CommandContext&, Text path, uint16_t& result) { return answer(result, changeDirectory(path.view())); }
+Msg cmdDirMake(CommandContext&, Text path, uint16_t& result) { return answer(result, makeDirectory(path.view())); }
+Msg cmdDirRemove(CommandContext&, Text path, uint16_t& result) { return answer(result, removeDirectory(path.view())); }
+Msg cmdDiskChange(CommandContext&, Text drive, uint16_t& result) { return answer(result, changeDisk(drive.view())); }
 
 Msg cmdFileCopy(CommandContext&, Text source, Text destination, uint16_t& result) {
-  result = resultOf(copyFiles(source.view(), destination.view()));
-  return Msg::None;
+  return answer(result, copyFiles(source.view(), destination.view()));
 }
 Msg cmdFileMove(CommandContext&, Text source, Text destination, uint16_t& result) {
-  result = resultOf(moveFiles(source.view(), destination.view()));
-  return Msg::None;
+  return answer(result, moveFiles(source.view(), destination.view()));
 }
 
 Msg cmdFileGetDate(CommandContext&, Text name, uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& ok) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "interpreter/core/arguments.h"
 #include "interpreter/core/command_context.h"
 #include "interpreter/core/syntax.h"
 
@@ -20,12 +21,12 @@ struct OperandOf;
 template <>
 struct OperandOf<uint16_t> {
   static constexpr Op kOp = Op::Num;
-  static uint16_t take(const Arg& a) { return a.value; }
+  static uint16_t take(const Arg& a) { return a.number; }
 };
 template <>
 struct OperandOf<Point> {
   static constexpr Op kOp = Op::Point;
-  static Point take(const Arg& a) { return {a.value, a.y}; }
+  static Point take(const Arg& a) { return a.point; }
 };
 template <>
 struct OperandOf<gdi::ColorRef> {
@@ -35,28 +36,35 @@ struct OperandOf<gdi::ColorRef> {
 template <>
 struct OperandOf<Text> {
   static constexpr Op kOp = Op::Str;
-  static Text take(const Arg& a) { return {a.text, a.length}; }
+  static Text take(const Arg& a) { return a.text; }
 };
 template <>
 struct OperandOf<uint16_t&> {
   static constexpr Op kOp = Op::NumVar;
-  static uint16_t& take(const Arg& a) { return *a.number; }
+  static uint16_t& take(const Arg& a) { return *a.numeric; }
 };
 template <>
 struct OperandOf<StringVar> {
   static constexpr Op kOp = Op::StrVar;
-  static StringVar take(const Arg& a) { return StringVar(*a.strings, a.value); }
+  static StringVar take(const Arg& a) { return a.string; }
 };
 template <>
 struct OperandOf<Choice> {
   static constexpr Op kOp = Op::Keyword;
-  static Choice take(const Arg& a) { return {a.value}; }
+  static Choice take(const Arg& a) { return {a.number}; }
 };
 template <>
 struct OperandOf<Primitive> {
   static constexpr Op kOp = Op::Preset;
-  static Primitive take(const Arg& a) { return static_cast<Primitive>(a.value); }
+  static Primitive take(const Arg& a) { return static_cast<Primitive>(a.number); }
 };
+
+// A library command's handler as the table calls it: its typed values are
+// taken from the block.
+using Invoke = Msg (*)(CommandContext&, const ArgBlock&);
+
+// The commands the core runs itself, not a handler of the library.
+enum class CoreCommand : uint8_t { None, Goto, Gosub, Return, FreeVar, FreeVarAll };
 
 // A handler with the kinds of its values, in order.
 struct HandlerBinding {

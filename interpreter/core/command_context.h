@@ -15,25 +15,26 @@
 namespace interp {
 
 class Interpreter;
+class StringVariable;
 class Variables;
 struct CommandState;
 
 // POINT: x and y, converted to pixels when the coordinate mode is METRIC.
 struct Point {
-  uint16_t x = 0, y = 0;
+  uint16_t x, y;
 };
 
 // STR: a text, zero-terminated where it stands, valid until the handler returns.
 struct Text {
-  const char* data = "";
-  uint16_t length = 0;
+  const char* data;
+  uint16_t length;
   std::string_view view() const { return {data, length}; }
   std::string str() const { return std::string(data, length); }
 };
 
 // KEYWORD: the value of the keyword the script wrote.
 struct Choice {
-  uint16_t value = 0;
+  uint16_t value;
 };
 
 // The PRESET constants of the six shapes.
@@ -43,7 +44,7 @@ enum class Primitive : uint8_t { Chord, Ellipse, Rectangle, RoundRect, Pie, Arc 
 class StringVar {
  public:
   StringVar() = default;
-  StringVar(Variables& vars, uint16_t index) : vars_(&vars), index_(index) {}
+  StringVar(Variables& vars, StringVariable& var) : vars_(&vars), var_(&var) {}
   const char* text() const;  // zero-terminated
   uint16_t length() const;
   std::string_view view() const { return {text(), length()}; }
@@ -54,8 +55,8 @@ class StringVar {
   bool store(std::string_view value) const;
 
  private:
-  Variables* vars_ = nullptr;
-  uint16_t index_ = 0;
+  Variables* vars_;
+  StringVariable* var_;
 };
 
 // NUMVAR arrives as `uint16_t&`, the variable itself; NUM as `uint16_t`;

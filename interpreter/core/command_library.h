@@ -4,11 +4,11 @@
 // commands drew on. With the command table, all the core sees of it.
 #include <memory>
 
+#include "gdi/bitmap.h"
 #include "gdi/types.h"
 
 namespace interp {
 
-class Interpreter;
 struct CommandState;  // drawing state, bitmap cache and the like
 
 struct CommandStateDeleter {
@@ -16,7 +16,8 @@ struct CommandStateDeleter {
 };
 using CommandStatePtr = std::unique_ptr<CommandState, CommandStateDeleter>;
 
-CommandStatePtr makeCommandState(Interpreter& in);
+// The library draws on `surface`, the picture of record.
+CommandStatePtr makeCommandState(gdi::Bitmap& surface);
 // The rectangle drawn on since the last call, for the window to show.
 gdi::Rect takeDirtyRect(CommandState& state);
 

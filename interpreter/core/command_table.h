@@ -25,10 +25,6 @@ inline constexpr KeywordEntry kStatements[] = {
     {"WAITINPUT", static_cast<uint16_t>(Statement::WaitInput)},
     {"", 0},
 };
-// The routine of each statement, by its value (control_flow.cpp).
-using StatementRoutine = bool (*)(Interpreter&);
-extern const StatementRoutine kStatementRoutines[];
-inline StatementRoutine statementRoutine(Statement st) { return kStatementRoutines[static_cast<uint16_t>(st)]; }
 static_assert([] {
   uint16_t i = 0;
   for (; kStatements[i].key; ++i)
@@ -58,9 +54,9 @@ extern const std::array<Command, kCommandCount> kCommandTable;
 extern const KeywordEntry* const kCommands;
 inline const Command& command(uint16_t index) { return kCommandTable[index]; }
 
-// Internal programs: IF's string form (its numeric form, NUM NUMREL NUM
-// KEYWORD(THEN) CALL, is written out in if_statement.cpp), one SETMOUSE
+// Internal programs: IF's numeric form and its string form, one SETMOUSE
 // region and one BUTTON entry.
+extern const SyntaxProgram kIfNumber;
 extern const SyntaxProgram kIfString;
 extern const SyntaxProgram kMouseRegion;
 extern const SyntaxProgram kButtonEntry;

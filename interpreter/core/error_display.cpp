@@ -4,12 +4,12 @@
 
 namespace interp {
 
-void Interpreter::showError() {
+void Interpreter::showError(const Failure& failure) {
   std::string line;
-  if (!buffer.empty()) {
-    uint8_t* b = buffer.data();
-    const Pos last = static_cast<Pos>(buffer.size() - 2);  // the end-of-text mark
-    Pos p = error.pos > last ? last : error.pos;
+  if (!script_.empty()) {
+    uint8_t* b = script_.bytes();
+    const Pos last = script_.endOfText();
+    Pos p = failure.at > last ? last : failure.at;
     Pos end = p;
     for (; !isLineEnd(b[end]); ++end)
       if (b[end] == 0) b[end] = '"';
@@ -20,8 +20,8 @@ void Interpreter::showError() {
     }
     line.assign(reinterpret_cast<const char*>(b + start), end - start);
   }
-  platform.messageBox(line, messageText(error.text), platform::MB_OK | platform::MB_ICONHAND, windowCreated_);
-  reportOnStandardError(std::string(messageText(error.text)) + ": " + line);
+  platform_.messageBox(line, messageText(failure.text), platform::MB_OK | platform::MB_ICONHAND, windowCreated_);
+  reportOnStandardError(std::string(messageText(failure.text)) + ": " + line);
   endProgram(EndReason::ScriptError);
 }
 

@@ -1,47 +1,17 @@
-// The event model: the statements that declare event lists and wait, and
-// the inputs that become jumps. The lists are only positions in the script;
-// every input re-reads its list, so variables, the coordinate mode and the
-// labels count as they are at that moment.
+// The event model: what the list statements do when they run, and the
+// inputs that become jumps. A list is kept only as its place in the script
+// (and the record it was read into); every input reads it again, so
+// variables, the coordinate mode and the labels count as they are then.
 #include "interpreter/core/events.h"
 
 #include "interpreter/core/command_table.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/operand_kinds.h"
+#include "interpreter/core/reader.h"
 #include "platform/run_observer.h"
 
 namespace interp {
 namespace {
-
-// Opens an argument list: blanks, "(", blanks. True when ")" follows at once,
-// which it consumes.
-bool openList(Interpreter& in, Pos& p, bool& empty) {
-  Scanner& s = in.scanner;
-  if (!s.skipBlanks(p) || !s.expect(p, '(') || !s.skipBlanks(p)) return false;
-  empty = s.at(p) == ')';
-  if (empty) ++p;
-  return true;
-}
-
-// After an entry: blanks, then "," (more entries) or anything else (the end).
-bool nextEntry(Interpreter& in, Pos& p, bool& more) {
-  Scanner& s = in.scanner;
-  if (!s.skipBlanks(p)) return false;
-  more = s.at(p) == ',';
-  if (more) ++p;
-  return true;
-}
-
-bool closeList(Interpreter& in, Pos& p) {
-  Scanner& s = in.scanner;
-  if (!s.skipBlanks(p) || !s.expect(p, ')')) return false;
-  in.pos = p;
-  return true;
-}
-
-// Jumps to a label and runs the script from there (the event's effect).
-void jumpAndRun(Interpreter& in, uint16_t label) {
-  in.jumpTo(label);
-  in.runStatements();
-}
 
 uint16_t toMillimetres(int v, uint16_t pixels, uint16_t mm) {
   uint32_t u = static_cast<uint32_t>(v < 0 ? 0 : v);
@@ -49,58 +19,11 @@ uint16_t toMillimetres(int v, uint16_t pixels, uint16_t mm) {
   return static_cast<uint16_t>(u * mm / pixels);
 }
 
-// --- menus ---
-
-struct MenuItemText {
-  const char* text = nullptr;
-  uint16_t length = 0;
-  bool ignore = false;
-  uint16_t label = 0;
-  bool separator = false;
-  bool endPopup = false;
-  bool listEnded = false;  // ENDPOPUP followed by ")"
-};
-
-// text, target, [SEPARATOR,] [ENDPOPUP (, or ))]
-bool readMenuItem(Interpreter& in, Pos& p, MenuItemText& item) {
-  Scanner& s = in.scanner;
-  item = MenuItemText{};
-  uint16_t unused;
-  if (!s.skipBlanks(p) || !readStringOperand(in, p, item.text, item.length) || !s.skipBlanks(p) ||
-      !s.expect(p, ',') || !s.skipBlanks(p))
-    return false;
-  Pos q = p;
-  if (s.matchKeyword(q, kIgnore, unused)) {
-    item.ignore = true;
-    p = q;
-  } else if (!in.labels.find(s, p, item.label)) {
-    return false;
-  }
-  if (!s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p)) return false;
-  q = p;
-  if (s.matchKeyword(q, kSeparator, unused)) {
-    p = q;
-    if (!s.skipBlanks(p) || !s.expect(p, ',') || !s.skipBlanks(p)) return false;
-    item.separator = true;
-  }
-  q = p;
-  if (s.matchKeyword(q, kEndPopup, unused)) {
-    p = q;
-    if (!s.skipBlanks(p)) return false;
-    item.endPopup = true;
-    if (s.at(p) == ')') item.listEnded = true;  // the caller consumes it
-    else if (!s.expect(p, ',')) return false;
-  }
-  return true;
-}
-
-std::string itemText(const MenuItemText& item) { return std::string(item.text, item.length); }
-
-platform::MenuItem command(unsigned id, std::string text) {
+platform::MenuItem menuCommand(unsigned id, const Text& text) {
   platform::MenuItem m;
   m.kind = platform::MenuItem::Kind::Command;
   m.id = id;
-  m.text = std::move(text);
+  m.text = text.str();
   return m;
 }
 
@@ -109,308 +32,242 @@ platform::MenuItem aboutPopup(bool runtime) {
   popup.kind = platform::MenuItem::Kind::Popup;
   popup.text = "     ";
   popup.rightJustified = true;
-  popup.items.push_back(command(EventState::kAboutId, runtime ? "&About Tavix Runtime..." : "&About Tavix..."));
+  platform::MenuItem about;
+  about.kind = platform::MenuItem::Kind::Command;
+  about.id = kAboutId;
+  about.text = runtime ? "&About Tavix Runtime..." : "&About Tavix...";
+  popup.items.push_back(about);
   return popup;
 }
 
-bool installMenu(Interpreter& in, platform::MenuBar bar, Pos listPos) {
-  bar.push_back(aboutPopup(in.runtimeImage));
-  in.menuBar = std::move(bar);
-  if (!in.platform.setMenuBar(in.menuBar)) return in.scanner.fail(Msg::NotEnoughMemory, listPos);
-  return true;
+// The kind of record a list is read into.
+RecordKind listKind(EventList which) {
+  static constexpr RecordKind kKinds[] = {RecordKind::SetMouse, RecordKind::Button, RecordKind::SetMenu,
+                                          RecordKind::SetKeyboard};
+  return kKinds[static_cast<size_t>(which)];
 }
 
-// --- keys ---
-
-// A key entry: a string (characters) when one can be read there, else a number (virtual keys).
-struct KeyEntry {
-  bool isText = false;
-  const char* text = nullptr;
-  uint16_t length = 0;
-  uint16_t code = 0;
-  uint16_t label = 0;
-};
-
-bool readKeyEntry(Interpreter& in, Pos& p, KeyEntry& e) {
-  Scanner& s = in.scanner;
-  if (!s.skipBlanks(p)) return false;
-  Pos q = p;
-  ErrorRecord saved = in.error;
-  e = KeyEntry{};
-  if (readStringOperand(in, q, e.text, e.length)) {
-    e.isText = true;
-    p = q;
-  } else {
-    in.error = saved;
-    if (!readNumericOperand(in, p, e.code)) return false;
+// The character a text key stands for: "^A" is control-A; -1 for none.
+int keyCharacter(const Text& t) {
+  if (t.length == 0) return -1;
+  if (t.data[0] == '^') {
+    if (t.length != 2) return -1;
+    return static_cast<uint8_t>(static_cast<uint8_t>(t.data[1]) - 64);
   }
-  return s.skipBlanks(p) && s.expect(p, ',') && s.skipBlanks(p) && in.labels.find(s, p, e.label);
-}
-
-// The character a text entry stands for: "^A" is control-A; -1 for none.
-int entryCharacter(const KeyEntry& e) {
-  if (e.length == 0) return -1;
-  if (e.text[0] == '^') {
-    if (e.length != 2) return -1;
-    return static_cast<uint8_t>(static_cast<uint8_t>(e.text[1]) - 64);
-  }
-  return static_cast<uint8_t>(e.text[0]);
-}
-
-// Walks the key list; match(entry) says whether an entry fits the input.
-template <typename Match>
-void keyEvent(Interpreter& in, Match match) {
-  if (!in.events.keyList) return;
-  if (const DecodedList* list = in.decodedList(EventList::Keys, *in.events.keyList)) {
-    for (const DecodedKey& k : list->keys) {
-      KeyEntry e;
-      e.isText = k.isText;
-      if (k.isText) {
-        e.text = k.text.literal ? k.text.literal : in.vars.text(k.text.variable);
-        e.length = k.text.literal ? k.text.length : in.vars.length(k.text.variable);
-      } else {
-        e.code = k.code.value();
-      }
-      e.label = k.label;
-      if (match(e)) return jumpAndRun(in, e.label);
-    }
-    return;
-  }
-  Pos p = *in.events.keyList;
-  bool empty, more = true;
-  if (!openList(in, p, empty) || empty) return;
-  while (more) {
-    KeyEntry e;
-    if (!readKeyEntry(in, p, e)) return;
-    if (match(e)) return jumpAndRun(in, e.label);
-    if (!nextEntry(in, p, more)) return;
-  }
+  return static_cast<uint8_t>(t.data[0]);
 }
 
 }  // namespace
 
-// --- statements ---
+// --- the list statements ---
 
-bool stmtWaitInput(Interpreter& in) {
-  Scanner& s = in.scanner;
-  Pos p = in.pos;
-  bool untimed;
-  if (!openList(in, p, untimed)) return false;
-  if (!untimed) {
-    uint16_t n;
-    if (!readNumericOperand(in, p, n) || !s.skipBlanks(p) || !s.expect(p, ')')) return false;
-    in.events.waitDuration = n ? n : 1;
-    in.events.waitStart = in.platform.tickCount();
-    in.events.timedWait = true;
-    if (in.observer) in.observer->setTimerDue(in.events.waitStart + in.events.waitDuration);
-  }
-  in.pos = p;
+// Every entry's values first, as the reading of the list made its
+// variables: one that cannot come back sends the statement to the text
+// before anything is done.
+bool Interpreter::listValues(const Record& r, std::vector<ArgBlock>& values) {
+  values.resize(r.entries.size());
+  Evaluation e{vars_, metric_, caps_, {}};
+  for (size_t i = 0; i < r.entries.size(); ++i)
+    if (evaluate(r.entries[i].operands, values[i], e) != Evaluated::Done) return false;
   return true;
 }
 
-bool stmtSetMouse(Interpreter& in) {
-  Pos p = in.pos;
-  in.events.mouseList = p;
-  bool empty, more = true;
-  if (!openList(in, p, empty)) return false;
-  if (empty) {
-    in.events.mouseList.reset();
-    in.pos = p;
-    return true;
-  }
-  while (more) {
-    ArgBlock args;
-    if (!runSyntaxProgram(in, kMouseRegion, p, args) || !nextEntry(in, p, more)) return false;
-  }
-  return closeList(in, p);
+// SETMOUSE and SETKEYBOARD: the list is in force from now on.
+Interpreter::Step Interpreter::runEventList(const Record& r, EventList which) {
+  std::vector<ArgBlock> values;
+  if (!listValues(r, values)) return Step::ReadText;
+  setList(which, r);
+  return Step::Next;
 }
 
-bool stmtButton(Interpreter& in) {
-  for (unsigned id : in.events.buttons) in.platform.destroyButton(id);
-  in.events.buttons.clear();
-  Pos p = in.pos;
-  const Pos listPos = p;
-  in.events.buttonList = p;
-  bool empty, more = true;
-  if (!openList(in, p, empty)) return false;
-  if (empty) {
-    in.events.buttonList.reset();
-    in.pos = p;
-    return true;
-  }
-  while (more) {
-    Pos entry = p;
-    ArgBlock args;
-    if (!runSyntaxProgram(in, kButtonEntry, p, args)) return false;
-    if (in.events.buttons.size() >= EventState::kMaxButtons) return in.scanner.fail(Msg::TooManyButtons, entry);
-    unsigned id = EventState::kFirstButtonId + static_cast<unsigned>(in.events.buttons.size());
-    uint16_t w = static_cast<uint16_t>(args.arg[1].value - args.arg[0].value);
-    uint16_t h = static_cast<uint16_t>(args.arg[1].y - args.arg[0].y);
-    if (!in.platform.createButton(id, std::string(args[2].text, args[2].length), args[0].value, args[0].y, w, h))
-      return in.scanner.fail(Msg::NotEnoughMemory, listPos);
-    in.events.buttons.push_back(id);
-    if (!nextEntry(in, p, more)) return false;
-  }
-  return closeList(in, p);
+void Interpreter::setList(EventList which, const Record& r) {
+  EventState::List& l = events_.list(which);
+  l.at = r.other;
+  l.record = cache_.on() ? &r : nullptr;
+  if (r.entries.empty() && !r.after) l.at.reset();  // "()"
 }
 
-bool stmtSetMenu(Interpreter& in) {
-  Pos p = in.pos;
-  const Pos listPos = p;
-  in.events.menuList = p;
-  bool empty;
-  if (!openList(in, p, empty)) return false;
+Interpreter::Step Interpreter::runButton(const Record& r) {
+  std::vector<ArgBlock> values;
+  if (!listValues(r, values)) return Step::ReadText;
+  for (unsigned id : events_.buttons) platform_.destroyButton(id);
+  events_.buttons.clear();
+  setList(EventList::Buttons, r);
+  for (const ArgBlock& v : values) {
+    const unsigned id = kFirstButtonId + static_cast<unsigned>(events_.buttons.size());
+    const Point a = v.arg[0].point, b = v.arg[1].point;
+    const uint16_t w = static_cast<uint16_t>(b.x - a.x), h = static_cast<uint16_t>(b.y - a.y);
+    if (!platform_.createButton(id, v.arg[2].text.str(), a.x, a.y, w, h))
+      return fail({Msg::NotEnoughMemory, r.other});
+    events_.buttons.push_back(id);
+  }
+  if (r.after) return fail(r.after);
+  return Step::Next;
+}
+
+// The items make the bar: an item with ENDPOPUP on the bar itself is a
+// command; any other opens a pop-up under its text that takes the items
+// after it up to the one with ENDPOPUP. Every item takes the next number,
+// a pop-up's title too, which no command carries.
+Interpreter::Step Interpreter::runSetMenu(const Record& r) {
+  std::vector<ArgBlock> values;
+  if (!listValues(r, values)) return Step::ReadText;
+  setList(EventList::Menu, r);
   platform::MenuBar bar;
-  if (empty) {
-    in.events.menuList.reset();
-    in.pos = p;
-    return installMenu(in, std::move(bar), listPos);
-  }
   unsigned nextId = 1;
-  for (;;) {
-    MenuItemText item;
-    if (!readMenuItem(in, p, item)) return false;
-    if (item.endPopup) {  // a command on the bar itself; its SEPARATOR means nothing
-      bar.push_back(command(nextId++, itemText(item)));
-      if (item.listEnded) break;
+  for (size_t i = 0; i < r.entries.size(); ++i) {
+    if (r.entries[i].endPopup) {  // its SEPARATOR means nothing
+      bar.push_back(menuCommand(nextId++, values[i].arg[0].text));
       continue;
     }
     platform::MenuItem popup;
     popup.kind = platform::MenuItem::Kind::Popup;
-    popup.text = itemText(item);
-    ++nextId;  // the title takes a number no command carries
-    MenuItemText current = item;
-    for (;;) {
-      if (current.separator) {
+    popup.text = values[i].arg[0].text.str();
+    ++nextId;
+    for (;;) {  // the list ends with an ENDPOPUP, so the items are there
+      if (r.entries[i].separator) {
         platform::MenuItem separator;
         separator.kind = platform::MenuItem::Kind::Separator;
         popup.items.push_back(separator);
       }
-      if (current.endPopup) break;
-      if (!readMenuItem(in, p, current)) return false;
-      popup.items.push_back(command(nextId++, itemText(current)));
+      if (r.entries[i].endPopup) break;
+      ++i;
+      popup.items.push_back(menuCommand(nextId++, values[i].arg[0].text));
     }
     bar.push_back(std::move(popup));
-    if (current.listEnded) break;
   }
-  if (!closeList(in, p)) return false;
-  return installMenu(in, std::move(bar), listPos);
+  if (!installMenu(std::move(bar))) return fail({Msg::NotEnoughMemory, r.other});
+  return Step::Next;
 }
 
-bool stmtSetKeyboard(Interpreter& in) {
-  Pos p = in.pos;
-  in.events.keyList = p;
-  bool empty, more = true;
-  if (!openList(in, p, empty)) return false;
-  if (empty) {
-    in.events.keyList.reset();
-    in.pos = p;
-    return true;
-  }
-  while (more) {
-    KeyEntry e;
-    if (!readKeyEntry(in, p, e) || !nextEntry(in, p, more)) return false;
-  }
-  return closeList(in, p);
+bool Interpreter::installMenu(platform::MenuBar bar) {
+  bar.push_back(aboutPopup(runtimeImage_));
+  menuBar_ = std::move(bar);
+  return platform_.setMenuBar(menuBar_);
 }
 
-void installDefaultMenu(Interpreter& in) {
-  platform::MenuBar bar;
-  bar.push_back(aboutPopup(in.runtimeImage));
-  in.menuBar = std::move(bar);
-  in.platform.setMenuBar(in.menuBar);
-}
+void Interpreter::installDefaultMenu() { installMenu({}); }
 
 // --- inputs ---
 
-void eventTimer(Interpreter& in) {
-  EventState& ev = in.events;
-  if (!ev.timedWait) return;
-  if (in.platform.tickCount() - ev.waitStart < ev.waitDuration) return;
-  if (ev.waitMode == kWaitFocus && !in.platform.mainWindowHasFocus()) {
-    if (in.observer) in.observer->setTimerDue(std::nullopt);  // only the focus coming back can end this wait
-    return;
-  }
-  in.runStatements();
+void Interpreter::jumpAndRun(Pos label) {
+  pos_ = label;
+  runStatements();
 }
 
-namespace {
-
-// Whether a click at (x, y) falls in the region; if so, its variables
-// are given the position.
-bool clickHits(Interpreter& in, int x, int y, const Arg& a, const Arg& b, uint16_t xVar, uint16_t yVar) {
-  if (!(x >= 0 && y >= 0 && a.value <= x && x < b.value && a.y <= y && y < b.y)) return false;
-  uint16_t vx = static_cast<uint16_t>(x), vy = static_cast<uint16_t>(y);
-  if (in.metric) {
-    vx = toMillimetres(x, in.caps.horzRes, in.caps.horzSize);
-    vy = toMillimetres(y, in.caps.vertRes, in.caps.vertSize);
-  }
-  in.vars.value(xVar) = vx;
-  in.vars.value(yVar) = vy;
-  return true;
-}
-
-}  // namespace
-
-void eventClick(Interpreter& in, int x, int y) {
-  if (!in.events.mouseList) return;
-  if (const DecodedList* list = in.decodedList(EventList::Mouse, *in.events.mouseList)) {
-    for (const DecodedRegion& r : list->regions) {
-      Arg a{}, b{};
-      a.value = r.left.value();
-      a.y = r.top.value();
-      b.value = r.right.value();
-      b.y = r.bottom.value();
-      toDevicePoint(in, a.value, a.y);
-      toDevicePoint(in, b.value, b.y);
-      if (clickHits(in, x, y, a, b, r.x, r.y)) return jumpAndRun(in, r.label);
+// Walks a list's entries as its input reads them, from its record while
+// that holds, else from the text. `take(entry, index, e)` takes what it
+// needs of each entry's values, and each text an entry names (which the
+// reading makes again if it was freed), and says how the walk goes on.
+// Menu items are not separated by commas: the last is the one that ends
+// the list.
+template <typename Take>
+void Interpreter::walkList(EventList which, Take take) {
+  const EventState::List& l = events_.list(which);
+  if (!l.at) return;
+  Evaluation e{vars_, metric_, caps_, {}};
+  if (l.record && l.record->kind != RecordKind::Stale) {
+    for (size_t i = 0; i < l.record->entries.size(); ++i) {
+      const Walk w = take(l.record->entries[i], i, e);
+      if (w == Walk::Over) return;
+      if (w == Walk::ReadText) goto fromText;  // a text that cannot come back: the text says what happens
     }
     return;
   }
-  Pos p = *in.events.mouseList;
-  bool empty, more = true;
-  if (!openList(in, p, empty) || empty) return;
-  while (more) {
-    ArgBlock args;
-    if (!runSyntaxProgram(in, kMouseRegion, p, args)) return;
-    if (clickHits(in, x, y, args[0], args[1], args[3].value, args[4].value)) return jumpAndRun(in, args[2].value);
-    if (!nextEntry(in, p, more)) return;
+fromText:
+  Failure failed;  // an input reports nothing: the list was checked when its statement ran
+  Reader r = reader(failed);
+  Pos p = *l.at;
+  bool more;
+  if (!r.openList(p, more)) return;
+  const RecordKind kind = listKind(which);
+  for (size_t i = 0; more; ++i) {
+    ListEntry entry;
+    if (!r.entry(kind, p, entry)) return;
+    entry.pin();
+    if (take(entry, i, e) != Walk::On || !r.afterEntry(kind, entry, p, more)) return;
   }
 }
 
-void eventButton(Interpreter& in, unsigned id) {
-  if (!in.events.buttonList) return;
-  Pos p = *in.events.buttonList;
-  bool empty, more = true;
-  if (!openList(in, p, empty) || empty) return;
-  for (unsigned count = EventState::kFirstButtonId; more; ++count) {
-    ArgBlock args;
-    if (!runSyntaxProgram(in, kButtonEntry, p, args)) return;
-    if (count == id) return jumpAndRun(in, args[3].value);
-    if (!nextEntry(in, p, more)) return;
+void Interpreter::eventTimer() {
+  if (!events_.timedWait) return;
+  if (platform_.tickCount() - events_.waitStart < events_.waitDuration) return;
+  if (events_.waitMode == kWaitFocus && !platform_.mainWindowHasFocus()) {
+    if (observer_) observer_->setTimerDue(std::nullopt);  // only the focus coming back can end this wait
+    return;
   }
+  runStatements();
 }
 
-void eventMenu(Interpreter& in, unsigned id) {
-  if (!in.events.menuList || id == 0) return;
-  Pos p = *in.events.menuList;
-  bool empty;
-  if (!openList(in, p, empty) || empty) return;
-  MenuItemText item;
-  for (unsigned count = 1; count <= id; ++count) {
-    if (!readMenuItem(in, p, item)) return;
-    if (count == id) break;
-    if (item.listEnded) return;
-  }
-  if (!item.ignore) jumpAndRun(in, item.label);
+void Interpreter::eventClick(int x, int y) {
+  walkList(
+      EventList::Mouse,
+      [&](const ListEntry& entry, size_t, Evaluation& e) {
+        Arg from, to;  // the corners, in pixels as the mode is now
+        value(entry.operands[0], from, e);
+        value(entry.operands[1], to, e);
+        const Point a = from.point, b = to.point;
+        if (!(x >= 0 && y >= 0 && a.x <= x && x < b.x && a.y <= y && y < b.y)) return Walk::On;
+        uint16_t vx = static_cast<uint16_t>(x), vy = static_cast<uint16_t>(y);
+        if (metric_) {
+          vx = toMillimetres(x, caps_.horzRes, caps_.horzSize);
+          vy = toMillimetres(y, caps_.vertRes, caps_.vertSize);
+        }
+        *entry.operands[3].numeric = vx;
+        *entry.operands[4].numeric = vy;
+        jumpAndRun(entry.operands[2].label);
+        return Walk::Over;
+      });
 }
 
-void eventKey(Interpreter& in, unsigned vk) {
-  keyEvent(in, [vk](const KeyEntry& e) { return !e.isText && e.code == vk; });
+void Interpreter::eventButton(unsigned id) {
+  walkList(
+      EventList::Buttons,
+      [&](const ListEntry& entry, size_t index, Evaluation& e) {
+        Arg text;
+        if (value(entry.operands[2], text, e) == Evaluated::ReadText) return Walk::ReadText;
+        if (kFirstButtonId + index != id) return Walk::On;
+        jumpAndRun(entry.operands[3].label);
+        return Walk::Over;
+      });
 }
 
-void eventChar(Interpreter& in, unsigned char code) {
-  keyEvent(in, [code](const KeyEntry& e) { return e.isText && entryCharacter(e) == code; });
+void Interpreter::eventMenu(unsigned id) {
+  walkList(
+      EventList::Menu,
+      [&](const ListEntry& entry, size_t index, Evaluation& e) {
+        Arg text;
+        if (value(entry.operands[0], text, e) == Evaluated::ReadText) return Walk::ReadText;
+        if (index + 1 != id) return Walk::On;
+        if (!entry.ignore) jumpAndRun(entry.operands[1].label);
+        return Walk::Over;
+      });
+}
+
+// A keystroke that gives a character is seen twice, as a key (number
+// entries) and as the character (text entries); each can start a run.
+void Interpreter::eventKey(unsigned vk) {
+  walkList(
+      EventList::Keys,
+      [&](const ListEntry& entry, size_t, Evaluation& e) {
+        Arg key;
+        if (value(entry.operands[0], key, e) == Evaluated::ReadText) return Walk::ReadText;
+        if (entry.operands[0].op != Op::Num || key.number != vk) return Walk::On;
+        jumpAndRun(entry.operands[1].label);
+        return Walk::Over;
+      });
+}
+
+void Interpreter::eventChar(unsigned char code) {
+  walkList(
+      EventList::Keys,
+      [&](const ListEntry& entry, size_t, Evaluation& e) {
+        Arg key;
+        if (value(entry.operands[0], key, e) == Evaluated::ReadText) return Walk::ReadText;
+        if (entry.operands[0].op != Op::Str || keyCharacter(key.text) != code) return Walk::On;
+        jumpAndRun(entry.operands[1].label);
+        return Walk::Over;
+      });
 }
 
 }  // namespace interp

@@ -25,18 +25,15 @@ Pos Scanner::skipBlanksAndComments(Pos p) {
 }
 
 bool Scanner::stringLiteral(Pos& p, Pos& start, uint16_t& length) {
-  if (buf_[p] != '"') return fail(Msg::SyntaxError, p);
+  if (buf_[p] != '"') return fail(Msg::SyntaxError, p, Expected::Text);
   Pos q = p + 1;
   while (buf_[q] != '"' && buf_[q] != 0) {
-    if (buf_[q] == kEOT) return fail(Msg::SyntaxError, p);
+    if (buf_[q] == kEOT) return fail(Msg::SyntaxError, p, Expected::LiteralEnd);
     ++q;
   }
   start = p + 1;
   length = static_cast<uint16_t>(q - start);
-  if (buf_[q] != 0) {
-    buf_[q] = 0;
-    ++changes_;
-  }
+  if (buf_[q] != 0) script_->closeLiteral(q);
   p = q + 1;
   return true;
 }

@@ -1,23 +1,22 @@
 #pragma once
 // The scanner: small operations on the script buffer, each taking a position
-// and either returning the position after what it consumed or failing with
-// an error text and position. Nothing is tokenised or copied; the one change
-// to the buffer is the closing quote of a literal becoming a zero byte.
+// and either moving it past what it consumed or failing with an error text
+// and position. A scanner is made for one reading and keeps that reading's
+// failure, which the reading hands back as its result. Nothing is tokenised
+// or copied; the one change to the buffer is the closing quote of a literal
+// becoming a zero byte.
 #include <cstddef>
 #include <cstdint>
 
+#include "interpreter/core/failure.h"
 #include "interpreter/core/keyword_list.h"
 #include "interpreter/core/messages.h"
 #include "interpreter/core/numbers.h"
+#include "interpreter/core/script_buffer.h"
 
 namespace interp {
 
-// An offset into the script buffer, as wide as a pointer, so that the
-// scanning loops move between offsets and pointers without widening.
-using Pos = size_t;
-
 // Character classes (only ASCII letters have case).
-enum : uint8_t { kCR = 13, kLF = 10, kEOT = 26 };
 
 struct CharClass {
   enum : uint8_t { Blank = 1, LineEnd = 2, Digit = 4, Name = 8, NameStart = 16 };
@@ -100,12 +99,6 @@ struct KeywordEntry {
   constexpr KeywordEntry(const char* name, uint16_t value) : keyword{name, value}, key(keyOf(name).packed) {}
 };
 
-// The error record: one text and one script position.
-struct ErrorRecord {
-  Msg text = Msg::None;
-  Pos pos = 0;
-};
-
 // Relations, numeric and string alike.
 enum class Relation : uint8_t { Equal, Greater, GreaterEqual, Less, LessEqual, NotEqual };
 
@@ -114,26 +107,18 @@ class Scanner {
   // What the slow paths return for a failure (no buffer is this long).
   static constexpr Pos kFailed = ~Pos{0};
 
-  // The buffer holds a carriage return, the script, and the end-of-text mark.
-  Scanner(uint8_t* buffer, uint32_t size, ErrorRecord& error) : buf_(buffer), size_(size), err_(&error) {}
-  void attach(uint8_t* buffer, uint32_t size) {
-    buf_ = buffer;
-    size_ = size;
-  }
+  // A reading of `script` whose failure goes to `failed`.
+  Scanner(ScriptBuffer& script, Failure& failed) : buf_(script.bytes()), script_(&script), failed_(&failed) {}
 
   uint8_t at(Pos p) const { return buf_[p]; }
-  // How many closing quotes have become zero bytes: after the label pass,
-  // the text changes only when a statement reads a literal that pass paired
-  // otherwise (a false IF can resume inside one).
-  uint32_t changes() const { return changes_; }
   uint8_t* buffer() const { return buf_; }
-  uint32_t size() const { return size_; }
+  ScriptBuffer& script() const { return *script_; }
 
-  bool fail(Msg text, Pos pos) {
-    err_->text = text;
-    err_->pos = pos;
+  bool fail(Msg text, Pos pos, Expected expected = Expected::Nothing) {
+    *failed_ = {text, pos, expected};
     return false;
   }
+  const Failure& failure() const { return *failed_; }
 
   // Blanks and nested comments; fails at an unclosed comment's brace.
   bool skipBlanks(Pos& p) {
@@ -153,7 +138,7 @@ class Scanner {
   bool skipComment(Pos& p);  // p at "{"
   // No blanks skipped first.
   bool expect(Pos& p, uint8_t c) {
-    if (buf_[p] != c) return fail(Msg::SyntaxError, p);
+    if (buf_[p] != c) return fail(Msg::SyntaxError, p, expectedOf(c));
     ++p;
     return true;
   }
@@ -161,7 +146,7 @@ class Scanner {
     const uint8_t *first = buf_ + p, *c = first;
     uint32_t sum = 0;  // read in the one pass that finds the digits' end
     for (; isDigit(*c); ++c) sum = sum * 10 + static_cast<uint32_t>(*c - '0');
-    if (c == first) return fail(Msg::SyntaxError, p);
+    if (c == first) return fail(Msg::SyntaxError, p, Expected::Number);
     if (!isNumber(static_cast<size_t>(c - first), sum)) return fail(Msg::NumberTooLarge, p);
     value = static_cast<uint16_t>(sum);
     p += static_cast<Pos>(c - first);
@@ -181,7 +166,7 @@ class Scanner {
         else if (buf_[p + 1] == '>') { rel = Relation::NotEqual; p += 2; }
         else { rel = Relation::Less; p += 1; }
         return true;
-      default: return fail(Msg::SyntaxError, p);
+      default: return fail(Msg::SyntaxError, p, Expected::Relation);
     }
   }
 
@@ -233,7 +218,7 @@ class Scanner {
     return true;
   }
   bool keyword(Pos& p, const KeywordEntry* list, uint16_t& value) {
-    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p);
+    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p, Expected::Keyword);
   }
 
   // Where a label definition may stand: a name start right after a line end.
@@ -272,10 +257,13 @@ class Scanner {
     }
   }
 
+  static constexpr Expected expectedOf(uint8_t c) {
+    return c == '(' ? Expected::Open : c == ')' ? Expected::Close : c == ',' ? Expected::Comma : Expected::Equals;
+  }
+
   uint8_t* buf_;
-  uint32_t size_;
-  ErrorRecord* err_;
-  uint32_t changes_ = 0;
+  ScriptBuffer* script_;
+  Failure* failed_;
 };
 
 }  // namespace interp

@@ -1,13 +1,12 @@
-// The statement loop: recognise what stands at the script position, run it,
-// go on until the script waits, ends or fails.
+// The statement loop: read what stands at the script position (or take its
+// record), run it, go on until the script waits, ends or fails.
 #include <iterator>
 #include <new>
 
-#include "interpreter/core/command_table.h"
-#include "interpreter/core/events.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/operand_kinds.h"
+#include "interpreter/core/reader.h"
 #include "platform/run_observer.h"
-#include "interpreter/core/statements.h"
 
 namespace interp {
 namespace {
@@ -18,274 +17,41 @@ namespace {
 constexpr uint32_t kPollEvery = 64;
 constexpr uint32_t kPresentMs = 50;
 
-}  // namespace
-
-Msg Interpreter::runCommand(const Command& c, ArgBlock& args) {
-  switch (c.binding.core) {
-    case CoreCommand::None: break;
-    case CoreCommand::Goto: return coreGoto(args);
-    case CoreCommand::Gosub: return coreGosub(args);
-    case CoreCommand::Return: return coreReturn();
-    case CoreCommand::FreeVar: return coreFreeVar(args);
-    case CoreCommand::FreeVarAll: return coreFreeVarAll();
-  }
-  // A command that cannot get the memory it needs fails as Windows' did.
-  try {
-    CommandContext context(*this);
-    return c.binding.invoke(context, args);
-  } catch (const std::bad_alloc&) {
-    return Msg::NotEnoughMemory;
-  }
-}
-
-namespace {
-
-const char* textOf(const Variables& vars, const TextSource& t, uint16_t& length) {
+// A text operand's value; false when its variable cannot come back.
+[[gnu::always_inline]] inline bool textOf(Variables& vars, const TextSource& t, const char*& text, uint16_t& length) {
   if (t.literal) {
+    text = t.literal;
     length = t.length;
-    return t.literal;
+    return true;
   }
-  length = vars.length(t.variable);
-  return vars.text(t.variable);
+  if (!vars.revive(*t.variable)) return false;
+  text = t.variable->liveText();
+  length = t.variable->length();
+  return true;
 }
 
 }  // namespace
 
-// The argument block the command's syntax program would fill; ok turns
-// false for a colour beyond 255, whose message the program gives.
-void Interpreter::buildArgs(const DecodedStatement& d, ArgBlock& args, bool& ok) {
-  int count = 0;
-  for (const ArgSource& src : d.args) {
-    Arg& a = args.arg[count++];
-    a = Arg{};
-    switch (src.op) {
-      case Op::Num: a.value = src.number[0].value(); break;
-      case Op::Point:
-        a.value = src.number[0].value();
-        a.y = src.number[1].value();
-        toDevicePoint(*this, a.value, a.y);
-        break;
-      case Op::Color: {
-        const uint16_t r = src.number[0].value(), g = src.number[1].value(), b = src.number[2].value();
-        if (r > 255 || g > 255 || b > 255) ok = false;
-        a.color = r | (g << 8) | (static_cast<uint32_t>(b) << 16);
-        break;
-      }
-      case Op::Str: a.text = textOf(vars, src.text, a.length); break;
-      case Op::StrVar:
-        a.value = src.constant;
-        a.text = vars.text(src.constant);
-        a.length = vars.length(src.constant);
-        a.strings = &vars;
-        break;
-      case Op::NumVar:
-        a.value = src.constant;
-        a.number = &vars.value(src.constant);
-        break;
-      default: a.value = src.constant; break;  // Label, relations, Keyword, Preset
-    }
-  }
-  args.count = count;
-}
+Reader Interpreter::reader(Failure& failed) { return Reader(script_, labels_, vars_, failed); }
 
-// A command from its record: the block its syntax program would fill, and
-// its handler. Out of line, so that the small cases need no stack frame.
-Interpreter::Step Interpreter::runDecodedCommand(const DecodedStatement& d) {
-  ArgBlock args;
-  bool ok = true;
-  buildArgs(d, args, ok);
-  if (!ok) return Step::ReadFromText;
-  pos = d.next;
-  const Pos start = d.other;
-  const Msg m = runCommand(*d.command, args);
-  if (ended_) return Step::Stop;
-  if (m == Msg::None) return Step::Next;
-  error = {m, start};
-  showError();
+Interpreter::Step Interpreter::fail(Failure failure) {
+  showError(failure);
   return Step::Stop;
-}
-
-// String IF and commands, out of line.
-Interpreter::Step Interpreter::runDecodedText(const DecodedStatement& d) {
-  using Kind = DecodedStatement::Kind;
-  uint16_t lengthA, lengthB = 0;
-  switch (d.kind) {
-    case Kind::IfText:
-      pos = compareTexts(d.relation, textOf(vars, d.textA, lengthA), textOf(vars, d.textB, lengthB)) ? d.next
-                                                                                                    : d.other;
-      return Step::Next;
-    default: return runDecodedCommand(d);
-  }
-}
-
-// Runs the statement at pos, which the caller has counted, from its record,
-// and then the statements after it while they have records and no poll is
-// due, counting each as the loop below does. ReadFromText: the first one
-// is handed back, untouched, to the reading from the text (for a failure,
-// whose message and position that reading gives, and for string variables
-// that may have moved); a later one is left to the loop, uncounted.
-//
-// Threaded: each record's code jumps straight on to the next record's, so
-// the processor predicts every jump from the statement it follows. The
-// script position stays in a register until the run of records ends.
-Interpreter::Step Interpreter::runDecodedStatements(uint32_t& untilPoll) {
-  static const void* const kCode[] = {
-      &&uncached, &&jump, &&copy, &&add, &&subtract, &&multiply, &&divide,
-      &&setText, &&ifNumber, &&text, &&jump, &&gosub, &&returnFromGosub, &&text, &&waitInput,
-  };
-  static_assert(std::size(kCode) == static_cast<size_t>(DecodedStatement::Kind::WaitInput) + 1);
-  // One slot for every position of the buffer, made at start-up; the
-  // script position never leaves the buffer.
-  const std::unique_ptr<DecodedStatement>* const records = cache_.records();
-  Pos p = pos;
-  uint32_t left = untilPoll;
-  bool first = true;
-  Step step = Step::Next;
-  const uint32_t textVersion = scanner.changes();  // a dialog's input may read an event list
-  const DecodedStatement* d = records[p].get();
-  uint32_t r;
-  goto* kCode[static_cast<uint8_t>(d->kind)];
-
-// The next record, counted; or the end of the run. `noted` is where this
-// record keeps the record at p, or nullptr when p varies (RETURN, texts).
-#define TAVIX_NEXT_RECORD(noted)                                           \
-  do {                                                                     \
-    first = false;                                                         \
-    if (left <= 1) goto done;                                              \
-    const DecodedStatement** const memo = (noted);                         \
-    const DecodedStatement* n = memo ? *memo : nullptr;                    \
-    if (!n) {                                                              \
-      if (!(n = records[p].get())) goto done;                              \
-      if (memo) *memo = n;                                                 \
-    }                                                                      \
-    d = n;                                                                 \
-    --left;                                                                \
-    goto* kCode[static_cast<uint8_t>(d->kind)];                            \
-  } while (false)
-// This record's statement goes back to the reading from the text.
-#define TAVIX_READ_FROM_TEXT                                               \
-  do {                                                                     \
-    if (first) step = Step::ReadFromText;                                  \
-    else ++left;                                                           \
-    goto done;                                                             \
-  } while (false)
-
-jump:
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-copy:
-  *d->number = d->a.value();
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-add:
-  r = uint32_t{d->a.value()} + d->b.value();
-  if (r > 0xFFFF) TAVIX_READ_FROM_TEXT;
-  *d->number = static_cast<uint16_t>(r);
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-subtract:
-  if (d->b.value() > d->a.value()) TAVIX_READ_FROM_TEXT;
-  *d->number = static_cast<uint16_t>(d->a.value() - d->b.value());
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-multiply:
-  r = uint32_t{d->a.value()} * d->b.value();
-  if (r > 0xFFFF) TAVIX_READ_FROM_TEXT;
-  *d->number = static_cast<uint16_t>(r);
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-divide:
-  if (d->b.value() == 0) TAVIX_READ_FROM_TEXT;
-  *d->number = static_cast<uint16_t>(d->a.value() / d->b.value());
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-ifNumber:
-  if (compareNumbers(d->relation, d->a.value(), d->b.value())) {
-    p = d->next;
-    TAVIX_NEXT_RECORD(&d->atNext);
-  }
-  p = d->other;
-  TAVIX_NEXT_RECORD(&d->atOther);
-gosub:
-  if (returnStack.size() >= kMaxGosub) TAVIX_READ_FROM_TEXT;
-  returnStack.push_back(d->other);
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-returnFromGosub:
-  if (returnStack.empty()) TAVIX_READ_FROM_TEXT;
-  p = returnStack.back();
-  returnStack.pop_back();
-  TAVIX_NEXT_RECORD(nullptr);
-setText:
-  if (d->namesStrings && d->generation != vars.stringGeneration()) TAVIX_READ_FROM_TEXT;
-  {
-    uint16_t lengthA, lengthB = 0;
-    const char* a = textOf(vars, d->textA, lengthA);
-    const char* b = d->concatenates ? textOf(vars, d->textB, lengthB) : "";
-    if (!vars.store2(d->text, a, lengthA, b, lengthB)) TAVIX_READ_FROM_TEXT;
-  }
-  p = d->next;
-  TAVIX_NEXT_RECORD(&d->atNext);
-text:  // string IF, and commands
-  if (d->namesStrings && d->generation != vars.stringGeneration()) TAVIX_READ_FROM_TEXT;
-  pos = p;
-  step = runDecodedText(*d);
-  p = pos;
-  if (step == Step::ReadFromText) {
-    step = Step::Next;
-    TAVIX_READ_FROM_TEXT;
-  }
-  if (step == Step::Stop || scanner.changes() != textVersion) goto done;
-  TAVIX_NEXT_RECORD(nullptr);
-waitInput:  // as the reading from the text runs it
-  pos = d->next;
-  if (!stmtWaitInput(*this)) showError();
-  p = pos;
-  step = Step::Stop;
-  goto done;
-uncached:
-  TAVIX_READ_FROM_TEXT;
-#undef TAVIX_NEXT_RECORD
-#undef TAVIX_READ_FROM_TEXT
-
-done:
-  executed_ += untilPoll - left;
-  pos = p;
-  untilPoll = left;
-  return step;
-}
-
-const DecodedList* Interpreter::decodedList(EventList which, Pos at) {
-  if (!cacheOn_) return nullptr;
-  // An input that arrives while statements run (a box's own loop) leaves
-  // the records alone: the statement loop may be holding one.
-  if (scanner.changes() != cache_.textVersion()) {
-    if (running_) return nullptr;
-    cache_.forgetIfChanged(scanner.changes());
-  }
-  const DecodedList* list = cache_.list(which, at);
-  // Decoded again when string variables may have moved (or come back).
-  if (!list || list->generation != vars.stringGeneration()) {
-    cache_.rememberList(which, decodeList(*this, which, at));
-    list = cache_.list(which, at);
-  }
-  return list->usable ? list : nullptr;
 }
 
 void Interpreter::runStatements() {
   if (ended_ || running_) return;
   running_ = true;
-  events.timedWait = false;
-  if (observer) observer->setTimerDue(std::nullopt);
-  platform.scriptWaitsForInput(false);
+  events_.timedWait = false;
+  if (observer_) observer_->setTimerDue(std::nullopt);
+  platform_.scriptWaitsForInput(false);
   runStatementsUnguarded();
   running_ = false;
   if (!ended_) present();
-  platform.scriptWaitsForInput(!ended_ && !events.timedWait);
+  platform_.scriptWaitsForInput(!ended_ && !events_.timedWait);
 }
 
 void Interpreter::runStatementsUnguarded() {
-  Scanner& s = scanner;
   // Also here: a loop around WaitInput comes back in before it has run
   // kPollEvery statements.
   if (budget_ && executed_ >= budget_) return endProgram(EndReason::Budget);
@@ -294,80 +60,280 @@ void Interpreter::runStatementsUnguarded() {
     if (--untilPoll == 0) {
       untilPoll = kPollEvery;
       if (budget_ && executed_ >= budget_) return endProgram(EndReason::Budget);
-      uint32_t now = platform.tickCount();
+      uint32_t now = platform_.tickCount();
       if (now - lastPump_ >= kPresentMs) {
         lastPump_ = now;
         present();
-        platform.pump();
+        platform_.pump();
         if (ended_) return;
       }
-      if (platform.breakPressed() && confirmBreak()) return endProgram(EndReason::Break);
+      if (platform_.breakPressed() && confirmBreak()) return endProgram(EndReason::Break);
       if (ended_) return;
-      if (observer)
-        if (const platform::RunBound bound = observer->boundPassed(); bound != platform::RunBound::None)
+      if (observer_)
+        if (const platform::RunBound bound = observer_->boundPassed(); bound != platform::RunBound::None)
           return onBoundPassed(bound);
     }
     ++executed_;
-
-    cache_.forgetIfChanged(scanner.changes());
-    const Pos at = pos;
-    const DecodedStatement* decoded = cache_.at(at);
-    if (decoded && decoded->kind != DecodedStatement::Kind::Uncached) {
-      const Step step = runDecodedStatements(untilPoll);
-      if (step == Step::Next) continue;
-      if (step == Step::Stop) return;
-    }
-    // Read from the text; a statement that runs without error is decoded
-    // for the next time (an uncached record, once made, stays).
-    const bool record = cacheOn_ && (!decoded || decoded->kind != DecodedStatement::Kind::Uncached);
-    Pos p = pos;
-    if (!s.skipBlanks(p)) return showError();
-    pos = p;
-    // The name here is read once, for the label test and all three lists.
-    const NameKey name = s.nameKey(p);
-    if (name.length == 0) {  // neither a label nor in any list
-      if (s.at(p) == kEOT) return endProgram(EndReason::EndOfText);
-      error = {Msg::SyntaxError, pos};
-      return showError();
-    }
-    if (s.at(p + name.length) == ':' && s.mayStartLabel(p)) {
-      pos = p + name.length + 1;
-      if (record) cache_.remember(at, decodeLabel(pos));
-      continue;
-    }
-    if (s.findKeyword(kEnd, name, p)) return endProgram(EndReason::EndStatement);
-    const uint8_t letter = s.at(p);
-    const KeywordEntry* k;
-    if (mayBeInList(kStatementLetters, letter) && (k = s.findKeyword(kStatements, name, p))) {
-      pos = p + name.length;
-      const Pos afterName = pos;
-      Statement st = static_cast<Statement>(k->keyword.value);
-      if (!statementRoutine(st)(*this)) return showError();
-      if (ended_) return;
-      if (record) cache_.remember(at, decodeStatement(*this, k->keyword.value, afterName));
-      if (st == Statement::WaitInput) return;
-      continue;
-    }
-    if (mayBeInList(kCommandLetters, letter) && (k = s.findKeyword(kCommands, name, p))) {
-      const Pos start = pos;
-      p += name.length;
-      const Pos afterName = p;
-      const Command& c = command(k->keyword.value);
-      ArgBlock args;
-      if (!runSyntaxProgram(*this, c.program, p, args)) return showError();
-      pos = p;
-      Msg m = runCommand(c, args);
-      if (ended_) return;
-      if (m != Msg::None) {
-        error = {m, start};
-        return showError();
+    Record* r = cache_.on() ? cache_.valid(pos_) : nullptr;
+    for (bool read = !r;; read = true) {
+      if (read) {
+        // The one reading: kept for the next time, or for this time only.
+        r = cache_.on() ? &cache_.place(pos_) : &scratch_;
+        Failure failed;
+        if (!reader(failed).statement(pos_, *r)) {
+          r->kind = RecordKind::Stale;
+          return showError(failed);
+        }
+        r->pin();
       }
-      if (record) cache_.remember(at, decodeCommand(*this, k->keyword.value, start, afterName));
-      continue;
+      const Step step = runRecords(r, untilPoll);
+      if (step == Step::Stop) return;
+      if (step == Step::Next || read) break;  // (a record just read names only what is there)
+      // A string variable it names cannot come back as reading the name
+      // would: the text says what happens instead.
     }
-    error = {Msg::SyntaxError, pos};
-    return showError();
   }
+}
+
+// Runs `first`, the record at pos_, which the caller has counted, and then
+// the records after it while they are there and no poll is due, counting
+// each as the loop above does (a label or GOTO passed over counts too).
+// ReadText: `first` is handed back, untouched, to be read from the text; a
+// later record is left to the loop, uncounted, as is one not read yet.
+//
+// Threaded: each record's code jumps straight on to the next record's, so
+// the processor predicts every jump from the statement it follows; the
+// next record is found through the link its predecessor keeps.
+Interpreter::Step Interpreter::runRecords(Record* const first, uint32_t& untilPoll) {
+#define TAVIX_RECORD_CODE(kind) &&run##kind,
+  static const void* const kCode[] = {TAVIX_RECORD_KINDS(TAVIX_RECORD_CODE)};
+#undef TAVIX_RECORD_CODE
+  static_assert(std::size(kCode) == kRecordKindCount, "every kind of record has its code");
+  Record* d = first;
+  Pos p = pos_;  // kept only where the run may end: the loop goes on from there
+  uint32_t left = untilPoll;
+  Step step = Step::Next;
+  uint32_t sum;
+  Link* link;
+  goto* kCode[static_cast<uint8_t>(d->kind)];
+
+// On to the record at `position`, through `l`, the link to it; or out of
+// the run. Once the link is made and no poll is near, that is two loads.
+#define TAVIX_GO_ON(l, position)                                         \
+  do {                                                                   \
+    link = (l);                                                          \
+    if (link->far && left > link->weight) {                              \
+      left -= link->weight;                                              \
+      d = link->far;                                                     \
+      goto* kCode[static_cast<uint8_t>(d->kind)];                        \
+    }                                                                    \
+    p = (position);                                                      \
+    goto onSlowly;                                                       \
+  } while (false)
+// This record cannot run now: the text decides.
+#define TAVIX_READ_TEXT                                                  \
+  do {                                                                   \
+    p = d->at;                                                           \
+    if (d == first) step = Step::ReadText;                               \
+    else ++left;                                                         \
+    goto done;                                                           \
+  } while (false)
+// After code out of line: on, or out of the run.
+#define TAVIX_AFTER(done_step)                                           \
+  do {                                                                   \
+    step = (done_step);                                                  \
+    if (step == Step::ReadText) TAVIX_READ_TEXT;                         \
+    if (step == Step::Stop) goto done;                                   \
+    TAVIX_GO_ON(&d->atNext, d->next);                                    \
+  } while (false)
+// The numeric IFs, one for each relation.
+#define TAVIX_IF(rel)                                                    \
+  if (d->a.value() rel d->b.value()) TAVIX_GO_ON(&d->atNext, d->next);   \
+  TAVIX_GO_ON(&d->atOther, d->other)
+
+runStale:  // reached through a link: the loop reads it
+  TAVIX_READ_TEXT;
+runLabel:
+runGoto:
+  TAVIX_GO_ON(&d->atNext, d->next);
+runEndOfText:
+  endProgram(EndReason::EndOfText);
+  step = Step::Stop;
+  goto done;
+runEnd:
+  endProgram(EndReason::EndStatement);
+  step = Step::Stop;
+  goto done;
+runSetCopy:
+  *d->number = d->a.value();
+  TAVIX_GO_ON(&d->atNext, d->next);
+runSetAdd:
+  sum = uint32_t{d->a.value()} + d->b.value();
+  if (sum > 0xFFFF) {
+    step = fail({Msg::NumericOverflow, d->other});
+    goto done;
+  }
+  *d->number = static_cast<uint16_t>(sum);
+  TAVIX_GO_ON(&d->atNext, d->next);
+runSetSubtract:
+  if (d->b.value() > d->a.value()) {
+    step = fail({Msg::NumericUnderflow, d->other});
+    goto done;
+  }
+  *d->number = static_cast<uint16_t>(d->a.value() - d->b.value());
+  TAVIX_GO_ON(&d->atNext, d->next);
+runSetMultiply:
+  sum = uint32_t{d->a.value()} * d->b.value();
+  if (sum > 0xFFFF) {
+    step = fail({Msg::NumericOverflow, d->other});
+    goto done;
+  }
+  *d->number = static_cast<uint16_t>(sum);
+  TAVIX_GO_ON(&d->atNext, d->next);
+runSetDivide:
+  if (d->b.value() == 0) {
+    step = fail({Msg::DivideByZero, d->other});
+    goto done;
+  }
+  *d->number = static_cast<uint16_t>(d->a.value() / d->b.value());
+  TAVIX_GO_ON(&d->atNext, d->next);
+runSetText: {
+  // The target, then the operands, as the reading names them; both
+  // operands are read before the old value goes, so A$ = A$ + B$ appends.
+  const char *a, *b = "";
+  uint16_t lengthA, lengthB = 0;
+  if (!vars_.revive(*d->text) || !textOf(vars_, d->textA, a, lengthA) ||
+      (d->concatenates && !textOf(vars_, d->textB, b, lengthB)))
+    TAVIX_READ_TEXT;
+  if (!vars_.store(*d->text, a, lengthA, b, lengthB)) {
+    step = fail({Msg::NotEnoughStringMemory, d->other});
+    goto done;
+  }
+  TAVIX_GO_ON(&d->atNext, d->next);
+}
+runIfEqual:
+  TAVIX_IF(==);
+runIfGreater:
+  TAVIX_IF(>);
+runIfGreaterEqual:
+  TAVIX_IF(>=);
+runIfLess:
+  TAVIX_IF(<);
+runIfLessEqual:
+  TAVIX_IF(<=);
+runIfNotEqual:
+  TAVIX_IF(!=);
+runIfText: {
+  const char *a, *b;
+  uint16_t lengthA, lengthB;
+  if (!textOf(vars_, d->textA, a, lengthA) || !textOf(vars_, d->textB, b, lengthB)) TAVIX_READ_TEXT;
+  if (compareTexts(d->relation, a, b)) TAVIX_GO_ON(&d->atNext, d->next);
+  TAVIX_GO_ON(&d->atOther, d->other);
+}
+runGosub:
+  if (returnStack_.size() >= kMaxGosub) {
+    step = fail({Msg::TooManyGosubLevels, d->start});
+    goto done;
+  }
+  if (!d->atOther.first) d->atOther = cache_.linkTo(d->other);
+  returnStack_.push_back({d->other, d->atOther.first});
+  TAVIX_GO_ON(&d->atNext, d->next);
+runReturn: {
+  if (returnStack_.empty()) {
+    step = fail({Msg::ReturnWithoutGosub, d->start});
+    goto done;
+  }
+  const ReturnPoint back = returnStack_.back();
+  returnStack_.pop_back();
+  p = back.pos;
+  if (left <= 1) goto done;
+  Record* n = back.record ? back.record : cache_.on() ? cache_.valid(p) : nullptr;
+  if (!n) goto done;
+  --left;
+  d = n;
+  goto* kCode[static_cast<uint8_t>(d->kind)];
+}
+runFreeVar:
+  TAVIX_AFTER(runFreeVar(*d));
+runFreeVarAll:
+  vars_.freeAll();
+  TAVIX_GO_ON(&d->atNext, d->next);
+runCommand:
+  TAVIX_AFTER(runCommand(*d));
+runWaitInput:
+  step = runWaitInput(*d);
+  if (step == Step::ReadText) TAVIX_READ_TEXT;
+  p = d->next;
+  goto done;
+runSetMouse:
+  TAVIX_AFTER(runEventList(*d, EventList::Mouse));
+runSetKeyboard:
+  TAVIX_AFTER(runEventList(*d, EventList::Keys));
+runButton:
+  TAVIX_AFTER(runButton(*d));
+runSetMenu:
+  TAVIX_AFTER(runSetMenu(*d));
+#undef TAVIX_IF
+#undef TAVIX_AFTER
+#undef TAVIX_READ_TEXT
+#undef TAVIX_GO_ON
+
+onSlowly:  // the link not made yet, or a poll near: p is where it goes
+  if (left <= 1) goto done;
+  if (!link->first && !(*link = cache_.linkTo(p)).first) goto done;
+  if (left > link->weight) {
+    left -= link->weight;
+    d = link->far;
+  } else {
+    --left;
+    d = link->first;
+  }
+  goto* kCode[static_cast<uint8_t>(d->kind)];
+
+done:
+  executed_ += untilPoll - left;
+  pos_ = p;
+  untilPoll = left;
+  return step;
+}
+
+Interpreter::Step Interpreter::runCommand(const Record& r) {
+  ArgBlock args;
+  Evaluation e{vars_, metric_, caps_, {}};
+  switch (evaluate(r.operands, args, e)) {
+    case Evaluated::Done: break;
+    case Evaluated::Failed: return fail(e.failure);
+    case Evaluated::ReadText: return Step::ReadText;
+  }
+  Msg m;
+  // A command that cannot get the memory it needs fails as Windows' did.
+  try {
+    CommandContext context(*this);
+    m = r.command->binding.invoke(context, args);
+  } catch (const std::bad_alloc&) {
+    m = Msg::NotEnoughMemory;
+  }
+  if (ended_) return Step::Stop;
+  if (m != Msg::None) return fail({m, r.start});
+  return Step::Next;
+}
+
+Interpreter::Step Interpreter::runFreeVar(const Record& r) {
+  // The variable is named, so made if it was not there, and then removed.
+  if (!vars_.revive(*r.operands[0].string)) return Step::ReadText;
+  vars_.free(*r.operands[0].string);
+  return Step::Next;
+}
+
+Interpreter::Step Interpreter::runWaitInput(const Record& r) {
+  if (!r.operands.empty()) {
+    const uint16_t n = r.operands[0].number[0].value();
+    events_.waitDuration = n ? n : 1;
+    events_.waitStart = platform_.tickCount();
+    events_.timedWait = true;
+    if (observer_) observer_->setTimerDue(events_.waitStart + events_.waitDuration);
+  }
+  return Step::Stop;
 }
 
 }  // namespace interp

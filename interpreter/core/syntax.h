@@ -1,22 +1,19 @@
 #pragma once
 // Syntax programs: the operations that describe a command's arguments, in
-// order. The engine interprets one program against the script text and
-// fills the argument block; no parsing code is written per command.
+// order. The reader interprets one program against the script text into the
+// operands of a record; no reading code is written per command. What each
+// operation is (what it reads, what it appends, the messages it can give,
+// what it hands a handler) is its descriptor in operand_kinds.h.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <string>
-#include <string_view>
 
 #include "interpreter/core/command_context.h"
-#include "interpreter/core/messages.h"
 #include "interpreter/core/scanner.h"
 
 namespace interp {
 
-class Interpreter;
-
-// The operations.
+// The operations, in the order of their codes.
 enum class Op : uint8_t {
   Open,     // "("
   Close,    // ")"
@@ -34,6 +31,7 @@ enum class Op : uint8_t {
   StrVar,   // a string variable, created empty if new
   StrRel,   // a relation, compared as texts
 };
+inline constexpr size_t kOpCount = static_cast<size_t>(Op::StrRel) + 1;
 
 // One operation with its operand: Keyword's list, Preset's constant. The two
 // with an operand are written only through keywordOf and presetOf.
@@ -64,46 +62,6 @@ struct SyntaxProgram {
   }
 };
 
-// One argument. Which fields hold what depends on the operation that wrote it;
-// the engine clears the rest. (No member initialisers: an argument block is
-// made for every command run, and only the slots a program fills are set.)
-// Handlers never read these: they get typed values (command_binding.h).
-struct Arg {
-  uint16_t value;       // NUM, KEYWORD, PRESET, POINT x, NUMREL/STRREL (Relation), LABEL, NUMVAR, STRVAR (index)
-  uint16_t y;           // POINT y
-  uint32_t color;       // COLOR: 0x00bbggrr
-  const char* text;     // STR, and STRVAR's current text: zero-terminated
-  uint16_t length;      // STR, STRVAR: without the zero
-  uint16_t* number;     // NUMVAR: the variable's value
-  Variables* strings;   // STRVAR: the table its index is in
-};
-
-struct ArgBlock {
-  static constexpr int kMax = 16;
-  Arg arg[kMax];
-  int count = 0;
-
-  uint16_t num(int i) const { return arg[i].value; }
-  const Arg& operator[](int i) const { return arg[i]; }
-};
-
-// A library command's handler as the table calls it: its typed values are
-// taken from the block (command_binding.h makes one for each handler).
-using Invoke = Msg (*)(CommandContext&, const ArgBlock&);
-
-// The commands the core runs itself, not a handler of the library.
-enum class CoreCommand : uint8_t { None, Goto, Gosub, Return, FreeVar, FreeVarAll };
-
-// Runs a program from p; on success leaves p after the arguments and the
-// blanks that follow them. Failures set the interpreter's error record.
-bool runSyntaxProgram(Interpreter& in, const SyntaxProgram& program, Pos& p, ArgBlock& args);
-
-// Operand readers shared with the statements and the event lists.
-bool readNumericOperand(Interpreter& in, Pos& p, uint16_t& value);
-bool readStringOperand(Interpreter& in, Pos& p, const char*& text, uint16_t& length);
-bool readPoint(Interpreter& in, Pos& p, uint16_t& x, uint16_t& y);
-// A point as read to a point as drawn: millimetres to pixels in METRIC mode.
-void toDevicePoint(const Interpreter& in, uint16_t& x, uint16_t& y);
 // Whether a relation holds between two values that compare as `order`
 // (negative, zero, positive): one bit per outcome, looked up, not branched on.
 inline bool relationHolds(Relation rel, int order) {

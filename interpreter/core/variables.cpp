@@ -36,56 +36,61 @@ void moveText(char* to, const char* from, size_t n) {
 Variables::Numeric* Variables::createNumeric(Scanner& s, Pos p, NameKey name) {
   Msg refused = Msg::None;
   if (!isNameStart(s.at(p))) refused = Msg::SyntaxError;
-  else if (numeric_.size() >= kMaxNumeric) refused = Msg::TooManyNumericVariables;
+  else if (numericCount_ >= kMaxNumeric) refused = Msg::TooManyNumericVariables;
   if (refused != Msg::None) {
-    s.fail(refused, p);
+    s.fail(refused, p, Expected::NumericName);
     return nullptr;
   }
-  return &numeric_.emplace_back(Numeric{name.packed, p, 0});
+  Numeric& v = numeric_[numericCount_++];
+  v = Numeric{name.packed, p, 0};
+  return &v;
 }
 
-bool Variables::stringVariable(Scanner& s, Pos& p, NameKey stem, uint16_t& index) {
-  // Every entry's stem is followed by its "$", so equal stems are equal names.
-  const Pos end = p + stem.length;
-  if (s.at(end) != '$') return s.fail(Msg::SyntaxError, p);
-  if (const String* found = s.findName(strings_.data(), strings_.size(), stem, p)) {
-    index = static_cast<uint16_t>(found - strings_.data());
-    p = end + 1;
-    return true;
-  }
-  if (strings_.size() >= kMaxString || used_ + 1 > kStringStorage) return s.fail(Msg::TooManyStringVariables, p);
-  auto block = std::make_unique<char[]>(1);
-  block[0] = 0;
-  strings_.push_back({stem.packed, p, std::move(block), 1, 1});
+bool Variables::makeLive(StringVariable& v) {
+  if (table_.size() >= kMaxString || used_ + 1 > kStringStorage) return false;
+  v.block_ = std::make_unique<char[]>(1);
+  v.block_[0] = 0;
+  v.size_ = v.capacity_ = 1;
   used_ += 1;
-  index = static_cast<uint16_t>(strings_.size() - 1);
+  table_.push_back(&v);
+  return true;
+}
+
+bool Variables::string(Scanner& s, Pos& p, NameKey stem, StringVariable*& var) {
+  // Every name's stem is followed by its "$", so equal stems are equal names.
+  const Pos end = p + stem.length;
+  if (s.at(end) != '$') return s.fail(Msg::SyntaxError, p, Expected::StringName);
+  StringVariable* v = nullptr;
+  if (const StringName* found = s.findName(names_.data(), names_.size(), stem, p)) {
+    v = found->variable;
+  } else {
+    if (table_.size() >= kMaxString || used_ + 1 > kStringStorage) return s.fail(Msg::TooManyStringVariables, p);
+    v = strings_.emplace_back(std::make_unique<StringVariable>()).get();
+    v->key_ = stem.packed;
+    v->name_ = p;
+    names_.push_back({stem.packed, p, v});
+  }
+  if (!revive(*v)) return s.fail(Msg::TooManyStringVariables, p);
+  var = v;
   p = end + 1;
   return true;
 }
 
-bool Variables::fits(uint16_t index, size_t length) const {
-  if (length >= 0xFFFF) return false;  // a value's size is a 16-bit count
-  uint64_t after = static_cast<uint64_t>(used_) - strings_[index].size + length + 1;
-  return after <= kStringStorage;
-}
-
-bool Variables::store(uint16_t index, const char* text, size_t length) { return store2(index, text, length, "", 0); }
-
-bool Variables::store2(uint16_t index, const char* a, size_t lengthA, const char* b, size_t lengthB) {
+bool Variables::store(StringVariable& v, const char* a, size_t lengthA, const char* b, size_t lengthB) {
   const size_t length = lengthA + lengthB;
-  if (!fits(index, length)) return false;
-  String& v = strings_[index];
+  // A value's size is a 16-bit count; the old value does not count against its new one.
+  if (length >= 0xFFFF || static_cast<uint64_t>(used_) - v.size_ + length + 1 > kStringStorage) return false;
   const uint32_t size = static_cast<uint32_t>(length + 1);
-  char* old = v.block.get();
+  char* old = v.block_.get();
   const auto inOld = [&](const char* t, size_t n) {
     const auto at = reinterpret_cast<uintptr_t>(t), first = reinterpret_cast<uintptr_t>(old);
-    return n != 0 && at < first + v.capacity && at + n > first;
+    return n != 0 && at < first + v.capacity_ && at + n > first;
   };
   // The old block is written in place when it is big enough (and not far
   // too big), and the copies cannot overwrite what is still to be read: the
   // first operand may be the value itself (A$ = A$ + B$ appends in place),
   // or anything when it is the only one.
-  const bool inPlace = size <= v.capacity && v.capacity <= 4 * size + 64 && !inOld(b, lengthB) &&
+  const bool inPlace = size <= v.capacity_ && v.capacity_ <= 4 * size + 64 && !inOld(b, lengthB) &&
                        (a == old || lengthB == 0 || !inOld(a, lengthA));
   if (inPlace) {
     moveText(old, a, lengthA);
@@ -94,29 +99,37 @@ bool Variables::store2(uint16_t index, const char* a, size_t lengthA, const char
   } else {
     // Growing doubles the room, so a value built up by appending is copied
     // a bounded number of times.
-    const uint32_t capacity = size > v.capacity ? std::max(size, std::min<uint32_t>(2 * v.capacity, 0x10000)) : size;
+    const uint32_t capacity =
+        size > v.capacity_ ? std::max(size, std::min<uint32_t>(2 * v.capacity_, 0x10000)) : size;
     auto block = std::make_unique<char[]>(capacity);
-    std::memcpy(block.get(), a, lengthA);
-    std::memcpy(block.get() + lengthA, b, lengthB);
+    if (lengthA) std::memcpy(block.get(), a, lengthA);
+    if (lengthB) std::memcpy(block.get() + lengthA, b, lengthB);
     block[length] = 0;
-    v.block = std::move(block);
-    v.capacity = capacity;
+    v.block_ = std::move(block);
+    v.capacity_ = capacity;
   }
-  used_ = used_ - v.size + size;
-  v.size = size;
+  used_ = used_ - v.size_ + size;
+  v.size_ = size;
   return true;
 }
 
-void Variables::freeString(uint16_t index) {
-  used_ -= strings_[index].size;
-  strings_.erase(strings_.begin() + index);
-  ++stringGeneration_;
+void Variables::free(StringVariable& v) {
+  if (!v.live()) return;
+  used_ -= v.size_;
+  v.block_.reset();
+  v.size_ = 1;
+  v.capacity_ = 0;
+  table_.erase(std::find(table_.begin(), table_.end(), &v));
 }
 
-void Variables::freeAllStrings() {
-  strings_.clear();
+void Variables::freeAll() {
+  for (StringVariable* v : table_) {
+    v->block_.reset();
+    v->size_ = 1;
+    v->capacity_ = 0;
+  }
+  table_.clear();
   used_ = 0;
-  ++stringGeneration_;
 }
 
 }  // namespace interp

@@ -5,34 +5,34 @@
 
 namespace interp {
 
-void Interpreter::onTimer() { eventTimer(*this); }
+void Interpreter::onTimer() { eventTimer(); }
 
-void Interpreter::onLButtonDown(int x, int y) { eventClick(*this, x, y); }
+void Interpreter::onLButtonDown(int x, int y) { eventClick(x, y); }
 
 void Interpreter::onKeyDown(unsigned vk) {
   if (vk == platform::VK_CANCEL) {
     if (confirmBreak()) endProgram(EndReason::Break);
     return;
   }
-  eventKey(*this, vk);
+  eventKey(vk);
 }
 
-void Interpreter::onChar(unsigned char code) { eventChar(*this, code); }
+void Interpreter::onChar(unsigned char code) { eventChar(code); }
 
 void Interpreter::onCommand(unsigned id) {
-  if (id == EventState::kAboutId) {
+  if (id == kAboutId) {
     // A timed wait cannot end while the box is open.
-    bool waiting = events.timedWait;
-    events.timedWait = false;
-    platform.aboutBox(runtimeImage ? "About Tavix Runtime..." : "About Tavix...",
-                      runtimeImage ? "Tavix for Windows Runtime" : "Tavix for Windows", "Version " TAVIX_VERSION,
-                      {"Runs scripts that draw, ask, react to input",
-                       "and automate the desktop.", "Ctrl+Break ends a running script."});
-    events.timedWait = waiting;
+    const bool waiting = events_.timedWait;
+    events_.timedWait = false;
+    platform_.aboutBox(runtimeImage_ ? "About Tavix Runtime..." : "About Tavix...",
+                       runtimeImage_ ? "Tavix for Windows Runtime" : "Tavix for Windows", "Version " TAVIX_VERSION,
+                       {"Runs scripts that draw, ask, react to input", "and automate the desktop.",
+                        "Ctrl+Break ends a running script."});
+    events_.timedWait = waiting;
     return;
   }
-  if (id >= EventState::kFirstButtonId) eventButton(*this, id);
-  else eventMenu(*this, id);
+  if (id >= kFirstButtonId) eventButton(id);
+  else eventMenu(id);
 }
 
 void Interpreter::onPaint() {}

@@ -6,6 +6,7 @@
 
 #include "interpreter/core/command_table.h"
 #include "interpreter/core/messages.h"
+#include "interpreter/core/operand_kinds.h"
 
 namespace interp::reference {
 namespace {
@@ -33,55 +34,34 @@ struct ProgramShape {
 ProgramShape shapeOf(const SyntaxProgram& program) {
   ProgramShape s;
   for (const SyntaxOp* op = program.ops; op->op != Op::Call; ++op) {
-    switch (op->op) {
-      case Op::Preset: continue;  // a constant, not written by the script
-      case Op::Open: case Op::Close: case Op::Comma: break;
-      default: s.operands.push_back(*op); break;
-    }
+    const OperandKind& kind = operandKind(op->op);
+    if (!kind.written) continue;  // a constant of the command
+    if (kind.value) s.operands.push_back(*op);
     s.ops.push_back(op->op);
   }
   return s;
 }
 
+// What an argument is, from its kind's descriptor; a keyword's list follows.
 std::string kindOf(const SyntaxOp& o) {
-  switch (o.op) {
-    case Op::Num: return "number, 0 to 65535: digits or a numeric variable";
-    case Op::Point: return "point x, y: pixels, or millimetres in METRIC mode";
-    case Op::Color: return "colour r, g, b, each 0 to 255";
-    case Op::Str: return "text: a literal in double quotes or a string variable";
-    case Op::NumVar: return "numeric variable, receives a result";
-    case Op::StrVar: return "string variable";
-    case Op::Label: return "label, defined somewhere in the script";
-    case Op::Keyword: {
-      std::string s = "keyword:";
-      const char* sep = " ";
-      for (const KeywordEntry* k = o.keywords; k->key; ++k) {
-        s += sep + std::string("`") + k->keyword.name + "` = " + std::to_string(k->keyword.value);
-        sep = ", ";
-      }
-      return s;
+  std::string s = operandKind(o.op).reference;
+  if (o.op == Op::Keyword) {
+    const char* sep = " ";
+    for (const KeywordEntry* k = o.keywords; k->key; ++k) {
+      s += sep + std::string("`") + k->keyword.name + "` = " + std::to_string(k->keyword.value);
+      sep = ", ";
     }
-    default: return "?";  // no command reads a relation
   }
+  return s;
 }
 
-// The errors reading the arguments can give, from their operations.
-std::vector<Msg> argumentErrors(const ProgramShape& s) {
+// The errors reading the arguments can give, from their kinds' descriptors,
+// each once, in the order the operations meet them.
+std::vector<Msg> argumentErrors(const SyntaxProgram& program) {
   std::vector<Msg> out;
-  auto add = [&](Msg m) {
-    if (std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
-  };
-  if (!s.ops.empty()) add(Msg::SyntaxError);
-  for (const SyntaxOp& o : s.operands) {
-    switch (o.op) {
-      case Op::Num: case Op::Point: add(Msg::NumberTooLarge); add(Msg::TooManyNumericVariables); break;
-      case Op::Color: add(Msg::NumberTooLarge); add(Msg::ColorTooLarge); break;
-      case Op::NumVar: add(Msg::TooManyNumericVariables); break;
-      case Op::Str: case Op::StrVar: add(Msg::TooManyStringVariables); break;
-      case Op::Label: add(Msg::LabelNotFound); break;
-      default: break;
-    }
-  }
+  for (const SyntaxOp* op = program.ops; op->op != Op::Call; ++op)
+    for (const Msg* m = operandKind(op->op).messages; *m != Msg::None; ++m)
+      if (std::find(out.begin(), out.end(), *m) == out.end()) out.push_back(*m);
   return out;
 }
 
@@ -246,7 +226,7 @@ std::string renderReference(const std::vector<Description>& descriptions) {
         for (size_t i = 0; i < s.operands.size(); ++i)
           out << "| " << (i < d.argNames.size() ? d.argNames[i] : "?") << " | " << kindOf(s.operands[i]) << " |\n";
       }
-      for (Msg m : argumentErrors(s))
+      for (Msg m : argumentErrors(*program))
         if (std::find(d.errors.begin(), d.errors.end(), messageText(m)) == d.errors.end())
           argErrors.push_back(messageText(m));
     }

@@ -53,13 +53,11 @@ TEST(CommandBinding, AProgramBindsOnlyTheHandlersKindsInOrder) {
 TEST(CommandBinding, TheCallHandsOnEachValueAsRead) {
   ArgBlock block{};
   uint16_t variable = 7;
-  block.arg[0].text = "abc";
-  block.arg[0].length = 3;
-  block.arg[1].value = 10;
-  block.arg[1].y = 20;
+  block.arg[0].text = {"abc", 3};
+  block.arg[1].point = {10, 20};
   block.arg[2].color = 0x00030201;
-  block.arg[3].value = 65535;
-  block.arg[4].number = &variable;
+  block.arg[3].number = 65535;
+  block.arg[4].numeric = &variable;
   block.count = 5;
   platform::headless::HeadlessPlatform platform{platform::headless::Options{}};
   Interpreter interpreter(platform);

@@ -11,26 +11,27 @@
 
 namespace {
 
-using interp::ErrorRecord;
+using interp::Failure;
 using interp::Labels;
 using interp::Msg;
 using interp::Pos;
 using interp::Scanner;
+using interp::ScriptBuffer;
+using interp::StringVariable;
 using interp::Variables;
 
 // A script buffer as start-up makes it: CR, the text, the end-of-text mark, a guard byte.
 struct Script {
-  std::vector<uint8_t> bytes;
-  ErrorRecord error;
-  Scanner scanner{nullptr, 0, error};
-  explicit Script(const std::string& text) {
-    std::string all = "\r" + text + "\x1a";
-    all.push_back('\0');
-    bytes.assign(all.begin(), all.end());
-    scanner.attach(bytes.data(), static_cast<uint32_t>(bytes.size() - 1));
+  ScriptBuffer buffer;
+  Failure error;
+  Scanner scanner;
+  explicit Script(const std::string& text) : scanner(assigned(buffer, text), error) {}
+  static ScriptBuffer& assigned(ScriptBuffer& b, const std::string& text) {
+    b.assign(text);
+    return b;
   }
   Pos find(const std::string& word, Pos from = 0) const {
-    const std::string all(bytes.begin(), bytes.end());
+    const std::string all(reinterpret_cast<const char*>(buffer.bytes()), buffer.size() + 1);
     return static_cast<Pos>(all.find(word, from));
   }
 };
@@ -70,12 +71,12 @@ TEST(NumericVariableNames, TheSameNameFindsTheSameVariable) {
     Script s("Set " + c.first + " = 1\nSet " + c.second + " = 2\n");
     Variables vars;
     Pos p = s.find(c.first);
-    uint16_t a, b;
-    ASSERT_TRUE(vars.numericVariable(s.scanner, p, a)) << c.first;
+    uint16_t *a, *b;
+    ASSERT_TRUE(vars.numeric(s.scanner, p, a)) << c.first;
     EXPECT_EQ(p, s.find(c.first) + c.first.size()) << c.first;
     const Pos second = s.find(c.second, p + 1);
     p = second;
-    ASSERT_TRUE(vars.numericVariable(s.scanner, p, b)) << c.second;
+    ASSERT_TRUE(vars.numeric(s.scanner, p, b)) << c.second;
     EXPECT_EQ(p, second + c.second.size()) << c.second;
     EXPECT_EQ(a == b, c.same) << c.first << " / " << c.second;
     EXPECT_EQ(vars.numericCount(), c.same ? 1u : 2u);
@@ -87,11 +88,11 @@ TEST(StringVariableNames, TheStemIsComparedAndTheDollarTaken) {
     Script s("Set " + c.first + "$ = \"\"\nSet " + c.second + "$ = \"\"\n");
     Variables vars;
     Pos p = s.find(c.first);
-    uint16_t a, b;
-    ASSERT_TRUE(vars.stringVariable(s.scanner, p, a)) << c.first;
+    StringVariable *a, *b;
+    ASSERT_TRUE(vars.string(s.scanner, p, a)) << c.first;
     EXPECT_EQ(p, s.find(c.first) + c.first.size() + 1) << c.first;
     p = s.find(c.second + "$", p);
-    ASSERT_TRUE(vars.stringVariable(s.scanner, p, b)) << c.second;
+    ASSERT_TRUE(vars.string(s.scanner, p, b)) << c.second;
     EXPECT_EQ(a == b, c.same) << c.first << " / " << c.second;
   }
 }
@@ -100,14 +101,15 @@ TEST(VariableNames, NumericAndStringOfOneStemAreApart) {
   Script s("Count Count$ count$ count");
   Variables vars;
   Pos p = s.find("Count");
-  uint16_t n1, s1, s2, n2;
-  ASSERT_TRUE(vars.numericVariable(s.scanner, p, n1));
+  uint16_t *n1, *n2;
+  StringVariable *s1, *s2;
+  ASSERT_TRUE(vars.numeric(s.scanner, p, n1));
   p = s.find("Count$");
-  ASSERT_TRUE(vars.stringVariable(s.scanner, p, s1));
+  ASSERT_TRUE(vars.string(s.scanner, p, s1));
   p = s.find("count$");
-  ASSERT_TRUE(vars.stringVariable(s.scanner, p, s2));
+  ASSERT_TRUE(vars.string(s.scanner, p, s2));
   p = s.find("count", p);
-  ASSERT_TRUE(vars.numericVariable(s.scanner, p, n2));
+  ASSERT_TRUE(vars.numeric(s.scanner, p, n2));
   EXPECT_EQ(n1, n2);
   EXPECT_EQ(s1, s2);
   EXPECT_EQ(vars.numericCount(), 1u);
@@ -130,12 +132,13 @@ TEST(VariableNames, NewNamesFailAsTheLanguageSays) {
     Script s(c.text);
     Variables vars;
     Pos p = 1;
-    uint16_t index;
-    const bool ok = c.numeric ? vars.numericVariable(s.scanner, p, index) : vars.stringVariable(s.scanner, p, index);
+    uint16_t* number;
+    StringVariable* text;
+    const bool ok = c.numeric ? vars.numeric(s.scanner, p, number) : vars.string(s.scanner, p, text);
     EXPECT_EQ(ok, c.error == Msg::None) << c.text;
     if (!ok) {
       EXPECT_EQ(s.error.text, c.error) << c.text;
-      EXPECT_EQ(s.error.pos, 1 + c.at) << c.text;
+      EXPECT_EQ(s.error.at, 1 + c.at) << c.text;
     }
   }
 }
@@ -148,7 +151,7 @@ TEST(LabelNames, DefinitionsOfOneNameAreMultidefined) {
     EXPECT_EQ(collected, !c.same) << c.first << " / " << c.second;
     if (c.same) {
       EXPECT_EQ(s.error.text, Msg::LabelMultidefined);
-      EXPECT_EQ(s.error.pos, s.find(c.second, 2 + c.first.size()));
+      EXPECT_EQ(s.error.at, s.find(c.second, 2 + c.first.size()));
       continue;
     }
     Pos p = s.find("Goto ") + 5;
@@ -168,7 +171,7 @@ TEST(LabelNames, AnUnknownNameIsNotFoundAtTheName) {
     uint16_t index;
     EXPECT_FALSE(labels.find(s.scanner, p, index)) << ref;
     EXPECT_EQ(s.error.text, Msg::LabelNotFound);
-    EXPECT_EQ(s.error.pos, s.find(ref)) << ref;
+    EXPECT_EQ(s.error.at, s.find(ref)) << ref;
   }
 }
 
@@ -310,7 +313,7 @@ TEST(NumberLiterals, AtMostFiveDigitsAndAtMost65535) {
       EXPECT_EQ(p, 1 + c.length) << c.text;
     } else {
       EXPECT_EQ(s.error.text, c.error) << c.text;
-      EXPECT_EQ(s.error.pos, 1u) << c.text;  // at the first digit, or where one was wanted
+      EXPECT_EQ(s.error.at, 1u) << c.text;  // at the first digit, or where one was wanted
       EXPECT_EQ(p, 1u) << c.text;
     }
   }

@@ -40,11 +40,12 @@ Outcome run(const std::string& script, const std::string& input, bool statementC
     start.statementCache = statementCache;
     if (interpreter.start(start)) platform.run();
     out.exitStatus = interpreter.exitStatus();
-    const gdi::Bitmap& b = interpreter.surface;
+    const gdi::Bitmap& b = interpreter.surface();
     out.pixels.assign(b.data(), b.data() + static_cast<size_t>(b.width()) * b.height());
-    interp::Variables& vars = interpreter.vars;
-    for (uint16_t i = 0; i < vars.numericCount(); ++i) out.numbers.push_back(vars.value(i));
-    for (uint16_t i = 0; i < vars.stringCount(); ++i) out.texts.emplace_back(vars.text(i), vars.length(i));
+    const interp::Variables& vars = interpreter.variables();
+    for (size_t i = 0; i < vars.numericCount(); ++i) out.numbers.push_back(vars.numericValue(i));
+    for (size_t i = 0; i < vars.stringCount(); ++i)
+      out.texts.emplace_back(vars.stringAt(i).text(), vars.stringAt(i).length());
   }
   out.transcript = scratch.read("transcript");
   return out;
@@ -115,6 +116,17 @@ const Case kCases[] = {
      "Set K$ = \"a\"\nSet N = 0\nSetKeyboard(K$, Key)\nWait: WaitInput()\nKey: Set N = N + 1\nFreeVarAll\n"
      "Set K$ = \"b\"\nIf N < 3 Then Goto Wait\nStr(N, N$) | MessageBox(OK, 1, NOICON, N$, \"remade\", R)\n",
      "char a\nchar a\nchar b\nchar b\n", "text=\"3\""},
+    // A string variable FREEVAR took out is put back, empty and last, by a
+    // record that names it, as reading its name would.
+    {"a record naming a freed variable",
+     "Set N = 0\nLoop: Set A$ = B$ + \"a\"\nSet B$ = A$\nFreeVar(A$)\nSet C$ = \"c\"\nFreeVar(B$)\nSet N = N + 1\n"
+     "If N < 200 Then Goto Loop\nSet M$ = C$ + B$\nMessageBox(OK, 1, NOICON, M$, \"freed\", R)\n",
+     "", "text=\"c\""},
+    {"a button list whose texts were freed",
+     "UseCoordinates(PIXEL)\nSet T$ = \"one\"\nButton(0,0,20,20,T$,Hit, 20,0,40,20,U$,Hit)\nWait: WaitInput()\n"
+     "Hit: Set N = N + 1\nFreeVarAll\nSet V$ = \"v\"\nIf N < 3 Then Goto Wait\n"
+     "Str(N, N$) | MessageBox(OK, 1, NOICON, N$, \"pressed\", R)\n",
+     "button \"one\"\nbutton \"one\"\nbutton \"one\"\n", "text=\"3\""},
     {"clicks in millimetres, then in pixels",
      "SetMouse(0, 0, 50, 50, Hit, X, Y)\nWait: WaitInput()\nHit: Set N = N + 1\nSet S = S + X\n"
      "If N = 2 Then UseCoordinates(PIXEL)\nIf N < 4 Then Goto Wait\n"
@@ -135,14 +147,32 @@ TEST(StatementCache, RunsAsReadingFromTheText) {
   }
 }
 
-// The option and the environment each turn the cache off.
-TEST(StatementCache, OptionAndEnvironmentTurnItOff) {
+// A key list names K$; FREEVARALL takes it out and 500 other string
+// variables fill the table, so the key's text cannot come back: reading the
+// list then tries K as a number (and makes it) and stops at its "$", so no
+// key matches, cached or not.
+TEST(StatementCache, AListWhoseTextCannotComeBackIsReadFromTheText) {
+  std::string script = "Set K$ = \"a\"\nSetKeyboard(K$, Key, 13, Enter)\nFreeVarAll\n";
+  for (int i = 0; i < 500; ++i) script += "Set S" + std::to_string(i) + "$ = \"\"\n";
+  script += "Wait: WaitInput()\nKey: Set N = N + 1 | Goto Wait\nEnter: Set E = E + 1\n"
+            "Str(E, E$) | MessageBox(OK, 1, NOICON, E$, \"enter\", R)\n";
+  const Outcome cached = run(script, "char a\nkey 13\n", true), read = run(script, "char a\nkey 13\n", false);
+  EXPECT_NE(read.transcript.find("input key vk=13"), std::string::npos) << read.transcript;
+  EXPECT_EQ(read.transcript.find("caption=\"enter\""), std::string::npos) << read.transcript;
+  EXPECT_EQ(read.numbers.size(), 1u);  // K, from the key read as a number
+  EXPECT_EQ(cached.transcript, read.transcript);
+  EXPECT_EQ(cached.numbers, read.numbers);
+  EXPECT_EQ(cached.texts, read.texts);
+}
+
+// The option alone turns the cache off: the environment's switch is the
+// program's to read (main), not the interpreter's.
+TEST(StatementCache, TheOptionAloneTurnsItOff) {
   struct Setting {
     bool option;
     const char* environment;  // nullptr: unset
-    bool on;
   };
-  const Setting kSettings[] = {{true, nullptr, true}, {false, nullptr, false}, {true, "0", false}, {true, "1", true}};
+  const Setting kSettings[] = {{true, nullptr}, {false, nullptr}, {true, "0"}, {false, "1"}};
   for (const Setting& s : kSettings) {
     SCOPED_TRACE(std::string(s.option ? "option on, " : "option off, ") + (s.environment ? s.environment : "unset"));
     if (s.environment) setenv("TAVIX_STATEMENT_CACHE", s.environment, 1);
@@ -154,7 +184,7 @@ TEST(StatementCache, OptionAndEnvironmentTurnItOff) {
     start.scriptText = "WaitInput()\n";
     start.statementCache = s.option;
     interpreter.start(start);
-    EXPECT_EQ(interpreter.statementCacheOn(), s.on);
+    EXPECT_EQ(interpreter.statementCacheOn(), s.option);
   }
   unsetenv("TAVIX_STATEMENT_CACHE");
 }
