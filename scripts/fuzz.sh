@@ -10,7 +10,7 @@ export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
 shift || true
 cmake --preset fuzz >/dev/null
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(interpreter_fuzzer interpreter_differential_fuzzer fuzz_bmp icon_ico_fuzz icon_rvl_fuzz icon_ica_fuzz icon_ne_fuzz
+[ ${#targets[@]} -gt 0 ] || targets=(interpreter_fuzzer interpreter_differential_fuzzer fuzz_bmp icon_ico_fuzz icon_rvl_fuzz icon_ica_fuzz icon_ne_fuzz icon_archive_fuzz
                                      ini_fuzzer input_script_fuzzer)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 mkdir -p build/fuzz/findings

@@ -102,6 +102,14 @@ inline constexpr std::string_view kUnzipFailed = "(Un)Zip execution failed!";
 inline constexpr std::string_view kZipFailed = "Zip execution failed!";
 inline constexpr std::string_view kZipMayHaveFailed = "ZIP processing may have failed to complete.\nCheck ZIP window.";
 
+// Archives are bounded: an icon is small, an archive of them too.
+inline constexpr std::string_view kArchiveMembersTooLarge =
+    "%d of the files in %s are too large for icons and were left out.";
+inline constexpr std::string_view kArchiveTooLarge =
+    "The icons in %s would take more than %d MB unpacked: the archive is not opened.";
+inline constexpr std::string_view kArchiveMemberLarger =
+    "%s holds a file larger than the archive says: unpacking stopped there.";
+
 inline constexpr std::string_view kCaptionZip = "ZIP";
 inline constexpr std::string_view kCaptionSaveZip = "Save ZIP";
 
@@ -117,6 +125,7 @@ inline constexpr std::string_view kReadyToInstall =
     "Ready to install icon %s%s\n\nAssure that %s icon to be replaced has been highlighted.";
 inline constexpr std::string_view kIconNumber = " # %d";
 inline constexpr std::string_view kNotALauncher = "Not a launcher (no [Desktop Entry] group): %s";
+inline constexpr std::string_view kCannotReadLauncher = "Cannot read launcher %s: %s";
 inline constexpr std::string_view kCaptionInstall = "Install";
 inline constexpr std::string_view kChooseLauncher = "Install Icon into Launcher";
 

@@ -2,6 +2,7 @@
 // What one Preview window shows: its source, its icon entries (each image
 // loaded on demand) and where the user is in it.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ struct PreviewSlot {
   int top = 0;  // first entry shown
   bool contentsChanged = false;
   IconsLeftOut iconsLeftOut;  // by the last read
+  // A ZIP window's unpacked files by name (lower case, as entries are
+  // named): the archive member each came from, with its folders.
+  std::map<std::string, std::string> archiveMembers;
 
   int count() const { return static_cast<int>(entries.size()); }
 };

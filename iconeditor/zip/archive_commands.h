@@ -18,17 +18,27 @@ struct ArchiverCommand {
   std::vector<std::string> arguments;
 };
 
-// unzip -n: never overwrite; members matching `pattern` (a wildcard, matched
-// without regard to case) into `folder`. Host paths.
-ArchiverCommand ExtractCommand(std::string_view archive, std::string_view folder, std::string_view pattern);
+// unzip -n: never overwrite; members matching any of `patterns` (wildcards,
+// matched without regard to case) into `folder`. Host paths.
+ArchiverCommand ExtractCommand(std::string_view archive, std::string_view folder,
+                               const std::vector<std::string>& patterns);
 
 // zip -u: adds or updates `files` (host paths; stored by their names only).
 ArchiverCommand UpdateCommand(std::string_view archive, const std::vector<std::string>& files);
+
+// zip without -j: adds or replaces `members`, paths relative to the folder
+// zip runs in, under those paths (a member's folders kept).
+ArchiverCommand AddMembersCommand(std::string_view archive, const std::vector<std::string>& members);
 
 // zip -d: deletes the one member named `member`.
 ArchiverCommand DeleteCommand(std::string_view archive, std::string_view member);
 
 // A name as an unzip pattern that matches only itself.
 std::string LiteralPattern(std::string_view name);
+
+// An archive member's name as an unzip pattern: literal, except that each
+// byte past ASCII matches any one byte, since unzip may show a name stored
+// in an old code page in another.
+std::string MemberPattern(std::string_view name);
 
 }  // namespace icon::zip

@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "base/cp1252.h"
+#include "base/replacement_file.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/icon_loading.h"
@@ -15,6 +19,7 @@
 #include "iconeditor/zip/archive_commands.h"
 #include "iconeditor/zip/child_process.h"
 #include "iconeditor/zip/slot_temp_dir.h"
+#include "iconeditor/zip/zip_directory.h"
 
 namespace icon::zip {
 namespace fs = std::filesystem;
@@ -31,6 +36,7 @@ struct Job {
   PollJob polled;
   ChildProcess process;
   WriteFiles files;
+  uint64_t fileSizeLimit = 0;  // an extraction: what no unpacked file may pass
 };
 
 struct State {
@@ -67,12 +73,63 @@ bool startFailed(ArchiveWindow& w, int result, bool unzip, bool extractOrWrite) 
 }
 
 // Starts the job's archiver; ZipBusy is 1 from here.
-int launch(ArchiveWindow& w, WriteFiles files, const ArchiverCommand& command) {
+int launch(ArchiveWindow& w, WriteFiles files, const ArchiverCommand& command, uint64_t fileSizeLimit = 0,
+           const std::string& workingDirectory = {}) {
   state().job.emplace();
-  state().job->window = &w;
-  state().job->files = std::move(files);
+  Job& job = *state().job;
+  job.window = &w;
+  job.files = std::move(files);
+  job.fileSizeLimit = fileSizeLimit;
   state().zipBusy = 1;
-  return state().job->process.start(command.program, command.arguments);
+  job.process.setFileSizeLimit(fileSizeLimit);
+  job.process.setWorkingDirectory(workingDirectory);
+  return job.process.start(command.program, command.arguments);
+}
+
+// What of an archive is unpacked: the members a window shows, each small
+// enough for an icon, the first of each name (folders are not unpacked).
+struct Unpacking {
+  std::vector<ArchiveMember> members;
+  int tooLarge = 0;
+  uint64_t total = 0, largest = 0;
+};
+
+Unpacking chooseMembers(const std::vector<ArchiveMember>& all, SourceKind kind, std::string_view libraryName) {
+  Unpacking out;
+  std::set<std::string> names;
+  for (const ArchiveMember& m : all) {
+    const std::string name = LowerAscii(m.fileName());
+    const bool wanted = kind == SourceKind::Rvz ? name == libraryName : name.ends_with(".ico");
+    if (m.folder || !wanted || names.count(name)) continue;
+    if (m.size > kMaxMemberBytes) {
+      ++out.tooLarge;
+      continue;
+    }
+    // One more than a window shows, so that it can say there were more.
+    if (out.members.size() > static_cast<size_t>(kMaxSlotIcons)) break;
+    names.insert(name);
+    out.total += m.size;
+    out.largest = std::max(out.largest, m.size);
+    out.members.push_back(m);
+  }
+  return out;
+}
+
+// A member's path under which it can be put back: relative, with no "." or
+// ".." on the way; none when it has no such path.
+std::optional<std::string> safeMemberPath(const std::string& member) {
+  if (member.empty() || member.front() == '/') return std::nullopt;
+  for (const auto& part : fs::path(member)) {
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+  }
+  return member;
+}
+
+uint64_t bytesIn(const std::string& folder) {
+  uint64_t total = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(HostPath(folder), ec)) total += e.is_regular_file(ec) ? e.file_size(ec) : 0;
+  return total;
 }
 
 void beginPolling(ArchiveWindow& w, const PollJob& polled) {
@@ -125,12 +182,32 @@ bool snapshotSlot(ArchiveWindow& w, SlotTable& copy) {
   return true;
 }
 
+// The files to put back into the window's own archive, copied into `stage`
+// under the members they came from (a new or renamed icon at the top); the
+// paths relative to it.
+std::vector<std::string> stageMembers(const PreviewSlot& s, const std::vector<std::string>& files,
+                                      const std::string& stage, std::error_code& ec) {
+  std::vector<std::string> members;
+  for (const std::string& file : files) {
+    const std::string name = fs::path(file).filename().string();
+    std::string member = name;
+    if (auto it = s.archiveMembers.find(LowerAscii(ModelName(name))); it != s.archiveMembers.end())
+      member = safeMemberPath(it->second).value_or(name);
+    const fs::path to = fs::path(stage) / member;
+    fs::create_directories(to.parent_path(), ec);
+    if (!ec) fs::copy_file(file, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) return {};
+    members.push_back(member);
+  }
+  return members;
+}
+
 void finishWrite(ArchiveWindow& w, bool rereadAfterWrite, bool succeeded, const WriteFiles& job) {
   std::error_code ec;
   bool ok = succeeded;
   if (ok) {
     struct stat old {};
-    if (::stat(job.target.c_str(), &old) == 0) ::chmod(job.newArchive.c_str(), old.st_mode & 07777);
+    if (::stat(job.target.c_str(), &old) == 0) ::chmod(job.newArchive.c_str(), base::permissionBits(old.st_mode));
     ok = std::rename(job.newArchive.c_str(), job.target.c_str()) == 0;
   }
   fs::remove_all(job.workFolder, ec);
@@ -145,10 +222,24 @@ void finishWrite(ArchiveWindow& w, bool rereadAfterWrite, bool succeeded, const 
   w.postCommand(kRefreshCommand, rereadAfterWrite ? 0 : kRefreshFromArchive);
 }
 
-void finishExtraction(ArchiveWindow& w, SourceKind kind) {
+// A file that reached the bound was cut there: its member is larger than
+// the archive says. It goes, and the user is told.
+void dropCutFiles(ArchiveWindow& w, const std::string& folder, uint64_t limit, bool succeeded) {
+  if (limit == 0 || succeeded) return;
+  bool cut = false;
+  std::error_code ec;
+  for (const std::string& file : PlainFilesEndingIn(folder, "")) {
+    if (fs::file_size(file, ec) >= limit) cut = fs::remove(file, ec) || cut;
+  }
+  const PreviewSlot& s = w.slotTable()[w.slotIndex()];
+  if (cut) stop(w, text::FillIn(text::kArchiveMemberLarger, {s.sourceFile}));
+}
+
+void finishExtraction(ArchiveWindow& w, SourceKind kind, uint64_t limit, bool succeeded) {
   PreviewSlot& s = w.slotTable()[w.slotIndex()];
   std::string folder = SlotTempDir(w.temporaryDirectory(), w.slotIndex());
   KeepOnlyPlainFiles(folder);
+  dropCutFiles(w, folder, limit, succeeded);
   bool read = false;
   if (kind == SourceKind::Zip) {
     read = ReadIcoDirectory(w.workspace(), w.slotTable(), w.slotIndex());
@@ -201,18 +292,50 @@ bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_vi
   }
   std::string pattern = kind == SourceKind::Rvz ? libraryNameOf(file) : std::string("*.ico");
   PreviewSlot& s = w.slotTable()[w.slotIndex()];
+  std::string archive = absoluteHost(std::string(directory) + std::string(file));
+
+  // What the archive says it holds decides what is unpacked, before anything is.
+  std::vector<std::string> patterns;
+  uint64_t limit = kMaxMemberBytes + 1;
+  std::map<std::string, std::string> members;
+  if (auto listed = ReadArchiveMembers(archive)) {
+    Unpacking chosen = chooseMembers(*listed, kind, pattern);
+    if (chosen.tooLarge > 0) {
+      w.workspace().ui.message(text::FillIn(text::kArchiveMembersTooLarge, {std::to_string(chosen.tooLarge), file}),
+                               text::kCaptionZip, BoxIcon::Information);
+    }
+    if (chosen.total > kMaxUnpackedBytes) {
+      stop(w, text::FillIn(text::kArchiveTooLarge, {file, std::to_string(kMaxUnpackedBytes >> 20)}));
+      w.setBusyCursor(false);
+      return false;
+    }
+    for (const ArchiveMember& m : chosen.members) {
+      patterns.push_back(MemberPattern(m.name));
+      members.emplace(LowerAscii(ModelName(m.fileName())), m.name);
+    }
+    // No file may grow past what the largest says it holds (a little more
+    // for small ones): an archive cannot lie its way past the bounds.
+    limit = std::min(kMaxMemberBytes + 1, std::max<uint64_t>(chosen.largest + 1, 64u << 10));
+  } else {
+    patterns.push_back(kind == SourceKind::Rvz ? LiteralPattern(base::cp1252ToUtf8(pattern)) : pattern);
+  }
   if (show) {
     w.clearClient();
     showStatus(w, text::kUnzipping, file);
     ClearSlotIcons(s);
-  }
-  std::string archive = absoluteHost(std::string(directory) + std::string(file));
-  std::string unzipPattern = kind == SourceKind::Rvz ? LiteralPattern(base::cp1252ToUtf8(pattern)) : pattern;
-  int result = launch(w, {}, ExtractCommand(archive, HostPath(folder), unzipPattern));
-  if (result != kStarted) return startFailed(w, result, true, true);
-  if (show) {
+    s.archiveMembers = std::move(members);
     s.displayDirectory = folder;
     s.displayFile = pattern;
+  }
+  if (patterns.empty()) {
+    // Nothing in it to unpack: the window shows that at once.
+    w.setBusyCursor(false);
+    if (show) finishExtraction(w, kind, 0, true);
+    return true;
+  }
+  int result = launch(w, {}, ExtractCommand(archive, HostPath(folder), patterns), limit);
+  if (result != kStarted) return startFailed(w, result, true, true);
+  if (show) {
     beginPolling(w, {PollWork::ExtractShown, kind});
   } else {
     w.setBusyCursor(false);
@@ -221,9 +344,15 @@ bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_vi
   return true;
 }
 
-bool DeleteFromArchive(ArchiveWindow& w, std::string_view member) {
+bool DeleteFromArchive(ArchiveWindow& w, std::string_view name) {
   PreviewSlot& s = w.slotTable()[w.slotIndex()];
   if (s.kind != SourceKind::Zip) return false;
+  // The member the file came from, under its folders.
+  std::string member(name);
+  if (auto it = s.archiveMembers.find(LowerAscii(name)); it != s.archiveMembers.end()) {
+    member = it->second;
+    s.archiveMembers.erase(it);
+  }
   w.setBusyCursor(true);
   WaitForArchiver();
   std::string archive = absoluteHost(s.sourceDirectory + s.sourceFile);
@@ -302,8 +431,14 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
     return failAfterCopy();
   }
   WriteFiles job{work, (fs::path(work) / targetPath.filename()).string(), target};
+  // Back into its own archive, the archive is the ground: what else it holds
+  // (other files, folders) stays, and each icon goes back where it came from.
+  const bool keepMembers = own && s.kind == kind;
   std::error_code ec;
-  if (append) fs::copy_file(target, job.newArchive, ec);
+  if (append || keepMembers) fs::copy_file(target, job.newArchive, ec);
+  std::vector<std::string> members;
+  const std::string stage = work + "/stage";
+  if (!ec && keepMembers) members = stageMembers(s, files, stage, ec);
   if (ec) {
     fs::remove_all(work, ec);
     w.workspace().ui.message(text::FillIn(text::kCannotWriteTo, {targetModel}), "", BoxIcon::Stop);
@@ -311,7 +446,8 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
   }
   showStatus(w, text::kZipping, targetModel);
   std::string newArchive = job.newArchive;
-  int result = launch(w, std::move(job), UpdateCommand(newArchive, files));
+  int result = keepMembers ? launch(w, std::move(job), AddMembersCommand(newArchive, members), 0, stage)
+                           : launch(w, std::move(job), UpdateCommand(newArchive, files));
   if (result != kStarted) return startFailed(w, result, false, true) || failAfterCopy();
   // The window now shows what goes into the archive.
   if (s.kind != SourceKind::Zip || kind != SourceKind::Zip) {
@@ -334,6 +470,17 @@ void PollArchiver(ArchiveWindow& w, PollJob polled) {
   }
   Job& job = *st.job;
   if (job.process.running()) {
+    const std::string folder = SlotTempDir(w.temporaryDirectory(), w.slotIndex());
+    if (polled.work != PollWork::Write && polled.work != PollWork::Delete && bytesIn(folder) > kMaxUnpackedBytes) {
+      // Whatever the archive said, it is not unpacked further.
+      AbandonArchiver();
+      PrepareSlotTempDir(folder);
+      w.setBusyCursor(false);
+      stop(w, text::FillIn(text::kArchiveTooLarge,
+                           {w.slotTable()[w.slotIndex()].sourceFile, std::to_string(kMaxUnpackedBytes >> 20)}));
+      w.contentsRead();
+      return;
+    }
     int before = st.zipBusy++;
     if (before > kPollLimit) {
       AbandonArchiver();
@@ -349,12 +496,16 @@ void PollArchiver(ArchiveWindow& w, PollJob polled) {
   st.zipBusy = 0;
   bool succeeded = job.process.succeeded();
   WriteFiles files = std::move(job.files);
+  const uint64_t limit = job.fileSizeLimit;
   st.job.reset();
   switch (polled.work) {
     case PollWork::ExtractHidden:
+      dropCutFiles(w, SlotTempDir(w.temporaryDirectory(), w.slotIndex()), limit, succeeded);
+      w.setBusyCursor(false);
+      break;
     case PollWork::Delete: w.setBusyCursor(false); break;
     case PollWork::Write: finishWrite(w, polled.rereadAfterWrite, succeeded, files); break;
-    case PollWork::ExtractShown: finishExtraction(w, polled.kind); break;
+    case PollWork::ExtractShown: finishExtraction(w, polled.kind, limit, succeeded); break;
   }
 }
 

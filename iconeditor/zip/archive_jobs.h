@@ -32,6 +32,12 @@ struct PollJob {
   friend bool operator==(const PollJob&, const PollJob&) = default;
 };
 
+// An icon file of the kinds the editor shows is small: a member larger than
+// this is left out, and an archive whose icons would together take more than
+// the second bound unpacked is not unpacked at all.
+inline constexpr uint64_t kMaxMemberBytes = 1u << 20;
+inline constexpr uint64_t kMaxUnpackedBytes = 64u << 20;
+
 inline constexpr int kPollPeriodMs = 1000;
 inline constexpr int kPollLimit = 100;
 
@@ -81,12 +87,15 @@ ArchiveWindow* RunningJobWindow(PollJob* polled = nullptr);
 // With `show` the window shows it once the archiver has ended.
 bool ExtractArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, SourceKind kind, bool show);
 
-// Deletes one member (by its name in the archive) from a ZIP window's archive.
-bool DeleteFromArchive(ArchiveWindow& window, std::string_view member);
+// Deletes the member an unpacked file came from (by the file's name, folders
+// and all) from a ZIP window's archive.
+bool DeleteFromArchive(ArchiveWindow& window, std::string_view name);
 
 // Writes the slot's icons as the archive directory + file of `kind`. The new
 // archive is put together beside the old one and replaces it only once the
-// archiver has succeeded, so a failure leaves the old archive whole.
+// archiver has succeeded, so a failure leaves the old archive whole. Written
+// back to the window's own archive, every member the user did not delete or
+// rename stays (other files, folders), and the icons keep their folders.
 bool WriteArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, SourceKind kind);
 
 // The poll timer's handler. The job is a copy: stopping the timer may free

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,36 @@ int startResult(int error) {
   }
 }
 
+// A bound on the size of the files a child writes: posix_spawn sets no
+// limits, so the bound is ours for the moment of the spawn (the child keeps
+// what it was given), with SIGXFSZ ignored so a write past it fails instead
+// of killing. Nothing else of ours writes large files meanwhile.
+class FileSizeLimitForSpawn {
+ public:
+  explicit FileSizeLimitForSpawn(uint64_t bytes) : active_(bytes > 0) {
+    if (!active_) return;
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit bounded = old_;
+    if (bounded.rlim_cur == RLIM_INFINITY || bounded.rlim_cur > bytes) bounded.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &bounded);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &oldAction_);
+  }
+  ~FileSizeLimitForSpawn() {
+    if (!active_) return;
+    setrlimit(RLIMIT_FSIZE, &old_);
+    sigaction(SIGXFSZ, &oldAction_, nullptr);
+  }
+  FileSizeLimitForSpawn(const FileSizeLimitForSpawn&) = delete;
+  FileSizeLimitForSpawn& operator=(const FileSizeLimitForSpawn&) = delete;
+
+ private:
+  bool active_;
+  rlimit old_{};
+  struct sigaction oldAction_ {};
+};
+
 }  // namespace
 
 ChildProcess::~ChildProcess() { stop(); }
@@ -63,11 +94,18 @@ int ChildProcess::start(const std::string& program, const std::vector<std::strin
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!workingDirectory_.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDirectory_.c_str());
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = -1;
-  int error = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  int error;
+  {
+    FileSizeLimitForSpawn limit(fileSizeLimit_);
+    error = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  }
+  fileSizeLimit_ = 0;
+  workingDirectory_.clear();
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error == 0) pid_ = pid;

@@ -5,6 +5,7 @@
 // timer of the window does the asking.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class ChildProcess {
   // kStartNoMemory or another small number for other failures.
   int start(const std::string& program, const std::vector<std::string>& args);
 
+  // For the next start: no file the program writes may grow past `bytes`
+  // (a write past it fails, as on a full disk); 0 for no bound.
+  void setFileSizeLimit(uint64_t bytes) { fileSizeLimit_ = bytes; }
+  // For the next start: the folder it starts in; "" for ours.
+  void setWorkingDirectory(std::string folder) { workingDirectory_ = std::move(folder); }
+
   // True while the run goes on; once it has ended, exitCode() tells how.
   bool running();
   // The exit status of the ended run; -1 when it was killed by a signal or
@@ -43,6 +50,8 @@ class ChildProcess {
  private:
   pid_t pid_ = -1;
   int exitCode_ = -1;
+  uint64_t fileSizeLimit_ = 0;
+  std::string workingDirectory_;
 };
 
 }  // namespace icon::zip

@@ -6,7 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <thread>
+
+#include "base/little_endian.h"
 
 #include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/library.h"
@@ -15,6 +19,7 @@
 #include "tests/iconeditor/slot_test_support.h"
 #include "tests/iconeditor_preview/zip_fixture.h"
 #include "tests/support/env_guard.h"
+#include "tests/support/program_run.h"
 
 namespace icon::zip {
 namespace {
@@ -244,8 +249,8 @@ TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
   fs::remove(slotFolder() + "i0.ico");
   slot().contentsChanged = false;
 
-  // This zip spoils the archive it is given ($6, after -q -j -D -nw -u), then fails.
-  env.set("PATH", fakeArchiver(temp, "zip", "echo junk > \"$6\"; exit 15") +
+  // This zip spoils the archive it is given, then fails.
+  env.set("PATH", fakeArchiver(temp, "zip", "for a; do case \"$a\" in *set.zip) echo junk > \"$a\";; esac; done; exit 15") +
                       ":/usr/bin:/bin");
   ASSERT_TRUE(WriteArchive(window, dir.path(), "set.zip", SourceKind::Zip));
   WaitForArchiver();
@@ -284,6 +289,103 @@ TEST_F(ZipJobsTest, StartFailuresAndTheWaitLimit) {
   EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(text::kZipMayHaveFailed)});
   EXPECT_EQ(ZipBusy(), 0);
   EXPECT_EQ(RunningJobWindow(), nullptr);
+}
+
+// The members an archive lists, as unzip names them.
+std::set<std::string> membersOf(const std::string& archive) {
+  std::istringstream lines(tavix_test::shellOutput("unzip -Z1 '" + archive + "'"));
+  std::set<std::string> out;
+  for (std::string line; std::getline(lines, line);) out.insert(line);
+  return out;
+}
+
+std::string icoText(int seed) {
+  std::string out;
+  for (uint8_t b : icoFile({icoImage(sampleIcon(seed), DefaultColorTable)})) out += static_cast<char>(b);
+  return out;
+}
+
+// The archive with member `index` saying it holds `size` bytes unpacked, in
+// its local header and in the directory alike.
+std::string withDeclaredSize(std::string archive, int index, uint32_t size) {
+  auto patch = [&](uint32_t signature, size_t field) {
+    int seen = 0;
+    for (size_t at = 0; at + 4 <= archive.size(); ++at) {
+      if (base::le::get32(reinterpret_cast<const uint8_t*>(archive.data() + at)) != signature) continue;
+      if (seen++ == index) base::le::put32(reinterpret_cast<uint8_t*>(archive.data() + at + field), size);
+    }
+  };
+  patch(0x04034b50, 22);
+  patch(0x02014b50, 24);
+  return archive;
+}
+
+TEST_F(ZipJobsTest, WrittenBackAnArchiveKeepsWhatTheUserDidNotDeleteOrRename) {
+  tavix_test::writeFile(dir.file("set.zip"), zipArchive({{"readme.txt", "read me"},
+                                                         {"docs/guide.txt", "a guide"},
+                                                         {"a.ico", icoText(1)},
+                                                         {"sub/b.ico", icoText(2)},
+                                                         {"sub/c.ico", icoText(3)}}));
+  fs::permissions(dir.file("set.zip"), fs::perms(0600));
+  open("set.zip", SourceKind::Zip);
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.ico", "b.ico", "c.ico"}));
+
+  // Deleted as the window does; the member in its folder leaves the archive at once.
+  ASSERT_TRUE(DeleteFromArchive(window, "b.ico"));
+  WaitForArchiver();
+  fs::remove(slotFolder() + "b.ico");
+  slot().entries[1].name = std::string(kDeletedName);
+  EXPECT_EQ(membersOf(dir.file("set.zip")),
+            (std::set<std::string>{"readme.txt", "docs/guide.txt", "a.ico", "sub/c.ico"}));
+
+  // c.ico edited, then the window is saved back to its archive.
+  tavix_test::writeFile(slotFolder() + "c.ico", icoText(9));
+  save("set.zip", SourceKind::Zip);
+  refreshAsPosted();
+  EXPECT_EQ(membersOf(dir.file("set.zip")),
+            (std::set<std::string>{"readme.txt", "docs/guide.txt", "a.ico", "sub/c.ico"}))
+      << "every member the user did not delete stays, in its folder";
+  EXPECT_EQ(tavix_test::shellOutput("unzip -p '" + dir.file("set.zip") + "' readme.txt"), "read me");
+  EXPECT_EQ(tavix_test::shellOutput("unzip -p '" + dir.file("set.zip") + "' sub/c.ico"), icoText(9));
+  EXPECT_EQ(fs::status(dir.file("set.zip")).permissions() & fs::perms::all, fs::perms(0600));
+  EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+}
+
+TEST_F(ZipJobsTest, ArchivesAreBoundedMemberByMemberAndWhole) {
+  // A member too large for an icon is left out, and the user told so.
+  tavix_test::writeFile(dir.file("big.zip"),
+                        zipArchive({{"small.ico", icoText(1)}, {"huge.ico", std::string(kMaxMemberBytes + 1, 'x')}}));
+  open("big.zip", SourceKind::Zip);
+  EXPECT_EQ(names(), std::vector<std::string>{"small.ico"});
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"1 of the files in big.zip are too large for icons and were "
+                                                 "left out."});
+  EXPECT_FALSE(fs::exists(slotFolder() + "huge.ico"));
+
+  // Icons that would together pass the bound: nothing is unpacked.
+  std::vector<ZipMember> many;
+  for (int i = 0; i < 65; ++i) many.push_back({"i" + std::to_string(i) + ".ico", icoText(i)});
+  std::string lots = zipArchive(many);
+  for (int i = 0; i < 65; ++i) lots = withDeclaredSize(lots, i, static_cast<uint32_t>(kMaxMemberBytes));
+  tavix_test::writeFile(dir.file("lots.zip"), lots);
+  ui.shown.clear();
+  slot().sourceDirectory = dir.path();
+  slot().sourceFile = "lots.zip";
+  EXPECT_FALSE(ExtractArchive(window, dir.path(), "lots.zip", SourceKind::Zip, true));
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"The icons in lots.zip would take more than 64 MB unpacked: the "
+                                                 "archive is not opened."});
+  EXPECT_EQ(ZipBusy(), 0);
+  EXPECT_TRUE(fs::is_empty(slotFolder()));
+
+  // A member larger than it says is cut off where the bound is, and goes.
+  tavix_test::writeFile(dir.file("liar.zip"),
+                        withDeclaredSize(zipArchive({{"liar.ico", std::string(300 << 10, 'x')}}), 0, 766));
+  ui.shown.clear();
+  slot() = PreviewSlot();
+  open("liar.zip", SourceKind::Zip);
+  EXPECT_EQ(slot().count(), 0);
+  EXPECT_TRUE(fs::is_empty(slotFolder()));
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.texts().front(), "liar.zip holds a file larger than the archive says: unpacking stopped there.");
 }
 
 TEST(SlotTempDirTest, AFolderOfSomeoneElseOrALinkIsNeverUsed) {
