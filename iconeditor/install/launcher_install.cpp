@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QStandardPaths>
 #include <QString>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "base/cp1252.h"
+#include "base/regular_file.h"
+#include "base/replacement_file.h"
 #include "base/user_dirs.h"
 #include "iconeditor/install/desktop_entry.h"
 #include "iconeditor/model/host_path.h"
@@ -59,30 +62,57 @@ std::string withoutDesktopExtension(std::string s) {
   return s;
 }
 
-std::optional<std::string> readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return s.str();
+// A launcher is a small text file; anything larger is no launcher.
+constexpr size_t kMaxLauncherBytes = 1 << 20;
+
+// The folders on the way to `folder` that do not exist yet, the deepest first.
+std::vector<fs::path> missingFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  std::error_code ec;
+  for (fs::path p = folder; !p.empty() && p != p.parent_path() && !fs::exists(p, ec); p = p.parent_path())
+    missing.push_back(p);
+  return missing;
 }
 
-// Writes `bytes` to a new file beside `path` and renames it over `path`.
-bool replaceFile(const std::string& path, const std::string& bytes, mode_t mode) {
-  std::error_code ec;
-  fs::path target(path);
-  fs::create_directories(target.parent_path(), ec);
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  ok = ::fchmod(fd, mode) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
-}
+// One file of the install, written beside its place and renamed over it
+// (flushed first) only when every file of the install is ready.
+class InstallFile {
+ public:
+  InstallFile(std::string path, std::string bytes, mode_t newMode)
+      : path_(std::move(path)), bytes_(std::move(bytes)), newMode_(newMode) {}
+  const std::string& path() const { return path_; }
+
+  // Makes the folders on the way and writes the new version beside the file.
+  bool prepare() {
+    made_ = missingFolders(fs::path(path_).parent_path());
+    std::error_code ec;
+    fs::create_directories(fs::path(path_).parent_path(), ec);
+    // What stood there before, to put back should a later step fail.
+    previous_ = base::readRegularFile(base::replacementTarget(path_), kMaxLauncherBytes);
+    return file_.begin(path_, newMode_) && file_.writeAt(0, bytes_.data(), bytes_.size());
+  }
+  bool commit() { return committed_ = file_.commit(); }
+  bool committed() const { return committed_; }
+  // Leaves what was there before: the old version back, a new file and the
+  // folders made for it gone.
+  void undo() {
+    file_.discard();
+    if (committed_) {
+      if (previous_) base::replaceFileContents(path_, *previous_);
+      else ::unlink(path_.c_str());
+    }
+    std::error_code ec;
+    for (const fs::path& folder : made_) fs::remove(folder, ec);  // only when empty
+  }
+
+ private:
+  std::string path_, bytes_;
+  mode_t newMode_;
+  base::ReplacementFile file_;
+  std::optional<std::string> previous_;
+  std::vector<fs::path> made_;
+  bool committed_ = false;
+};
 
 bool onPath(const char* tool) {
   const char* path = std::getenv("PATH");
@@ -110,7 +140,7 @@ void refreshCaches(const InstallPlan& plan, const LauncherPlaces& places) {
 }
 
 void cannotWrite(Ui& ui, const std::string& hostFile) {
-  ui.message(text::FillIn(text::kCannotWriteTo, {base::utf8ToCp1252(hostFile)}), text::kCaptionInstall, BoxIcon::Stop);
+  ui.message(text::FillIn(text::kCannotWriteTo, {ModelName(hostFile)}), text::kCaptionInstall, BoxIcon::Stop);
 }
 
 }  // namespace
@@ -153,7 +183,7 @@ InstallPlan PlanInstall(const LauncherPlaces& places, const std::string& launche
   return plan;
 }
 
-bool WriteIconPng(const IconImage& image, const std::string& path) {
+std::string IconPngBytes(const IconImage& image) {
   QImage png(kIconSize, kIconSize, QImage::Format_ARGB32);
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
@@ -164,45 +194,53 @@ bool WriteIconPng(const IconImage& image, const std::string& path) {
       png.setPixel(x, y, rgb);
     }
   }
-  fs::path target(path);
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".new")).string();
-  if (!png.save(QString::fromStdString(temp), "PNG")) return false;
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!png.save(&buffer, "PNG")) return {};
+  return bytes.toStdString();
 }
 
 bool InstallIntoLauncher(Ui& ui, const LauncherPlaces& places, const std::string& launcher, std::string_view iconPath,
                          int index, const IconImage& image) {
-  std::optional<std::string> text = readWhole(launcher);
+  // Read as a regular file of bounded size: a FIFO cannot hang the editor,
+  // nor /dev/zero exhaust its memory.
+  std::optional<std::string> text = base::readRegularFile(launcher, kMaxLauncherBytes);
   if (!text) {
-    ui.message(text::FillIn(text::kErrorOpening, {std::to_string(errno), base::utf8ToCp1252(launcher)}),
-               text::kCaptionInstall, BoxIcon::Stop);
+    const char* why = errno == EFBIG ? "larger than a launcher can be" : base::regularFileErrorText(errno);
+    ui.message(text::FillIn(text::kCannotReadLauncher, {ModelName(launcher), why}), text::kCaptionInstall,
+               BoxIcon::Stop);
     return false;
   }
   if (!IsLauncher(*text)) {
-    ui.message(text::FillIn(text::kNotALauncher, {base::utf8ToCp1252(launcher)}), text::kCaptionInstall,
-               BoxIcon::Warning);
+    ui.message(text::FillIn(text::kNotALauncher, {ModelName(launcher)}), text::kCaptionInstall, BoxIcon::Warning);
     return false;
   }
   std::string name = LauncherName(*text).value_or(fs::path(launcher).stem().string());
   std::string number = index >= 0 ? text::FillIn(text::kIconNumber, {std::to_string(index + 1)}) : std::string();
-  std::string question = text::FillIn(text::kReadyToInstall, {iconPath, number, base::utf8ToCp1252(name)});
+  std::string question = text::FillIn(text::kReadyToInstall, {iconPath, number, ModelName(name)});
   if (ui.ask(question, text::kCaptionInstall, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return false;
 
   InstallPlan plan = PlanInstall(places, launcher);
-  if (!WriteIconPng(image, plan.pngPath)) {
-    cannotWrite(ui, plan.pngPath);
-    return false;
-  }
   struct stat st {};
   mode_t mode = ::stat(launcher.c_str(), &st) == 0 ? (st.st_mode & 0777) | 0600 : 0644;
-  if (!replaceFile(plan.userCopy, WithIcon(*text, plan.iconName), mode)) {
-    cannotWrite(ui, plan.userCopy);
+  // Both files are made ready before either takes its place, and a failure
+  // takes back what was done: nothing is left of a failed install.
+  InstallFile png(plan.pngPath, IconPngBytes(image), 0644);
+  InstallFile copy(plan.userCopy, WithIcon(*text, plan.iconName), mode);
+  for (InstallFile* file : {&png, &copy}) {
+    if (!file->prepare()) {
+      png.undo();
+      copy.undo();
+      cannotWrite(ui, file->path());
+      return false;
+    }
+  }
+  if (!png.commit() || !copy.commit()) {
+    const std::string failed = png.committed() ? copy.path() : png.path();
+    png.undo();
+    copy.undo();
+    cannotWrite(ui, failed);
     return false;
   }
   refreshCaches(plan, places);

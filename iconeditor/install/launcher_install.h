@@ -1,9 +1,9 @@
 #pragma once
 // Installing an icon into a freedesktop launcher: the icon becomes a PNG in
 // the user's hicolor theme, and the user's copy of the launcher (the file
-// itself when it is already the user's) names it in its Icon= key. Files are
-// written beside their place and renamed into it, so a failure leaves the
-// old ones whole.
+// itself when it is already the user's) names it in its Icon= key. Both are
+// written beside their place, flushed and renamed into it, and a failure
+// takes back what was done: nothing is left of a failed install.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +43,8 @@ InstallPlan PlanInstall(const LauncherPlaces& places, const std::string& launche
 bool InstallIntoLauncher(Ui& ui, const LauncherPlaces& places, const std::string& launcher, std::string_view iconPath,
                          int index, const IconImage& image);
 
-// The icon as a 32 x 32 PNG with transparency; inverse-screen pixels, which a
-// picture cannot show, are black.
-bool WriteIconPng(const IconImage& image, const std::string& path);
+// The icon as the bytes of a 32 x 32 PNG with transparency; inverse-screen
+// pixels, which a picture cannot show, are black.
+std::string IconPngBytes(const IconImage& image);
 
 }  // namespace icon::install

@@ -1,0 +1,149 @@
+// What installing into a launcher does when things go wrong: a launcher that
+// is no regular file, a place that takes no file, and the order in which the
+// files reach the disk.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "iconeditor/install/launcher_install.h"
+#include "tests/iconeditor/fixtures/icon_fixtures.h"
+#include "tests/iconeditor/fixtures/scripted_ui.h"
+#include "tests/support/env_guard.h"
+#include "tests/support/scratch_dir.h"
+
+// Every fsync and rename of the process, in order, by path: the test's own
+// wrappers around the C library's.
+namespace {
+std::vector<std::string>& fileCalls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+bool recording = false;
+}  // namespace
+
+namespace {
+void recordFlush(int fd) {
+  if (!recording) return;
+  char path[PATH_MAX] = {};
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
+  fileCalls().push_back("fsync " + std::string(path, n > 0 ? static_cast<size_t>(n) : 0));
+}
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  static auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  recordFlush(fd);
+  return real(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+  static auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+  recordFlush(fd);
+  return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  static auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+  if (recording) fileCalls().push_back("rename " + std::string(from) + " " + std::string(to));
+  return real(from, to);
+}
+
+namespace icon::install {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::ScriptedUi;
+
+class LauncherInstallFailures : public ::testing::Test {
+ protected:
+  LauncherInstallFailures() {
+    places.dataHome = home.dir(".local/share");
+    places.desktopDir = home.dir("Desktop");
+    places.systemDataDirs = {home.dir("usr/share")};
+    env.set("PATH", home.dir("no-tools"));
+  }
+  IconImage image() { return fixtures::imageOf(fixtures::sampleIcon(3), DefaultColorTable); }
+  std::string png(const std::string& id) { return home.path(".local/share/icons/hicolor/32x32/apps/" + id + ".png"); }
+
+  tavix_test::ScratchDir home;
+  tavix_test::EnvGuard env;
+  LauncherPlaces places;
+  ScriptedUi ui;
+};
+
+TEST_F(LauncherInstallFailures, ALauncherThatIsNoSmallRegularFileIsRefusedAtOnceWithWhy) {
+  const std::string fifo = home.path("pipe.desktop");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = home.path("zero.desktop");
+  fs::create_symlink("/dev/zero", zero);
+  const std::string big = home.write("big.desktop", "[Desktop Entry]\nName=Big\n" + std::string(2 << 20, '#'));
+  const std::string folder = home.dir("folder.desktop");
+  struct Case {
+    std::string path, why;
+  } cases[] = {
+      {fifo, "Not a regular file"},
+      {zero, "Not a regular file"},
+      {big, "larger than a launcher can be"},
+      {folder, "Is a directory"},
+      {home.path("gone.desktop"), "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    ui.shown.clear();
+    EXPECT_FALSE(InstallIntoLauncher(ui, places, c.path, "/a.ico", -1, image())) << c.path;
+    ASSERT_EQ(ui.shown.size(), 1u) << c.path;
+    EXPECT_EQ(ui.shown[0].text, "Cannot read launcher " + c.path + ": " + c.why);
+    EXPECT_EQ(ui.shown[0].caption, "Install");
+  }
+  EXPECT_FALSE(fs::exists(home.path(".local/share/icons")));
+}
+
+TEST_F(LauncherInstallFailures, AFailedInstallLeavesNothingAndAnEarlierIconAsItWas) {
+  const std::string system = home.write("usr/share/applications/ed.desktop", "[Desktop Entry]\nName=Ed\n");
+  // The user's launcher folder cannot be made: a file stands in its place.
+  fs::remove_all(home.path(".local/share/applications"));
+  home.write(".local/share/applications", "a file");
+  EXPECT_FALSE(InstallIntoLauncher(ui, places, system, "/a.ico", -1, image()));
+  EXPECT_EQ(ui.texts().back(), "Cannot write to " + home.path(".local/share/applications/ed.desktop"));
+  EXPECT_FALSE(fs::exists(png("ravelle-ed")));
+  EXPECT_FALSE(fs::exists(home.path(".local/share/icons"))) << "nor the folders made for it";
+
+  // An icon an earlier install put there stays as it was.
+  const std::string earlier = home.write(".local/share/icons/hicolor/32x32/apps/ravelle-ed.png", "earlier");
+  ui.shown.clear();
+  EXPECT_FALSE(InstallIntoLauncher(ui, places, system, "/a.ico", -1, image()));
+  EXPECT_EQ(tavix_test::readFile(earlier), "earlier");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(fs::path(earlier).parent_path())) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"ravelle-ed.png"}) << "no temporary";
+}
+
+TEST_F(LauncherInstallFailures, EachFileIsFlushedBeforeItTakesItsPlace) {
+  const std::string own = home.write(".local/share/applications/ed.desktop", "[Desktop Entry]\nName=Ed\n");
+  fileCalls().clear();
+  recording = true;
+  const bool installed = InstallIntoLauncher(ui, places, own, "/a.ico", -1, image());
+  recording = false;
+  ASSERT_TRUE(installed) << ::testing::PrintToString(ui.texts());
+  const std::vector<std::string> calls = fileCalls();
+  ASSERT_EQ(calls.size(), 4u) << ::testing::PrintToString(calls);
+  for (int i : {0, 2}) {
+    ASSERT_EQ(calls[i].rfind("fsync ", 0), 0u) << calls[i];
+    const std::string temporary = calls[i].substr(6);
+    EXPECT_EQ(calls[i + 1].rfind("rename " + temporary + " ", 0), 0u) << "the flushed file is the one renamed";
+  }
+  EXPECT_EQ(calls[1], "rename " + calls[0].substr(6) + " " + png("ravelle-ed"));
+  EXPECT_EQ(calls[3], "rename " + calls[2].substr(6) + " " + own);
+  EXPECT_EQ(QImage(QString::fromStdString(png("ravelle-ed"))).size(), QSize(32, 32));
+}
+
+}  // namespace
+}  // namespace icon::install
