@@ -30,7 +30,7 @@ test_packages=(
   # test and benchmark frameworks
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind strace
   # test display and the tools desktop tests act with
-  xvfb xauth openbox xdotool xclip wmctrl imagemagick
+  xvfb xauth openbox xdotool xclip wmctrl imagemagick libxfixes-dev
   # the real editors the shell's desktop tests start: one that changes its
   # title (mousepad), one that opens several windows (mtPaint)
   mousepad mtpaint

@@ -194,8 +194,11 @@ void EditCanvas::setBusy(bool busy) {
   }
 }
 
+// The grab carries the outline, so it shows wherever the pointer is while
+// capturing, over the desktop and other programs' windows too, not only
+// over this window.
 void EditCanvas::captureMouse(bool on) {
-  if (on) grabMouse();
+  if (on) grabMouse(LoadEditCursor("OutlineCur"));
   else releaseMouse();
 }
 

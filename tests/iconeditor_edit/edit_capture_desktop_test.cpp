@@ -1,6 +1,7 @@
 // The Edit window on a real X display: the grid follows the screen under the
-// pointer while capturing and a real click takes the 32 x 32 area around it;
-// a click that activates the window draws nothing.
+// pointer while capturing, the outline cursor shows wherever the pointer is,
+// and a real click takes the 32 x 32 area around it; a click that activates
+// the window draws nothing.
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -10,6 +11,7 @@
 
 #include "iconeditor/model/palettes.h"
 #include "tests/iconeditor_edit/edit_test_support.h"
+#include "tests/iconeditor_edit/shown_cursor.h"
 #include "tests/support/xvfb_desktop.h"
 
 namespace icon::edit {
@@ -75,6 +77,71 @@ TEST(EditCaptureDesktop, AClickTakesTheAreaAroundThePointer) {
   }
   EXPECT_EQ(shown.editor().document().stored(), image);
   EXPECT_TRUE(shown.editor().document().dirty());
+}
+
+// The capture's outline: 32 x 32, its point at (15, 15), a frame round an
+// empty inside.
+bool isOutline(const testing::ShownCursor& c) {
+  return c.width == 32 && c.height == 32 && c.hotX == 15 && c.hotY == 15 && c.opaqueAt(0, 0) &&
+         c.opaqueAt(31, 31) && !c.opaqueAt(5, 5);
+}
+
+TEST(EditCaptureDesktop, TheOutlineCursorShowsWhereverThePointerIsWhileCapturing) {
+  XvfbDesktop desktop;
+  if (!desktop.start(true)) GTEST_SKIP() << desktop.whyNot();
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  testing::testApp();
+
+  // As in the Edit window, the canvas is a child of the window the user sees.
+  testing::ShownCanvas shown;
+  QWidget frame;
+  frame.setWindowTitle("Ravelle");
+  frame.setGeometry(40, 40, 380, 420);
+  shown.canvas().setParent(&frame);
+  shown.canvas().move(10, 30);
+  shown.canvas().show();
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  struct GiveBack {
+    QWidget& child;
+    ~GiveBack() { child.setParent(nullptr); }  // the canvas is ShownCanvas's to delete
+  } giveBack{shown.canvas()};
+  QWidget other;
+  other.setWindowTitle("other");
+  other.setGeometry(900, 600, 200, 200);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  const QRect editor = frame.frameGeometry();
+  ASSERT_FALSE(editor.intersects(QRect(900, 600, 200, 200)));
+  const QPoint bareDesktop = editor.right() < 600 ? QPoint(700, 100) : QPoint(50, 1000);
+  ASSERT_FALSE(editor.contains(bareDesktop));
+
+  auto pointerAt = [](QPoint p) {
+    XvfbDesktop::run("xdotool mousemove " + std::to_string(p.x()) + " " + std::to_string(p.y()));
+  };
+  pointerAt(bareDesktop);
+  QTest::qWait(200);
+  EXPECT_FALSE(isOutline(testing::ReadShownCursor())) << "not before the capture";
+
+  shown.editor().startCapture();
+  ASSERT_TRUE(shown.editor().capturing());
+  const struct {
+    const char* where;
+    QPoint at;
+  } places[] = {
+      {"over the bare desktop", bareDesktop},
+      {"over another program's window", QPoint(1000, 700)},
+      {"over the Edit window", shown.canvas().mapToGlobal(shown.cell(5, 5))},
+      {"back over the desktop", bareDesktop + QPoint(3, 3)},
+  };
+  for (const auto& place : places) {
+    pointerAt(place.at);
+    EXPECT_TRUE(QTest::qWaitFor([] { return isOutline(testing::ReadShownCursor()); }, 3000)) << place.where;
+  }
+  XvfbDesktop::run("xdotool click 1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.editor().capturing(); }, 5000));
+  pointerAt(bareDesktop);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !isOutline(testing::ReadShownCursor()); }, 3000)) << "the capture is over";
 }
 
 TEST(EditCaptureDesktop, TheClickThatActivatesTheWindowDrawsNothing) {
