@@ -118,7 +118,7 @@ class PreviewsSide final : public edit::PreviewSide {
   void refresh(int slot) override {
     frame::TopWindow* preview = WindowAt(slot);
     if (!preview) return;
-    preview->command(CmdRefresh);
+    preview->command(CmdRefresh, kRefreshAfterEditWrite);
     Windows().slotTable[slot].contentsChanged = true;
   }
 };

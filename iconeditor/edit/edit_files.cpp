@@ -104,6 +104,9 @@ bool EditFiles::saveToOrigin() {
     return false;
   }
   editor_.document().commit();
+  // Clean before the Preview window reads the file again: it finds nothing
+  // left to save, and keeps the link.
+  editor_.document().setDirty(false);
   if (previewLink_) host_.refreshPreview(previewLink_->slot);
   return true;
 }
@@ -116,9 +119,7 @@ bool EditFiles::writesBack() const {
 bool EditFiles::save() {
   if (!writesBack()) return saveAs();
   if (!editor_.document().dirty()) return true;
-  if (!saveToOrigin()) return false;
-  editor_.document().setDirty(false);
-  return true;
+  return saveToOrigin();
 }
 
 bool EditFiles::saveAs() {
@@ -159,9 +160,7 @@ bool EditFiles::askSaveChanges() {
   if (answer == Answer::Cancel) return false;
   if (answer != Answer::Yes) return true;
   if (fileName_.empty() || !writesBack()) return saveAs();
-  if (!saveToOrigin()) return false;
-  editor_.document().setDirty(false);
-  return true;
+  return saveToOrigin();
 }
 
 void EditFiles::install() {

@@ -55,4 +55,9 @@ enum Command : int {
 // it has given a file.
 inline constexpr long kStartupRefresh = 0x55AA;
 
+// The parameter of the refresh the Edit window sends to the Preview window it
+// has just written its icon back into: the icon it holds is the one the
+// window reads again, so the link stays and nothing is asked.
+inline constexpr long kRefreshAfterEditWrite = 0x4544;
+
 }  // namespace icon

@@ -1,5 +1,9 @@
 // A Preview window's "&File" commands: New Scratch, Open, Save As, Refresh,
 // and what closing asks and cleans up.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "base/cp1252.h"
@@ -21,10 +25,15 @@ namespace {
 
 bool isScratchFile(std::string_view file) { return file.starts_with(kScratchPrefix); }
 
-// An empty library: just its signature.
+// An empty library, just its signature, made anew: created exclusively and
+// never through a link, though the folder is the process's own.
 bool writeEmptyLibrary(const std::string& modelPath) {
-  auto file = IconFile::open(HostPath(modelPath), IconFile::Mode::CreateTruncate);
-  return file && file->writeExact(kRvlSignature, sizeof kRvlSignature);
+  const std::string host = HostPath(modelPath);
+  if (host.empty() || (::unlink(host.c_str()) != 0 && errno != ENOENT)) return false;
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, kRvlSignature, sizeof kRvlSignature) == sizeof kRvlSignature;
+  return ::close(fd) == 0 && written;
 }
 
 }  // namespace
@@ -33,6 +42,10 @@ void PreviewController::newScratch() {
   if (!guardEditLink(true) || !askSaveScratch()) return;
   deleteTemporaryFiles();
   std::string directory = TemporaryDirectory(), name = ScratchName(slot_);
+  if (directory.empty()) {
+    host_.message(text::kCouldNotCreateTempDir, "", BoxIcon::Stop);
+    return;
+  }
   if (!writeEmptyLibrary(directory + name)) {
     host_.message(text::FillIn(text::kCannotWriteTo, {directory + name}), "", BoxIcon::Stop);
     return;
@@ -150,7 +163,7 @@ bool PreviewController::saveAs(bool fromAskSaveScratch) {
 }
 
 void PreviewController::refresh(long param) {
-  if (!guardEditLink(true)) return;
+  if (param != kRefreshAfterEditWrite && !guardEditLink(true)) return;
   PreviewSlot& s = data();
   if (IsArchive(s.kind) && param == zip::kRefreshFromArchive) {
     zip::ExtractArchive(*this, s.sourceDirectory, s.sourceFile, s.kind, true);
