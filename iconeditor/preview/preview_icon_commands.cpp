@@ -2,13 +2,13 @@
 // Edit and Install.
 #include <filesystem>
 
-#include "base/cp1252.h"
 #include "iconeditor/dialogs/file_dialog_block.h"
 #include "iconeditor/model/confirm_replace.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/icon_io.h"
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/messages.h"
+#include "iconeditor/model/temporary_directory.h"
 #include "iconeditor/preview/preview_controller.h"
 
 namespace icon::preview {
@@ -30,7 +30,17 @@ std::string withIcoExtension(std::string name) {
 
 // The member an unpacked ICO file came from: its name on disk.
 std::string memberName(const IconEntry& e) {
-  return e.hostPath.empty() ? base::cp1252ToUtf8(e.name) : fs::path(e.hostPath).filename().string();
+  return e.hostPath.empty() ? HostName(e.name) : fs::path(e.hostPath).filename().string();
+}
+
+// Where an icon is saved to by default: where its icons are. An archive's
+// are in the editor's temporary folder, gone when it ends: its own folder
+// then, and none (the dialog's own start) for a scratch library.
+std::string saveFolderOf(const PreviewSlot& s) {
+  if (IsArchive(s.kind)) return s.sourceDirectory;
+  const std::string temporary = TemporaryDirectory();
+  if (!temporary.empty() && s.displayDirectory.starts_with(temporary)) return s.sourceDirectory;
+  return s.displayDirectory;
 }
 
 }  // namespace
@@ -122,7 +132,7 @@ std::optional<std::string> PreviewController::saveIconAsIco(std::string_view cap
   PreviewSlot& s = data();
   IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   FileDialogBlock block;
-  block.path = s.displayDirectory;
+  block.path = saveFolderOf(s);
   block.name = withIcoExtension(e.name);
   block.caption = std::string(caption) + e.name;
   block.type = SourceKind::Ico;

@@ -535,5 +535,32 @@ TEST_F(PreviewControllerTest, TheEditedIconIsGuardedBeforeItChanges) {
   EXPECT_EQ(editor.questions, 2);
 }
 
+TEST_F(PreviewControllerTest, AnIconIsSavedByDefaultWhereItsArchiveIsNotInTheTemporaryFolder) {
+  icoFiles("unpacked", {"x.ico"});
+  PreviewController& zip = show(0, "unpacked", "*.ico", SourceKind::Zip);
+  zip.data().sourceDirectory = dir.dir("archives") + "/";
+  zip.data().sourceFile = "set.zip";
+  std::vector<std::string> starts;
+  window(0).saveDialog = [&](FileDialogBlock& block) {
+    starts.push_back(block.path);
+    return false;
+  };
+  window(0).ui.answers = {Answer::Ok};  // "must be saved as an ICO": Save now
+  zip.command(CmdPreviewInstall);
+  zip.command(CmdCopyTo);
+  EXPECT_EQ(starts, std::vector<std::string>(2, dir.path("archives/")));
+
+  // A scratch library lives in the temporary folder: no start there.
+  icoFiles("a", {"y.ico"});
+  show(1, "a", "*.ico", SourceKind::Ico).select(0);
+  PreviewController& scratch = open(2);
+  scratch.dropIcon(open(1), {1, 1}, true);
+  ASSERT_EQ(names(scratch), std::vector<std::string>{"y"});
+  starts.clear();
+  window(2).saveDialog = window(0).saveDialog;
+  scratch.command(CmdCopyTo);
+  EXPECT_EQ(starts, std::vector<std::string>{""});
+}
+
 }  // namespace
 }  // namespace icon::preview
