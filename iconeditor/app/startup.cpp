@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "base/cp1252.h"
 #include "iconeditor/app/window_set.h"
 #include "iconeditor/edit/edit_window.h"
 #include "iconeditor/frame/message_box.h"
@@ -42,7 +41,7 @@ std::string resolve(const std::string& argument) {
 
 // Directory (with its "/") and name, as model paths.
 std::pair<std::string, std::string> split(const std::string& hostPath) {
-  std::string path = base::utf8ToCp1252(hostPath);
+  std::string path = ModelName(hostPath);
   size_t slash = path.rfind('/');
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
@@ -57,7 +56,7 @@ std::optional<SourceKind> kindOfLibrary(const std::string& extension) {
 }  // namespace
 
 bool OpenCommandLineFile(const std::string& commandLine) {
-  std::string shown = base::utf8ToCp1252(commandLine);
+  std::string shown = ModelName(commandLine);
   std::string lowered = LowerAscii(commandLine);
   size_t dot = lowered.find('.');
   // A name without any "." is taken for no file at all, as the editor always did.
@@ -69,7 +68,7 @@ bool OpenCommandLineFile(const std::string& commandLine) {
   std::optional<IconFile> file = IconFile::open(path, IconFile::Mode::Read, &error);
   if (!file) {
     ShowMessageBox(nullptr,
-                   text::FillIn(LoadText(TextErrorOpening, 0), {std::to_string(error), base::utf8ToCp1252(path)}), "",
+                   text::FillIn(LoadText(TextErrorOpening, 0), {std::to_string(error), ModelName(path)}), "",
                    platform::MB_OK | platform::MB_ICONSTOP);
     return false;
   }

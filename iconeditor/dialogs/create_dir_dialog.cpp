@@ -13,6 +13,7 @@
 #include "iconeditor/model/host_path.h"
 #include "platform/platform.h"
 #include "platform/qt/dialog_template.h"
+#include "iconeditor/frame/qt_text.h"
 #include "platform/qt/text.h"
 
 namespace icon {
@@ -20,8 +21,8 @@ namespace icon {
 inline constexpr int kMaxNewName = 13;
 
 int RunCreateDirDialog(QWidget* owner, FileDialogBlock& block) {
-  using platform::qt::toQt;
-  platform::qt::TemplateDialog dialog(kCreateDirTemplate, toQt(frame::LoadText(frame::TextCreateDirCaption, 0)),
+  using frame::ToQt;
+  platform::qt::TemplateDialog dialog(kCreateDirTemplate, ToQt(frame::LoadText(frame::TextCreateDirCaption, 0)),
                                       owner, owner);
   ShowPath(dialog.control<QLabel>(ControlCurrentDirectory), block.path);
   auto* name = dialog.control<QLineEdit>(ControlNewDirectory);
@@ -29,7 +30,7 @@ int RunCreateDirDialog(QWidget* owner, FileDialogBlock& block) {
   QObject::connect(dialog.control<QPushButton>(ControlOk), &QPushButton::clicked, &dialog, [&] {
     std::string path = block.path;
     if (path.empty() || path.back() != '/') path += '/';
-    path += platform::qt::fromQt(name->text());
+    path += frame::FromQt(name->text());
     std::string host = HostPath(path);
     if (host.empty() || ::mkdir(host.c_str(), 0777) != 0) {
       frame::ShowMessageBox(&dialog, std::string(frame::LoadText(frame::TextCouldNotCreate, 0)) + path, "",

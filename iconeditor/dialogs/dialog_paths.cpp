@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/cp1252.h"
 #include "dosfs/dosfs.h"
 #include "iconeditor/model/host_path.h"
 
@@ -28,7 +27,7 @@ bool forEachEntry(std::string_view directory, Visit visit) {
     if (name == "." || name == "..") continue;
     struct stat st {};
     if (::stat((host + "/" + name).c_str(), &st) != 0) continue;
-    visit(base::utf8ToCp1252(name), S_ISDIR(st.st_mode), S_ISREG(st.st_mode));
+    visit(ModelName(name), S_ISDIR(st.st_mode), S_ISREG(st.st_mode));
   }
   ::closedir(dir);
   return true;

@@ -6,37 +6,37 @@
 
 #include <filesystem>
 
-#include "base/cp1252.h"
 
 #include "iconeditor/dialogs/dialog_paths.h"
 #include "iconeditor/frame/message_box.h"
-#include "platform/qt/text.h"
+#include "iconeditor/frame/qt_text.h"
+#include "iconeditor/model/host_path.h"
 
 namespace icon {
 
-using platform::qt::fromQt;
-using platform::qt::toQt;
+using frame::FromQt;
+using frame::ToQt;
 
 void ShowPath(QLabel* label, const std::string& path) {
-  QString full = toQt(path);
+  QString full = ToQt(path);
   label->setText(label->fontMetrics().elidedText(full, Qt::ElideLeft, label->width()));
   label->setToolTip(full);
 }
 
 FileListDialog::FileListDialog(const platform::DialogTemplate& layout, FileDialogBlock& block, QWidget* owner)
-    : TemplateDialog(layout, toQt(block.caption), owner,
+    : TemplateDialog(layout, ToQt(block.caption), owner,
                      qobject_cast<QMainWindow*>(owner) ? qobject_cast<QMainWindow*>(owner)->centralWidget() : owner),
       block_(block) {
   connect(edit(), &QLineEdit::textChanged, this, [this] { updateOk(); });
   connect(files(), &QListWidget::currentTextChanged, this, [this](const QString& t) {
-    if (!t.isEmpty()) onFileSelected(fromQt(t));
+    if (!t.isEmpty()) onFileSelected(FromQt(t));
   });
   connect(files(), &QListWidget::itemDoubleClicked, this, [this] { onFileActivated(); });
   connect(directories(), &QListWidget::currentTextChanged, this, [this](const QString& t) {
-    if (!t.isEmpty()) onDirectorySelected(fromQt(t));
+    if (!t.isEmpty()) onDirectorySelected(FromQt(t));
   });
   connect(directories(), &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { onDirectoryActivated(fromQt(item->text())); });
+          [this](QListWidgetItem* item) { onDirectoryActivated(FromQt(item->text())); });
   for (SourceKind type : kDialogKinds)
     if (QRadioButton* b = typeButton(type))
       connect(b, &QRadioButton::clicked, this, [this, type] { onTypeChosen(type); });
@@ -53,14 +53,14 @@ bool FileListDialog::enterDirectory(const std::string& directory) {
   ShowPath(control<QLabel>(ControlPath), path_);
   QSignalBlocker quiet(directories());
   directories()->clear();
-  for (const std::string& e : *entries) directories()->addItem(toQt(e));
+  for (const std::string& e : *entries) directories()->addItem(ToQt(e));
   return true;
 }
 
 void FileListDialog::enterStartDirectory() {
   if (!block_.path.empty() && enterDirectory(block_.path)) return;
   std::error_code ec;
-  std::string current = base::utf8ToCp1252(std::filesystem::current_path(ec).string());
+  std::string current = ModelName(std::filesystem::current_path(ec).string());
   if (ec || !enterDirectory(current)) enterDirectory("/");
 }
 
@@ -75,13 +75,13 @@ bool FileListDialog::enterTypedFolder(const std::string& directory, const std::s
 void FileListDialog::listFiles(const std::string& pattern) {
   QSignalBlocker quiet(files());
   files()->clear();
-  for (const std::string& name : ListFiles(path_, pattern)) files()->addItem(toQt(name));
+  for (const std::string& name : ListFiles(path_, pattern)) files()->addItem(ToQt(name));
 }
 
-std::string FileListDialog::editText() const { return fromQt(edit()->text()); }
+std::string FileListDialog::editText() const { return FromQt(edit()->text()); }
 
 void FileListDialog::setEditText(const std::string& text) {
-  edit()->setText(toQt(text));
+  edit()->setText(ToQt(text));
   edit()->selectAll();
 }
 

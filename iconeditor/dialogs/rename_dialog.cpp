@@ -9,6 +9,7 @@
 #include "iconeditor/frame/string_table.h"
 #include "platform/platform.h"
 #include "platform/qt/dialog_template.h"
+#include "iconeditor/frame/qt_text.h"
 #include "platform/qt/text.h"
 
 namespace icon {
@@ -16,16 +17,16 @@ namespace icon {
 inline constexpr int kMaxEntryName = 13;
 
 int RunRenameDialog(QWidget* owner, std::string& name) {
-  using platform::qt::toQt;
-  platform::qt::TemplateDialog dialog(kRenameTemplate, toQt(frame::LoadText(frame::TextRenameCaption, 0)), owner,
+  using frame::ToQt;
+  platform::qt::TemplateDialog dialog(kRenameTemplate, ToQt(frame::LoadText(frame::TextRenameCaption, 0)), owner,
                                       owner);
-  dialog.control<QLabel>(ControlRenameFrom)->setText(toQt(name));
+  dialog.control<QLabel>(ControlRenameFrom)->setText(ToQt(name));
   auto* edit = dialog.control<QLineEdit>(ControlRenameTo);
   edit->setMaxLength(kMaxEntryName);
-  edit->setText(toQt(name));
+  edit->setText(ToQt(name));
   edit->selectAll();
   QObject::connect(dialog.control<QPushButton>(ControlOk), &QPushButton::clicked, &dialog, [&] {
-    std::string typed = platform::qt::fromQt(edit->text());
+    std::string typed = frame::FromQt(edit->text());
     if (typed.find_first_of(":\\/") != std::string::npos) {
       frame::ShowMessageBox(&dialog, frame::LoadText(frame::TextRenamePath, 0),
                             frame::LoadText(frame::TextRenameCaption, 1), platform::MB_OK | platform::MB_ICONEXCLAMATION);

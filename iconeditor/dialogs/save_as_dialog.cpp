@@ -6,7 +6,7 @@
 #include "iconeditor/frame/string_table.h"
 #include "iconeditor/model/host_path.h"
 #include "platform/platform.h"
-#include "platform/qt/text.h"
+#include "iconeditor/frame/qt_text.h"
 
 namespace icon {
 namespace {
@@ -46,7 +46,7 @@ class SaveAsDialog : public FileListDialog {
 
   void onDirectorySelected(const std::string& entry) override {
     std::string file = SplitEditText(editText()).file;
-    edit()->setText(platform::qt::toQt(DirectoryOfEntry(entry) + file));
+    edit()->setText(frame::ToQt(DirectoryOfEntry(entry) + file));
     if (file.find('*') != std::string::npos) edit()->selectAll();
   }
 
@@ -54,7 +54,7 @@ class SaveAsDialog : public FileListDialog {
     std::string file = SplitEditText(editText()).file;
     if (!enterDirectory(ResolveDirectory(path_, DirectoryOfEntry(entry)))) return;
     listFiles(typePattern());
-    edit()->setText(platform::qt::toQt(file));
+    edit()->setText(frame::ToQt(file));
     edit()->setFocus();
   }
 
@@ -101,7 +101,7 @@ class SaveAsDialog : public FileListDialog {
     if (type_ == SourceKind::Ico && !block_.icoOnly) stem = "*";
     std::string proposal = stem.empty() ? stem : stem + "." + std::string(KindExtension(type_));
     setEditText(proposal);
-    QList<QListWidgetItem*> same = files()->findItems(platform::qt::toQt(proposal), Qt::MatchFixedString);
+    QList<QListWidgetItem*> same = files()->findItems(frame::ToQt(proposal), Qt::MatchFixedString);
     if (!same.isEmpty()) {
       QSignalBlocker quiet(files());
       files()->setCurrentItem(same.front());

@@ -2,12 +2,13 @@
 
 #include "platform/platform.h"
 #include "platform/qt/dialogs.h"
+#include "iconeditor/frame/qt_text.h"
 #include "platform/qt/text.h"
 
 namespace icon::frame {
 
 int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, uint32_t style) {
-  return platform::qt::runMessageBox(owner, platform::qt::toQt(text), platform::qt::toQt(caption), style);
+  return platform::qt::runMessageBox(owner, frame::ToQt(text), frame::ToQt(caption), style);
 }
 
 uint32_t IconStyle(BoxIcon icon) {

@@ -9,7 +9,7 @@
 #include "iconeditor/frame/help.h"
 #include "iconeditor/model/commands.h"
 #include "iconeditor/model/palettes.h"
-#include "platform/qt/text.h"
+#include "iconeditor/frame/qt_text.h"
 
 namespace icon::frame {
 
@@ -103,14 +103,14 @@ void TopWindow::rebuildWindowList() {
   setMenuItemEnabled(CmdNewPreview, windows_.previewSlotFree());
   for (int id = CmdFirstWindowItem; id <= CmdLastWindowItem; ++id) menu_->remove(id);
   for (const ShownPreview& p : windows_.previews()) {
-    QString text = platform::qt::toQt(WindowListText(p.slot, p.directory, p.file));
+    QString text = frame::ToQt(WindowListText(p.slot, p.directory, p.file));
     menu_->append(kWindowPopup, CmdFirstWindowItem + p.slot, text)
         ->setEnabled(p.slot != slot_ || kind_ != WindowKind::Preview);
   }
 }
 
 void TopWindow::showTitle(std::string_view directory, std::string_view name) {
-  setWindowTitle(platform::qt::toQt(WindowTitle(kind_, directory, name)));
+  setWindowTitle(frame::ToQt(WindowTitle(kind_, directory, name)));
 }
 
 WindowPlace TopWindow::currentPlace() const {

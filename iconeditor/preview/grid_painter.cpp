@@ -6,7 +6,7 @@
 
 #include "iconeditor/model/palettes.h"
 
-#include "platform/qt/text.h"
+#include "iconeditor/frame/qt_text.h"
 
 namespace icon::preview {
 namespace {
@@ -82,7 +82,7 @@ void PaintGrid(QImage& target, const GridPicture& pic) {
       BlitIcon(target, *e.image, cell.x + m.iconLeft, cell.y + m.iconTop);
       std::string name = e.multiFormFlag ? upperAscii(e.name) : e.name;
       QRect box(cell.x + m.nameCentre - cell.width, cell.y + m.nameTop, 2 * cell.width, m.rowHeight);
-      p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, platform::qt::toQt(name));
+      p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, frame::ToQt(name));
     }
   }
   int s = pic.slot.selected;

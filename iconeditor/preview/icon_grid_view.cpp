@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "platform/qt/text.h"
+#include "iconeditor/frame/qt_text.h"
 
 namespace icon::preview {
 namespace {
@@ -37,7 +37,7 @@ class Surface : public QWidget {
     if (!view_->status().empty()) {
       QFont system = font();
       p.setFont(system);
-      QString line = platform::qt::toQt("   " + view_->status() + std::string(35, ' '));
+      QString line = frame::ToQt("   " + view_->status() + std::string(35, ' '));
       QFontMetrics m(system);
       QRect box(0, 20, m.horizontalAdvance(line), m.height());
       p.fillRect(box, Qt::white);

@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 
-#include "base/cp1252.h"
 #include "base/replacement_file.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/ico_directory.h"
@@ -317,7 +316,7 @@ bool ExtractArchive(ArchiveWindow& w, std::string_view directory, std::string_vi
     // for small ones): an archive cannot lie its way past the bounds.
     limit = std::min(kMaxMemberBytes + 1, std::max<uint64_t>(chosen.largest + 1, 64u << 10));
   } else {
-    patterns.push_back(kind == SourceKind::Rvz ? LiteralPattern(base::cp1252ToUtf8(pattern)) : pattern);
+    patterns.push_back(kind == SourceKind::Rvz ? LiteralPattern(HostName(pattern)) : pattern);
   }
   if (show) {
     w.clearClient();
@@ -349,7 +348,7 @@ bool DeleteFromArchive(ArchiveWindow& w, std::string_view name) {
   if (s.kind != SourceKind::Zip) return false;
   // The member the file came from, under its folders.
   std::string member(name);
-  if (auto it = s.archiveMembers.find(LowerAscii(name)); it != s.archiveMembers.end()) {
+  if (auto it = s.archiveMembers.find(LowerAscii(ModelName(name))); it != s.archiveMembers.end()) {
     member = it->second;
     s.archiveMembers.erase(it);
   }

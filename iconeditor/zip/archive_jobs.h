@@ -87,8 +87,8 @@ ArchiveWindow* RunningJobWindow(PollJob* polled = nullptr);
 // With `show` the window shows it once the archiver has ended.
 bool ExtractArchive(ArchiveWindow& window, std::string_view directory, std::string_view file, SourceKind kind, bool show);
 
-// Deletes the member an unpacked file came from (by the file's name, folders
-// and all) from a ZIP window's archive.
+// Deletes the member an unpacked file came from (by the file's name on
+// disk), folders and all, from a ZIP window's archive.
 bool DeleteFromArchive(ArchiveWindow& window, std::string_view name);
 
 // Writes the slot's icons as the archive directory + file of `kind`. The new

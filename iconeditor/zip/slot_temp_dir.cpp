@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/cp1252.h"
 #include "iconeditor/model/host_path.h"
 
 namespace icon::zip {
@@ -83,7 +82,7 @@ std::vector<std::string> PlainFilesEndingIn(const std::string& modelPath, std::s
 
 std::string ClaimFileNamed(const std::string& modelPath, std::string_view name) {
   std::string host = folderHost(modelPath);
-  std::string wanted = base::cp1252ToUtf8(name);
+  std::string wanted = HostName(name);
   std::error_code ec;
   if (host.empty()) return {};
   for (const auto& e : fs::directory_iterator(host, ec)) {

@@ -1,6 +1,7 @@
-// Two ravelle processes at once, and another user's links in the temporary
-// folder, under Xvfb with openbox: each instance keeps its scratch library
-// and unpacked archives in a private folder of its own, removed when it ends.
+// ravelle as real processes under Xvfb with openbox, driven by keys: two at
+// once, and another user's links in the temporary folder (each instance keeps
+// its scratch library and unpacked archives in a private folder of its own,
+// removed when it ends); an icon from a Preview window saved back into it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +43,20 @@ std::string windowEndingIn(const std::string& tail) {
   return "";
 }
 
-class RavelleInstances : public ::testing::Test {
+// True when a window has exactly this title (a box's caption).
+bool windowTitled(const std::string& title) {
+  std::istringstream lines(XvfbDesktop::run("wmctrl -l 2>/dev/null"));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string id, desk, host, rest;
+    words >> id >> desk >> host;
+    std::getline(words >> std::ws, rest);
+    if (rest == title) return true;
+  }
+  return false;
+}
+
+class RavelleProcesses : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
@@ -102,7 +116,7 @@ class RavelleInstances : public ::testing::Test {
   std::string temp;
 };
 
-TEST_F(RavelleInstances, EachKeepsItsOwnArchiveFolderAndClosingOneLeavesTheOthers) {
+TEST_F(RavelleProcesses, EachKeepsItsOwnArchiveFolderAndClosingOneLeavesTheOthers) {
   const std::string a = zipOf("a.zip", {"a1.ico", "a2.ico"});
   const std::string b = zipOf("b.zip", {"b1.ico"});
   auto first = start({a});
@@ -146,7 +160,7 @@ TEST_F(RavelleInstances, EachKeepsItsOwnArchiveFolderAndClosingOneLeavesTheOther
   EXPECT_TRUE(privateFolders().empty());
 }
 
-TEST_F(RavelleInstances, ScratchLibrariesArePerProcess) {
+TEST_F(RavelleProcesses, ScratchLibrariesArePerProcess) {
   auto first = start({});
   auto second = start({});
   ASSERT_TRUE(tavix_test::waitUntil(
@@ -165,7 +179,7 @@ TEST_F(RavelleInstances, ScratchLibrariesArePerProcess) {
   EXPECT_TRUE(fs::exists(left[0] + "/'Scratch.1'")) << "the other's scratch library stays";
 }
 
-TEST_F(RavelleInstances, AnotherUsersLinksInTheSharedFolderAreNeverWrittenThrough) {
+TEST_F(RavelleProcesses, AnotherUsersLinksInTheSharedFolderAreNeverWrittenThrough) {
   if (::geteuid() != 0 || tavix_test::onPath("setpriv").empty()) GTEST_SKIP() << "needs root and setpriv";
   // A shared folder like /tmp: anyone may add to it.
   fs::permissions(dir.path(), fs::perms(0755));
@@ -192,6 +206,61 @@ TEST_F(RavelleInstances, AnotherUsersLinksInTheSharedFolderAreNeverWrittenThroug
   EXPECT_EQ(tavix_test::readFile(victimFolder + "/keep.txt"), "keep");
   EXPECT_EQ(std::distance(fs::directory_iterator(victimFolder), fs::directory_iterator()), 1);
   EXPECT_TRUE(fs::is_symlink(temp + "/'Scratch.1'")) << "another user's files are left alone";
+}
+
+TEST_F(RavelleProcesses, AnIconSavedBackIntoItsLibraryIsSavedOnceAndStaysLinked) {
+  using namespace icon::fixtures;
+  const std::string library = dir / "lib.rvl";
+  Bytes rvl = rvlFile({{"red", 0, sampleIcon(4)}, {"blue", 0, sampleIcon(1)}});
+  dir.write("lib.rvl", std::string(rvl.begin(), rvl.end()));
+  const std::string original = tavix_test::readFile(library);
+  auto program = start({library});
+  const std::string preview = waitForWindow("lib.rvl");
+  ASSERT_FALSE(preview.empty()) << XvfbDesktop::run("wmctrl -l");
+
+  keys(preview, "alt+i e");  // "&Icon", "&Edit": the selected icon, "blue"
+  const std::string edit = waitForWindow("lib.rvl:blue");
+  ASSERT_FALSE(edit.empty()) << XvfbDesktop::run("wmctrl -l");
+
+  // Flipped and saved: written back at once, with no question after it.
+  keys(edit, "alt+e h alt+f s");
+  ASSERT_TRUE(tavix_test::waitUntil([&] { return tavix_test::readFile(library) != original; }, 5000));
+  EXPECT_FALSE(tavix_test::waitUntil([] { return windowTitled("Ravelle"); }, 1500))
+      << "a save question after the save: " << XvfbDesktop::run("wmctrl -l");
+  EXPECT_FALSE(windowEndingIn("lib.rvl:blue").empty()) << "still the library's icon: " << XvfbDesktop::run("wmctrl -l");
+
+  // Flipped back and saved again: into the same record of the library, not
+  // into a new file.
+  const std::string once = tavix_test::readFile(library);
+  keys(edit, "alt+e h alt+f s");
+  EXPECT_TRUE(tavix_test::waitUntil([&] { return tavix_test::readFile(library) != once; }, 5000));
+  EXPECT_EQ(tavix_test::readFile(library).size(), original.size());
+  EXPECT_FALSE(windowTitled("Save As")) << XvfbDesktop::run("wmctrl -l");
+  EXPECT_FALSE(windowTitled("Ravelle")) << XvfbDesktop::run("wmctrl -l");
+  keys(edit, "alt+f x");
+  ASSERT_TRUE(program->waitForExit(15s)) << "nothing left to ask: " << XvfbDesktop::run("wmctrl -l");
+  EXPECT_EQ(program->exitCode(), 0);
+}
+
+TEST_F(RavelleProcesses, AFileNamedWithCharactersWindows1252LacksIsShownAndWrittenAsItIs) {
+  using namespace icon::fixtures;
+  const std::string name = "\xF0\x9F\x98\x80 set.rvl";  // an emoji
+  Bytes rvl = rvlFile({{"one", 0, sampleIcon(2)}});
+  const std::string library = dir.write("icons \xE2\x9C\x93/" + name, std::string(rvl.begin(), rvl.end()));
+  const std::string original = tavix_test::readFile(library);
+  auto program = start({library});
+  const std::string preview = waitForWindow("/" + name);
+  ASSERT_FALSE(preview.empty()) << "the title shows the name as it is: " << XvfbDesktop::run("wmctrl -l");
+  keys(preview, "alt+i e");
+  const std::string edit = waitForWindow(name + ":one");
+  ASSERT_FALSE(edit.empty()) << XvfbDesktop::run("wmctrl -l");
+  keys(edit, "alt+e h alt+f s");
+  EXPECT_TRUE(tavix_test::waitUntil([&] { return tavix_test::readFile(library) != original; }, 5000))
+      << "written back into the file of that name";
+  EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(library).parent_path()), fs::directory_iterator()), 1)
+      << "and no other file made beside it";
+  keys(edit, "alt+f x");
+  ASSERT_TRUE(program->waitForExit(15s)) << XvfbDesktop::run("wmctrl -l");
 }
 
 }  // namespace
