@@ -1,5 +1,7 @@
 #include "iconeditor/cli/terminal_text.h"
 
+#include "iconeditor/model/host_path.h"
+
 namespace icon::cli {
 
 namespace {
@@ -12,20 +14,12 @@ void appendHex(std::string& out, unsigned char byte) {
 }
 
 // The length of the UTF-8 sequence starting at bytes[i]; 0 when there is
-// none. C1 controls (U+0080..U+009F, C2 80..C2 9F) count as none: a
-// terminal may take them for the start of a sequence.
+// none, and for C1 controls (U+0080..U+009F): a terminal may take them for
+// the start of a sequence.
 size_t printableSequence(std::string_view bytes, size_t i) {
-  const auto c = static_cast<unsigned char>(bytes[i]);
-  size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-  if (len == 0 || i + len > bytes.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return 0;
-  }
-  const auto c1 = static_cast<unsigned char>(bytes[i + 1]);
-  if (c == 0xC2 && c1 < 0xA0) return 0;                    // C1 controls
-  if ((c == 0xE0 && c1 < 0xA0) || (c == 0xF0 && c1 < 0x90)) return 0;  // overlong
-  if ((c == 0xED && c1 >= 0xA0) || (c == 0xF4 && c1 >= 0x90)) return 0;  // surrogates, past U+10FFFF
-  return len;
+  char32_t cp = 0;
+  const size_t len = Utf8SequenceLength(bytes, i, cp);
+  return cp >= 0x80 && cp < 0xA0 ? 0 : len;
 }
 
 }  // namespace

@@ -46,14 +46,13 @@ TEST(DesktopEntryTest, IconIsSetInTheEntryGroupOnly) {
 }
 
 TEST(LauncherPng, EachKindOfPixelHasItsColourAndAlpha) {
-  tavix_test::ScratchDir dir;
   IconImage image;  // all screen
   image.paint(1, 0, InverseColor);
   image.paint(2, 0, 4);
   image.paint(3, 0, 8);
   image.paint(4, 0, 0);
-  ASSERT_TRUE(WriteIconPng(image, dir / "icon.png"));
-  QImage png(QString::fromStdString(dir / "icon.png"));
+  const std::string bytes = IconPngBytes(image);
+  QImage png = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG");
   ASSERT_EQ(png.size(), QSize(32, 32));
   png = png.convertToFormat(QImage::Format_ARGB32);
   const struct {
