@@ -81,6 +81,10 @@ inline constexpr std::string_view kFileExistsReplace = "File %s%s already exists
 inline constexpr std::string_view kFileExistsSeveralForms =
     "File %s%s already exists.\nIt holds more than 1 icon form: only one 32 X 32 icon will be left.\n\nReplace?";
 inline constexpr std::string_view kSaveScratch = "Save scratch file SCRATCH.%d ?";
+// What an opening left out, once: a heading and a line for each reason.
+inline constexpr std::string_view kSkippedFiles = "Files skipped in %s:";
+inline constexpr std::string_view kSkippedOtherFormat = "%d without a 32 x 32 color icon (another size or depth)";
+inline constexpr std::string_view kSkippedUnreadable = "%d damaged or cut off, or not an icon file";
 inline constexpr std::string_view kDiscardArchiveChanges =
     "The changes could not be saved into %s.\n\nClose and discard them?";
 inline constexpr std::string_view kCopyMoveIcon = "Copy/Move Icon ";

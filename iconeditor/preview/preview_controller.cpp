@@ -116,6 +116,22 @@ void PreviewController::contentsRead() {
   grid();
   s.top = Scrolls(grid_) ? std::min(s.top, MaxTop(grid_)) : 0;
   host_.repaint();
+  if (opening_) {
+    opening_ = false;
+    reportSkippedFiles();
+  }
+}
+
+void PreviewController::reportSkippedFiles() {
+  const PreviewSlot& s = data();
+  const IconsLeftOut& left = s.iconsLeftOut;
+  if (!IsIcoLike(s.kind) || left.otherFormat + left.unreadable == 0) return;
+  std::string shown = text::FillIn(text::kSkippedFiles, {s.sourceDirectory + s.sourceFile});
+  for (auto [count, why] : {std::pair{left.otherFormat, text::kSkippedOtherFormat},
+                            std::pair{left.unreadable, text::kSkippedUnreadable}}) {
+    if (count > 0) shown += "\n" + text::FillIn(why, {std::to_string(count)});
+  }
+  host_.message(shown, text::kCaptionPreview, BoxIcon::Information);
 }
 
 void PreviewController::clearClient() {

@@ -102,6 +102,8 @@ class PreviewController : public zip::ArchiveWindow {
   void refresh(long param);
   bool readDisplayedSource();
   void showTitle();
+  // Says once per opening which ICO files the read left out, and why.
+  void reportSkippedFiles();
   // "&Icon".
   void deleteSelected();
   void rename();
@@ -127,6 +129,7 @@ class PreviewController : public zip::ArchiveWindow {
   Grid grid_;
   gdi::Point pressedAt_;
   bool cleared_ = false;
+  bool opening_ = false;  // the next read is an opening
 };
 
 }  // namespace icon::preview

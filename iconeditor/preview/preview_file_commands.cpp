@@ -89,6 +89,8 @@ void PreviewController::open() {
   s.displayDirectory = s.sourceDirectory = block.path;
   s.displayFile = s.sourceFile = block.name;
   s.top = 0;
+  s.iconsLeftOut = {};
+  opening_ = true;
   SourceKind type = block.type;
   host_.setBusy(true);
   if (type == SourceKind::Rvz || type == SourceKind::Zip) {
@@ -166,6 +168,8 @@ void PreviewController::refresh(long param) {
   if (param != kRefreshAfterEditWrite && !guardEditLink(true)) return;
   PreviewSlot& s = data();
   if (IsArchive(s.kind) && param == zip::kRefreshFromArchive) {
+    s.iconsLeftOut = {};
+    opening_ = true;
     zip::ExtractArchive(*this, s.sourceDirectory, s.sourceFile, s.kind, true);
     showTitle();
     return;

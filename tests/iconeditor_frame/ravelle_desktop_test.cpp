@@ -256,6 +256,26 @@ TEST_F(RavelleOnDesktop, AZipThatCannotBeWrittenBackLetsItsWindowCloseWithoutThe
   EXPECT_EQ(dir.read("z/set.zip"), before) << "the archive is as it was";
 }
 
+TEST_F(RavelleOnDesktop, AZipOfIconsOfOtherDepthsSaysWhatItSkipped) {
+  using namespace icon::fixtures;
+  auto bytes = [](const Bytes& b) { return std::string(b.begin(), b.end()); };
+  IcoImage deep{32, 32, 0, 0, 1, 32, Bytes(32 * 32 * 4 + 40, 0)};
+  std::string archive =
+      dir.write("z/mixed.zip", zipArchive({{"good.ico", bytes(icoFile({icoImage(sampleIcon(1), icon::DefaultColorTable)}))},
+                                           {"true1.ico", bytes(icoFile({deep}))},
+                                           {"true2.ico", bytes(icoFile({deep}))}}));
+  start({archive});
+  // The box once the archive is read; the window shows what it could take.
+  ASSERT_TRUE(waitForTitle("Preview")) << ::testing::PrintToString(windowTitles());
+  EXPECT_EQ(countTitled("Ravelle - .../mixed.zip"), 1);
+  screenshot();
+  key("Preview", "Return");
+  EXPECT_TRUE(waitForTitle("Preview", 0));
+  key("Ravelle - .../mixed.zip", "alt+f x");
+  EXPECT_TRUE(program->waitForExit(10s));
+  EXPECT_EQ(program->exitCode(), 0);
+}
+
 TEST_F(RavelleOnDesktop, ATextFileIsALaunchError) {
   start({dir.write("notes.txt", "hello")});
   ASSERT_TRUE(waitForTitle("Ravelle Launch Error")) << ::testing::PrintToString(windowTitles());

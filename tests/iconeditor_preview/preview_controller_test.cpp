@@ -29,6 +29,16 @@ using namespace fixtures;
 std::string bytes(const Bytes& b) { return std::string(b.begin(), b.end()); }
 std::string ico(int seed) { return bytes(icoFile({icoImage(sampleIcon(seed), DefaultColorTable)})); }
 
+// A file dialog that chooses the ICO file or pattern `name` in `folder`.
+std::function<bool(FileDialogBlock&)> chosen(const std::string& folder, const std::string& name) {
+  return [folder, name](FileDialogBlock& block) {
+    block.path = folder;
+    block.name = name;
+    block.type = SourceKind::Ico;
+    return true;
+  };
+}
+
 // A window as the controller sees it: boxes answered from a script, and
 // what it was asked to show.
 class FakeWindow final : public PreviewHost, public PreviewFileHost {
@@ -459,11 +469,7 @@ TEST_F(PreviewControllerTest, ReplacingAnIcoFileOfSeveralImagesSaysTheOthersGo) 
   // Copied there as one file.
   window(0).ui.shown.clear();
   window(0).ui.answers = {Answer::Cancel};
-  window(0).saveDialog = [&](FileDialogBlock& block) {
-    block.path = dir / "b/";
-    block.name = "one.ico";
-    return true;
-  };
+  window(0).saveDialog = chosen(dir / "b/", "one.ico");
   from.select(0);
   from.command(CmdCopyTo);
   EXPECT_EQ(window(0).ui.texts(), std::vector<std::string>{"File " + one + " already exists.\n" + goes + "\n\nReplace?"});
@@ -471,15 +477,40 @@ TEST_F(PreviewControllerTest, ReplacingAnIcoFileOfSeveralImagesSaysTheOthersGo) 
   // Saved there whole.
   window(0).ui.shown.clear();
   window(0).ui.answers = {Answer::Cancel, Answer::Cancel};
-  window(0).saveDialog = [&](FileDialogBlock& block) {
-    block.path = dir / "b/";
-    block.name = "*.ico";
-    block.type = SourceKind::Ico;
-    return true;
-  };
+  window(0).saveDialog = chosen(dir / "b/", "*.ico");
   from.command(CmdPreviewSaveAs);
   EXPECT_EQ(window(0).ui.texts(), questions);
   EXPECT_EQ(dir.read("b/one.ico"), several) << "refused each time";
+}
+
+TEST_F(PreviewControllerTest, AnOpeningSaysOnceWhichIcoFilesItSkippedAndWhy) {
+  icoFiles("a", {"good1.ico", "good2.ico"});
+  IcoImage deep{32, 32, 0, 0, 1, 32, Bytes(32 * 32 * 4 + 40, 0)};
+  dir.write("a/true.ico", bytes(icoFile({deep})));
+  IcoImage big = icoImage(sampleIcon(3), DefaultColorTable);
+  big.width = big.height = 48;
+  dir.write("a/big.ico", bytes(icoFile({big})));
+  dir.write("a/cut.ico", bytes(icoFile({icoImage(sampleIcon(4), DefaultColorTable)})).substr(0, 100));
+  dir.write("a/notes.ico", "not an icon");
+  PreviewController& c = open(0);
+  window(0).openDialog = chosen(dir / "a/", "*.ico");
+  window(0).ui.shown.clear();
+  c.command(CmdPreviewOpen);
+  EXPECT_EQ(names(c), (std::vector<std::string>{"good1.ico", "good2.ico"}));
+  ASSERT_EQ(window(0).ui.texts(),
+            std::vector<std::string>{"Files skipped in " + (dir / "a/*.ico") +
+                                     ":\n2 without a 32 x 32 color icon (another size or depth)"
+                                     "\n2 damaged or cut off, or not an icon file"});
+  EXPECT_EQ(window(0).ui.shown[0].caption, "Preview");
+  EXPECT_EQ(window(0).ui.shown[0].icon, BoxIcon::Information);
+
+  // A refresh is no opening; a folder without such files says nothing.
+  c.command(CmdRefresh);
+  icoFiles("b", {"one.ico"});
+  window(0).openDialog = chosen(dir / "b/", "*.ico");
+  c.command(CmdPreviewOpen);
+  EXPECT_EQ(window(0).ui.shown.size(), 1u);
+  EXPECT_EQ(names(c), std::vector<std::string>{"one.ico"});
 }
 
 TEST_F(PreviewControllerTest, RenameRefusesAnExistingIcoName) {
