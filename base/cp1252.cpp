@@ -70,7 +70,7 @@ std::string cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string utf8ToCp1252(std::string_view text) {
+std::string utf8ToCp1252(std::string_view text, char missing) {
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -82,17 +82,17 @@ std::string utf8ToCp1252(std::string_view text) {
     else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
     else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
     else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    else { out += '?'; ++i; continue; }
-    if (i + len > text.size()) { out += '?'; break; }
+    else { out += missing; ++i; continue; }
+    if (i + len > text.size()) { out += missing; break; }
     bool ok = true;
     for (size_t k = 1; k < len; ++k) {
       unsigned char cc = static_cast<unsigned char>(text[i + k]);
       if ((cc & 0xC0) != 0x80) { ok = false; break; }
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if (!ok) { out += '?'; ++i; continue; }
+    if (!ok) { out += missing; ++i; continue; }
     int b = unicodeToCp1252(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
+    out += b < 0 ? missing : static_cast<char>(b);
     i += len;
   }
   return out;

@@ -10,8 +10,8 @@ namespace base {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
 std::string cp1252ToUtf8(std::string_view text);
 
-// Characters outside Windows-1252 (and malformed UTF-8) become '?'.
-std::string utf8ToCp1252(std::string_view text);
+// Characters outside Windows-1252 (and malformed UTF-8) become `missing`.
+std::string utf8ToCp1252(std::string_view text, char missing = '?');
 
 // The Unicode code point of one Windows-1252 byte.
 char32_t cp1252ToUnicode(unsigned char byte);

@@ -1,4 +1,5 @@
 // Drives, current directories and the mapping of names between DOS and host form.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,7 +64,7 @@ std::string dosNames(const std::vector<std::string>& names) {
   std::string dos;
   for (const std::string& name : names) {
     if (!dos.empty()) dos += '\\';
-    dos += base::utf8ToCp1252(name);
+    dos += shownName(name);
   }
   return dos;
 }
@@ -186,7 +187,7 @@ std::string DosFs::currentDirDos() const { return dosForm(current_, drives_[curr
 
 bool DosFs::changeDir(std::string_view dosPath) {
   if (namesNothing(dosPath)) return false;
-  const Split s = split(dosPath);
+  const Split s = split(dosPath, NameText::Windows1252);
   std::optional<std::string> host = resolve(s);
   if (!host) return false;
   std::optional<HostInfo> info = statHost(*host);
@@ -216,7 +217,7 @@ bool DosFs::applyProcessDir() {
 
 // --- names ---
 
-DosFs::Split DosFs::split(std::string_view path) const {
+DosFs::Split DosFs::split(std::string_view path, NameText text) const {
   Split s;
   std::string_view rest = path;
   if (char letter = driveLetterOf(path)) {
@@ -226,7 +227,8 @@ DosFs::Split DosFs::split(std::string_view path) const {
     s.drive = currentDrive();
   }
   s.rooted = !rest.empty() && isSeparator(rest.front());
-  for (const std::string& part : splitComponents(rest, kDosSeparators)) s.parts.push_back(base::cp1252ToUtf8(part));
+  for (const std::string& part : splitComponents(rest, kDosSeparators))
+    s.parts.push_back(text == NameText::Host ? part : base::cp1252ToUtf8(part));
   return s;
 }
 
@@ -249,7 +251,16 @@ std::optional<std::string> DosFs::resolve(const Split& s) const {
 
 std::optional<std::string> DosFs::toHost(std::string_view path) const {
   if (namesNothing(path)) return std::nullopt;
-  return resolve(split(path));
+  return resolve(split(path, NameText::Windows1252));
+}
+
+std::optional<std::string> DosFs::givenToHost(std::string_view given) const {
+  if (namesNothing(given)) return std::nullopt;
+  const std::string asGiven(given);
+  struct stat st {};
+  if (lstat(asGiven.c_str(), &st) == 0)
+    return asGiven.front() == '/' ? asGiven : childPath(processDir().value_or("/"), asGiven);
+  return resolve(split(given, NameText::Host));
 }
 
 std::string DosFs::toDos(std::string_view hostPath) const {
@@ -259,7 +270,7 @@ std::string DosFs::toDos(std::string_view hostPath) const {
   }
   const std::string normal = normalizeHostPath(absolute);
   std::optional<Place> at = place(normal);
-  return at ? dosForm(at->drive, at->names) : base::utf8ToCp1252(normal);
+  return at ? dosForm(at->drive, at->names) : shownName(normal);
 }
 
 }  // namespace dosfs

@@ -5,7 +5,9 @@
 // keeps its own current directory, names resolve without regard to case,
 // wildcards follow DOS rules, stamps come out in the DOS packed formats.
 //
-// Texts on the DOS side are Windows-1252; host paths are UTF-8.
+// Texts on the DOS side are Windows-1252; host paths are UTF-8. A name the
+// kit was given from outside (a command line, the environment, a file
+// dialog) is used byte for byte; only names shown to a script are converted.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,8 +29,16 @@ enum : uint8_t {
   ATTR_ARCHIVE = 0x20,  // never reported: the host keeps no archive bit
 };
 
+// A host name as a script is shown it, in Windows-1252: each character
+// Windows-1252 lacks (an emoji), and each byte that is no UTF-8, becomes
+// kLostCharacter, "¿". toHost finds the host name again from that spelling
+// when no other name of its folder has it. (Not '?': that is a wildcard, and
+// the name could not be named.)
+inline constexpr char kLostCharacter = '\xBF';
+std::string shownName(std::string_view hostName);
+
 struct FindEntry {
-  std::string name;      // the host name in Windows-1252; a character it lacks shows as '?'
+  std::string name;      // the host name as shown to a script (shownName)
   std::string hostPath;  // full host path, which reaches the file whatever its name holds
   uint32_t size = 0;     // files of 4 GiB and more report 0xFFFFFFFF
   uint16_t date = 0;     // DOS packed date
@@ -110,7 +120,14 @@ class DosFs {
   // created by that name). NAME.EXE also finds an executable NAME. None when
   // the name is empty or holds a zero byte, its drive is not mapped or a
   // directory on the way does not exist. ".." stops at the drive's root.
+  // A component with kLostCharacter in it finds the one host name shown so.
   std::optional<std::string> toHost(std::string_view path) const;
+  // The host path of a name given from outside (host bytes, UTF-8): the
+  // name itself, byte for byte, when anything is there under it (after the
+  // current directory when it is relative); else read
+  // as toHost reads a DOS name (a drive, either separator, any case, a new
+  // final name kept), its components taken as the host bytes they are.
+  std::optional<std::string> givenToHost(std::string_view given) const;
   // A host path in DOS form: "C:\home\me\work"; the root of a drive "C:\".
   // The longest matching drive root wins (the current drive on a tie); a
   // path on no drive stays in host form ("/srv/x"), which toHost takes back.
@@ -145,7 +162,8 @@ class DosFs {
     bool rooted = false;             // begins with a separator
     std::vector<std::string> parts;  // components as written, in UTF-8
   };
-  Split split(std::string_view path) const;
+  enum class NameText { Windows1252, Host };  // what a path's components are written in
+  Split split(std::string_view path, NameText text) const;
   std::optional<std::vector<std::string>> absoluteParts(const Split& s) const;  // "." and ".." folded
   std::optional<std::string> resolve(const Split& s) const;                     // the host path
   bool assignDrive(char letter, const std::string& hostRoot);                   // mapDrive without the chdir

@@ -52,7 +52,7 @@ std::vector<FindEntry> DosFs::find(std::string_view pattern, uint8_t attr) const
   std::optional<std::string> dir = dirText.empty() ? currentHostDir(currentDrive()) : toHost(dirText);
   if (!dir) return found;
   for (const std::string& hostName : listDirectory(*dir)) {
-    std::string dosName = base::utf8ToCp1252(hostName);
+    std::string dosName = shownName(hostName);
     if (!matchWildcard(wanted, dosName)) continue;
     std::string path = childPath(*dir, hostName);
     std::optional<HostInfo> info = statHost(path);

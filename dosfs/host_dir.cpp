@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/cp1252.h"
 #include "dosfs/ascii_case.h"
+#include "dosfs/dosfs.h"
 #include "dosfs/path_text.h"
 
 namespace dosfs {
@@ -28,6 +30,8 @@ bool isWanted(const std::string& path, Want want) {
 }
 
 }  // namespace
+
+std::string shownName(std::string_view hostName) { return base::utf8ToCp1252(hostName, kLostCharacter); }
 
 std::optional<HostInfo> statHost(const std::string& path) {
   struct stat st{};
@@ -56,19 +60,42 @@ std::vector<std::string> listDirectory(const std::string& dir) {
   return names;
 }
 
-std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want, bool* ambiguous) {
-  if (ambiguous) *ambiguous = false;
-  if (name.empty()) return std::nullopt;
-  if (isWanted(childPath(dir, name), want)) return std::string(name);
+namespace {
+
+// The one entry of the folder that matches, and is what is wanted; none,
+// with ambiguous set, when two do.
+template <typename Matches>
+std::optional<std::string> onlyChild(const std::string& dir, Want want, bool& ambiguous, Matches matches) {
   std::optional<std::string> found;
   for (const std::string& entry : listDirectory(dir.empty() ? "/" : dir)) {
-    if (!equalIgnoringCase(entry, name) || !isWanted(childPath(dir, entry), want)) continue;
+    if (!matches(entry) || !isWanted(childPath(dir, entry), want)) continue;
     if (found) {
-      if (ambiguous) *ambiguous = true;
+      ambiguous = true;
       return std::nullopt;
     }
     found = entry;
   }
+  return found;
+}
+
+// kLostCharacter as the UTF-8 a DOS name becomes.
+constexpr std::string_view kLostInUtf8 = "\xC2\xBF";
+
+}  // namespace
+
+std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want, bool* ambiguous) {
+  bool two = false;
+  if (ambiguous) *ambiguous = false;
+  if (name.empty()) return std::nullopt;
+  if (isWanted(childPath(dir, name), want)) return std::string(name);
+  std::optional<std::string> found =
+      onlyChild(dir, want, two, [&](const std::string& entry) { return equalIgnoringCase(entry, name); });
+  // A name a script was shown with characters it cannot hold.
+  if (!found && !two && name.find(kLostInUtf8) != std::string_view::npos)
+    found = onlyChild(dir, want, two, [&](const std::string& entry) {
+      return equalIgnoringCase(base::cp1252ToUtf8(shownName(entry)), name);
+    });
+  if (ambiguous) *ambiguous = two;
   return found;
 }
 

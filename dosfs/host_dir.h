@@ -28,8 +28,9 @@ enum class Want { Anything, Directory, Executable };
 
 // The name in `dir` ("" or "/" for the root) that stands for `name`: the exact
 // name when it exists and is what is wanted, else the one that differs only
-// in case. Two of those are no answer but an ambiguity (*ambiguous is set):
-// none is guessed. A dangling link counts as Anything.
+// in case, else (for a name with "¿" in it) the one a script is shown so.
+// Two of those are no answer but an ambiguity (*ambiguous is set): none is
+// guessed. A dangling link counts as Anything.
 std::optional<std::string> findChild(const std::string& dir, std::string_view name, Want want,
                                      bool* ambiguous = nullptr);
 

@@ -130,8 +130,8 @@ struct OpenFileRequest {
   std::string title;
   std::vector<std::pair<std::string, std::string>> filters;  // description, patterns ("*.tvx;*.txt")
   int filterIndex = 1;         // 1-based
-  std::string initialFile;     // name or pattern, as typed
-  std::string initialDir;      // host path; empty for the current directory
+  std::string initialFile;     // name or pattern, as typed (Windows-1252)
+  std::string initialDir;      // host path (the file system's bytes); empty for the current directory
   bool ownedByMainWindow = true;
 };
 
@@ -194,7 +194,8 @@ class Platform {
                                              const std::string& initial) = 0;
   // The "LISTBOX" dialog over items already in list order: the index chosen, none on Cancel.
   virtual std::optional<size_t> listBox(const std::string& caption, const std::vector<std::string>& items) = 0;
-  // The open-file dialog: the host path chosen, none on Cancel.
+  // The open-file dialog: the host path chosen, the file system's bytes as
+  // they are (not Windows-1252: a name may hold any character); none on Cancel.
   virtual std::optional<std::string> openFile(const OpenFileRequest& request) = 0;
 
   // --- clipboard (CF_TEXT) ---

@@ -2,7 +2,6 @@
 // a modal box owned by the main window and returns the answer in variables.
 #include <unistd.h>
 
-#include "base/cp1252.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/file_filter.h"
 #include "interpreter/commands/handlers.h"
@@ -23,8 +22,7 @@ Msg storeAnswer(StringVar var, const std::string& answer) {
 // current directory when the name leads nowhere.
 std::string hostDirectory(std::string_view dosDir) {
   if (dosDir.empty()) return {};
-  std::optional<std::string> host = dosfs::fs().toHost(dosDir);
-  return host ? base::utf8ToCp1252(*host) : std::string();
+  return dosfs::fs().toHost(dosDir).value_or(std::string());
 }
 
 // The initial file may carry its own directory ("C:\PICS\*.BMP"), which then
@@ -90,12 +88,13 @@ Msg cmdFileGet(CommandContext& c, Text filter, Text file, Text dir, Text title, 
   placeInitialFile(file.view(), dir.view(), request);
   std::string chosenDos;  // Cancel leaves it empty
   if (std::optional<std::string> answer = c.platform().openFile(request)) {
+    // The host path chosen is used as it is; the script is shown its DOS form.
     dosfs::DosFs& fs = dosfs::fs();
-    if (std::optional<std::string> host = fs.toHost(upToFirstZero(*answer))) {
+    if (std::optional<std::string> host = fs.givenToHost(upToFirstZero(*answer))) {
       chosenDos = fs.toDos(*host);
       if ((dirMode.value & platform::OFN_NOCHANGEDIR) == 0) followDirectory(*host);
     } else {
-      chosenDos = *answer;
+      chosenDos = dosfs::shownName(*answer);
     }
   }
   return storeAnswer(chosen, chosenDos);

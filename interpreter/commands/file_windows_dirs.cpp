@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/cp1252.h"
 #include "base/settings.h"
 #include "base/user_dirs.h"
 #include "dosfs/dosfs.h"
@@ -15,9 +14,9 @@ std::string defaultWindowsHost() { return base::dataHome() + "/tavix/windows"; }
 std::string directoryFor(const std::string& set, const std::string& defaultHost) {
   dosfs::DosFs& fs = dosfs::fs();
   if (!set.empty()) {
-    const std::string written = base::utf8ToCp1252(set);
-    std::optional<std::string> host = fs.toHost(written);
-    return host ? fs.toDos(*host) : written;
+    // The settings file's text is the user's, as they wrote it: host bytes.
+    std::optional<std::string> host = fs.givenToHost(set);
+    return host ? fs.toDos(*host) : dosfs::shownName(set);
   }
   base::makeDirs(defaultHost);
   return fs.toDos(defaultHost);

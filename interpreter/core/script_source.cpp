@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/cp1252.h"
 #include "base/regular_file.h"
 #include "dosfs/dosfs.h"
 #include "packaging/appended_script.h"
@@ -59,9 +60,11 @@ ScriptText readScriptFile(platform::Platform& platform, const std::string& named
   int failure = ENOENT;
   File f;
   for (;;) {
-    // Only a regular file is a script: a folder, a FIFO or a device is
-    // refused at once, and can never block the start.
-    auto host = dosfs::fs().toHost(name);
+    // The name as given (a command line, the dialog) is a host path, used
+    // byte for byte, or a DOS one. Only a regular file is a script: a
+    // folder, a FIFO or a device is refused at once, and can never block
+    // the start.
+    auto host = dosfs::fs().givenToHost(name);
     const int fd = host && !host->empty() ? base::openRegularFile(*host) : -1;
     if (fd >= 0) f = File(fdopen(fd, "rb"));
     if (f) break;
@@ -70,13 +73,13 @@ ScriptText readScriptFile(platform::Platform& platform, const std::string& named
     platform::OpenFileRequest request;
     request.title = "Select a  Tavix script file to run";
     request.filters = {{"Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"}, {"All Files(*.*)", "*.*"}};
-    request.initialFile = name;
+    request.initialFile = base::utf8ToCp1252(name);
     request.ownedByMainWindow = false;
     auto chosen = platform.openFile(request);
     if (!chosen) {
       ScriptText s;
       s.status = ScriptText::Status::Cancelled;
-      s.name = named;
+      s.name = base::utf8ToCp1252(named);
       s.openFailure = failure;
       return s;
     }
@@ -85,7 +88,7 @@ ScriptText readScriptFile(platform::Platform& platform, const std::string& named
   std::fseek(f.get(), 0, SEEK_END);
   const long size = std::ftell(f.get());
   ScriptText s = readPart(f.get(), 0, size < 0 ? 0 : static_cast<uint64_t>(size), maxLength);
-  s.name = name;
+  s.name = base::utf8ToCp1252(name);
   return s;
 }
 

@@ -15,12 +15,13 @@ struct ScriptText {
   enum class Status { Read, TooLarge, CannotRead, Cancelled };
   Status status = Status::CannotRead;
   std::string text;
-  std::string name;     // the file read: the one named, or the dialog's choice
+  std::string name;     // the file read (the one named, or the dialog's choice) as shown: Windows-1252
   int openFailure = 0;  // Cancelled: why the named file did not open (errno)
 };
 
 // A script longer than maxLength is TooLarge and not read.
 ScriptText readAppendedScript(const std::string& ownExecutable, uint64_t maxLength);
+// name: the host text the program was given (UTF-8, a host or a DOS path).
 ScriptText readScriptFile(platform::Platform& platform, const std::string& name, uint64_t maxLength);
 
 }  // namespace interp

@@ -1,6 +1,7 @@
 #include "packaging/embd/embd_run.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/collate.h"
 #include "base/version.h"
@@ -40,9 +41,6 @@ void errorBox(Reporter& r, const std::string& text) {
   r.messageBox(text, kErrorCaption, platform::MB_ICONHAND);
 }
 
-// A name that resolves to no host path reaches nothing, and opening it fails.
-std::string hostPath(const std::string& name) { return dosfs::fs().toHost(name).value_or(std::string()); }
-
 void leaveResult(Reporter& r, const std::string& text) {
   if (!r.leaveOnClipboard(text)) errorBox(r, "Error opening Clipboard.");
 }
@@ -50,11 +48,18 @@ void leaveResult(Reporter& r, const std::string& text) {
 // The arguments upper-cased as DOS had them, and as typed: on Linux IMG.EXE
 // and img.exe are two files, and the one named exactly is the one meant.
 struct Arguments {
-  std::vector<std::string> upper, typed;
+  std::vector<std::string> upper, typed, given;
+
+  // A name that resolves to no host path reaches nothing, and opening it fails.
+  std::string hostPath(size_t i) const {
+    const std::optional<std::string> host =
+        i < given.size() ? dosfs::fs().givenToHost(given[i]) : dosfs::fs().toHost(typed[i]);
+    return host.value_or(std::string());
+  }
 };
 
-void checkOnly(Reporter& r, const std::string& image) {
-  switch (checkRuntimeIdentity(hostPath(image))) {
+void checkOnly(Reporter& r, const Arguments& a) {
+  switch (checkRuntimeIdentity(a.hostPath(0))) {
     case IdentityCheck::NotOpened: return errorBox(r, "Error opening the Tavix file");
     case IdentityCheck::NotRead: return errorBox(r, "ERROR: read operation failed (-1)");
     case IdentityCheck::Match: return leaveResult(r, kRuntimeText);
@@ -65,7 +70,7 @@ void checkOnly(Reporter& r, const std::string& image) {
 void stamp(Reporter& r, const Arguments& a) {
   const std::vector<std::string>& args = a.upper;
   const uint8_t styleByte = styleByteFor(readStyleValue(args[3]));
-  const StampResult result = stampImage(hostPath(a.typed[0]), hostPath(a.typed[1]), args[2], styleByte);
+  const StampResult result = stampImage(a.hostPath(0), a.hostPath(1), args[2], styleByte);
   if (result == StampResult::NotARuntime) return leaveResult(r, kNotRuntimeText);
   for (const StampMessage& m : kStampMessages)
     if (m.result == result) return errorBox(r, m.text);
@@ -89,7 +94,7 @@ void usageScript(Reporter& r) {
                platform::MB_ICONINFORMATION);
 }
 
-int runEmbd(std::vector<std::string> typed, Reporter& r) {
+int runEmbd(std::vector<std::string> typed, Reporter& r, std::vector<std::string> given) {
   std::vector<std::string> args = typed;
   for (std::string& a : args) base::ansiUpperInPlace(a.data());
   const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
@@ -100,11 +105,11 @@ int runEmbd(std::vector<std::string> typed, Reporter& r) {
   } else if (args[0] == "V") {
     r.messageBox("TVX_embd.EXE version " TAVIX_VERSION, "Name and Version Number", platform::MB_ICONINFORMATION);
   } else if (args.size() >= 2 && args[1] == "CHECK") {
-    checkOnly(r, typed[0]);
+    checkOnly(r, Arguments{args, typed, given});
   } else if (args.size() < 4) {
     usageScript(r);  // stamping needs all four: never go on with a missing one
   } else {
-    stamp(r, Arguments{args, typed});
+    stamp(r, Arguments{args, typed, given});
   }
   return kExitCode;
 }

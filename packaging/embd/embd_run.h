@@ -17,10 +17,12 @@ class Reporter {
   virtual bool leaveOnClipboard(const std::string& text) = 0;
 };
 
-// args: the arguments after the program name, Windows-1252. Paths may be in
-// DOS or host form; they are upper-cased first and resolve without regard to
-// case. Returns the exit code, which is 1 whatever the outcome.
-int runEmbd(std::vector<std::string> args, Reporter& reporter);
+// args: the arguments after the program name, Windows-1252, as the messages
+// show them. Paths may be in DOS or host form and resolve without regard to
+// case. given: the same arguments as the command line gave them (host
+// bytes, UTF-8), whose paths are used byte for byte; empty: the paths are
+// read from args. Returns the exit code, which is 1 whatever the outcome.
+int runEmbd(std::vector<std::string> args, Reporter& reporter, std::vector<std::string> given = {});
 
 void usageScript(Reporter& reporter);
 

@@ -45,12 +45,13 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   if (base::answersStandardOption(argc, argv, "TVX_embd", kUsage)) return 0;
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(base::utf8ToCp1252(argv[i]));
+  // The messages show the arguments in Windows-1252; the paths are used as given.
+  std::vector<std::string> given(argv + 1, argv + argc), args;
+  for (const std::string& a : given) args.push_back(base::utf8ToCp1252(a));
   ConsoleReporter console;
 #ifdef TAVIX_EMBD_DESKTOP_BOXES
   if (auto boxes = packaging::windows::desktopBoxes(argc, argv, console))
-    return packaging::embd::runEmbd(std::move(args), *boxes);
+    return packaging::embd::runEmbd(std::move(args), *boxes, given);
 #endif
-  return packaging::embd::runEmbd(std::move(args), console);
+  return packaging::embd::runEmbd(std::move(args), console, std::move(given));
 }

@@ -19,13 +19,14 @@ class ConsoleBoxes : public Boxes {
     say(message);
     return 0;
   }
+  // The file named as it was given, host bytes.
   void about(const std::string& name) { file_ = name; }
   void say(const std::string& message) const {
     const std::string text = base::cp1252ToUtf8(message);
     if (file_.empty())
       std::fprintf(stderr, "TVX_make: %s\n", text.c_str());
     else
-      std::fprintf(stderr, "TVX_make: %s: %s\n", base::cp1252ToUtf8(file_).c_str(), text.c_str());
+      std::fprintf(stderr, "TVX_make: %s: %s\n", file_.c_str(), text.c_str());
   }
 
  private:
@@ -51,7 +52,7 @@ CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request) {
       if (std::strcmp(argv[i], o.name) != 0) continue;
       known = true;
       if (i + 1 < argc && o.value->empty()) {
-        *o.value = base::utf8ToCp1252(argv[++i]);
+        *o.value = argv[++i];
         ++seen;
         templateNamed |= o.value == &request.templateName;
       } else {
@@ -74,20 +75,23 @@ std::string tavixBesideThisProgram() {
 int makeFromCommandLine(const MakeRequest& request) {
   ConsoleBoxes console;
   MakerState state;
-  // The program's own folder is a host path, used as it is.
+  // The program's own folder is a host path, used as it is; so is any name
+  // the command line gives, or else read in DOS form.
   const bool besideTemplate = request.templateName.empty();
-  const std::string templateName = besideTemplate ? base::utf8ToCp1252(request.besideTemplate) : request.templateName;
-  console.about(templateName);
-  const std::optional<std::string> tmpl =
-      besideTemplate ? findExistingHostFile(request.besideTemplate) : findExistingFile(request.templateName);
+  console.about(besideTemplate ? request.besideTemplate : request.templateName);
+  const std::optional<std::string> tmpl = besideTemplate
+                                              ? findExistingHostFile(request.besideTemplate)
+                                              : findExistingFile(request.templateName, NameSource::CommandLine);
   if (!tmpl) console.say(text::kNotFound);
   if (!tmpl || !checkTavix(console, state, *tmpl)) return 1;
   console.about(request.scriptName);
-  const std::optional<std::string> script = findExistingFile(request.scriptName);
+  const std::optional<std::string> script = findExistingFile(request.scriptName, NameSource::CommandLine);
   if (!script) console.say(text::kNotFound);
   if (!script || !checkScript(console, state, *script)) return 1;
   console.about(request.outputName);
-  if (!checkFinalExe(console, state, request.outputName, false) || !makeFinalExe(console, state)) return 1;
+  if (!checkFinalExe(console, state, request.outputName, false, NameSource::CommandLine) ||
+      !makeFinalExe(console, state))
+    return 1;
   std::string done = text::kCreated;
   done.pop_back();  // its trailing blank led into the question
   console.say(done);

@@ -10,7 +10,8 @@
 namespace packaging::maker {
 
 struct MakeRequest {
-  std::string templateName, scriptName, outputName;  // Windows-1252, DOS or host form
+  // As given: host bytes (UTF-8), in host or DOS form, used byte for byte.
+  std::string templateName, scriptName, outputName;
   // The host path of the tavix beside the running TVX_make: the template
   // when none is named.
   std::string besideTemplate;

@@ -28,8 +28,16 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> findExistingFile(const std::string& name) {
-  std::optional<std::string> host = dosfs::fs().toHost(name);
+namespace {
+
+std::optional<std::string> hostPathOf(const std::string& name, NameSource source) {
+  return source == NameSource::CommandLine ? dosfs::fs().givenToHost(name) : dosfs::fs().toHost(name);
+}
+
+}  // namespace
+
+std::optional<std::string> findExistingFile(const std::string& name, NameSource source) {
+  std::optional<std::string> host = hostPathOf(name, source);
   return host ? findExistingHostFile(*host) : std::nullopt;
 }
 
@@ -63,20 +71,21 @@ int checkScript(Boxes& window, MakerState& state, const std::string& resolvedPat
   return 1;
 }
 
-int checkFinalExe(Boxes& window, MakerState& state, const std::string& typedName, bool askBeforeOverwrite) {
-  const std::optional<std::string> host = dosfs::fs().toHost(typedName);
+int checkFinalExe(Boxes& window, MakerState& state, const std::string& name, bool askBeforeOverwrite,
+                  NameSource source) {
+  const std::optional<std::string> host = hostPathOf(name, source);
   if (askBeforeOverwrite && host && isRegularFile(*host) && ReadOnlyFile(*host).fd() >= 0 &&
       window.messageBox(text::kOverwrite, text::kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
           platform::IDNO)
     return 0;
-  state.achFinalFilename = typedName;
+  state.achFinalFilename = name;
+  state.finalHostPath = host.value_or(std::string());
   return 1;
 }
 
 int makeFinalExe(Boxes& window, const MakerState& state) {
-  const std::optional<std::string> output = dosfs::fs().toHost(state.achFinalFilename);
-  if (!output) return fail(window, text::kOutputNotCreated);
-  switch (writeRuntimeImage(state.achTavixFilename, state.achScriptFilename, *output)) {
+  if (state.finalHostPath.empty()) return fail(window, text::kOutputNotCreated);
+  switch (writeRuntimeImage(state.achTavixFilename, state.achScriptFilename, state.finalHostPath)) {
     case MakeFailure::None: return 1;
     case MakeFailure::OutputNotCreated: return fail(window, text::kOutputNotCreated);
     case MakeFailure::TemplateNotOpened: return fail(window, text::kTemplateNotOpened, platform::MB_SYSTEMMODAL);

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <thread>
 
-#include "base/cp1252.h"
 #include "base/program_name.h"
 #include "base/regular_file.h"
 #include "base/settings.h"
@@ -224,8 +223,8 @@ void HeadlessPlatform::writeSnapshot(const std::string& path) {
     picture = windowPicture(picture, caption, menu_, width, height);
   }
   std::string error;
-  if (gdi::writePng(picture, path, &error)) return transcript_.closingLine("snapshot file=" + quote(path));
-  transcript_.closingLine("snapshot file=" + quote(path) + " failed: " + error);
+  if (gdi::writePng(picture, path, &error)) return transcript_.closingLine("snapshot file=" + quoteHost(path));
+  transcript_.closingLine("snapshot file=" + quoteHost(path) + " failed: " + error);
   std::fprintf(stderr, "%s: cannot write the snapshot %s: %s\n", base::programName(), path.c_str(), error.c_str());
   snapshotFailed_ = true;
 }
@@ -488,13 +487,12 @@ std::optional<std::string> HeadlessPlatform::openFile(const OpenFileRequest& r) 
   auto a = takeAnswer(AnswerKind::FileGet);
   std::optional<std::string> host;
   if (a && a->value) {
-    // The user may type either form; hand back the host path (in Windows-1252, as every text here).
-    auto h = dosfs::fs().toHost(*a->value);
-    host = h ? base::utf8ToCp1252(*h) : *a->value;
+    // The user may type either form; the host path it names, byte for byte.
+    host = dosfs::fs().givenToHost(*a->value).value_or(*a->value);
   }
-  transcript_.line("fileget title=" + quote(r.title) + " file=" + quote(r.initialFile) + " dir=" + quote(r.initialDir) +
-                   " filters=[" + filters + "] answer=" + (host ? quote(*host) : std::string("cancel")) +
-                   (a ? "" : " (default)"));
+  transcript_.line("fileget title=" + quote(r.title) + " file=" + quote(r.initialFile) +
+                   " dir=" + quoteHost(r.initialDir) + " filters=[" + filters +
+                   "] answer=" + (host ? quoteHost(*host) : std::string("cancel")) + (a ? "" : " (default)"));
   return host;
 }
 
@@ -517,7 +515,7 @@ bool HeadlessPlatform::setClipboardText(const std::string& text) {
   std::string shown = text.size() <= kClipboardShown ? quote(text)
                                                      : quote(text.substr(0, kClipboardShown)) + "... (" +
                                                            std::to_string(text.size()) + " bytes)";
-  transcript_.line("clipboard put " + shown + (written ? "" : " failed: " + quote(clipboard::clipboardFilePath())));
+  transcript_.line("clipboard put " + shown + (written ? "" : " failed: " + quoteHost(clipboard::clipboardFilePath())));
   return written;
 }
 
@@ -528,8 +526,8 @@ int HeadlessPlatform::startProgram(const std::string& commandLine, const std::st
     transcript_.line(line + " value=2 (not found)");
     return 2;
   }
-  line += " program=" + quote(base::utf8ToCp1252(hostProgram)) + " args=[";
-  for (size_t i = 0; i < args.size(); ++i) line += (i ? " " : "") + quote(base::utf8ToCp1252(args[i]));
+  line += " program=" + quoteHost(hostProgram) + " args=[";
+  for (size_t i = 0; i < args.size(); ++i) line += (i ? " " : "") + quoteHost(args[i]);
   line += "]";
   if (!options_.runPrograms) {
     transcript_.line(line + " value=33 (not started)");

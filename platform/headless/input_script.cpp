@@ -8,8 +8,8 @@
 namespace platform::headless {
 namespace {
 
-// Splits a line into words and quoted texts (escapes resolved, UTF-8 to
-// Windows-1252); a "#" outside quotes starts a comment.
+// Splits a line into words and quoted texts (escapes resolved), all UTF-8 as
+// written; a "#" outside quotes starts a comment.
 bool tokenize(std::string_view line, std::vector<std::string>& words, std::vector<bool>& quoted, std::string& error) {
   words.clear();
   quoted.clear();
@@ -55,7 +55,7 @@ bool tokenize(std::string_view line, std::vector<std::string>& words, std::vecto
         default: error = std::string("unknown escape \\") + e; return false;
       }
     }
-    words.push_back(base::utf8ToCp1252(text));
+    words.push_back(std::move(text));
     quoted.push_back(true);
   }
   return true;
@@ -75,7 +75,7 @@ bool charCode(const std::string& w, bool wasQuoted, int64_t& v) {
     v = std::strtol(w.c_str() + 2, &end, 16);
     return *end == 0;
   }
-  std::string b = wasQuoted ? w : base::utf8ToCp1252(w);
+  const std::string b = base::utf8ToCp1252(w);
   if (b.size() != 1) return false;
   v = static_cast<unsigned char>(b[0]);
   return true;
@@ -123,7 +123,8 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
       } else if (!q[2] && w[2] == "cancel") {
         a.value.reset();
       } else if (q[2]) {
-        a.value = w[2];
+        // A file dialog's answer is a host path, used byte for byte; other texts are the script's.
+        a.value = k == 1 ? w[2] : base::utf8ToCp1252(w[2]);
       } else {
         return bad("the answer is a quoted text or cancel");
       }
@@ -143,16 +144,16 @@ bool parseInputScript(const std::string& text, InputScript& out, std::string& er
     }
     else if (verb == "char" && want(2) && charCode(w[1], q[1], e.a)) e.kind = K::Char;
     else if (verb == "command" && want(2) && number(w[1], e.a) && e.a >= 0 && e.a < 65536) e.kind = K::Command;
-    else if (verb == "button" && want(2) && q[1]) { e.kind = K::Button; e.text = w[1]; }
-    else if (verb == "menu" && want(2) && q[1]) { e.kind = K::Menu; e.text = w[1]; }
+    else if (verb == "button" && want(2) && q[1]) { e.kind = K::Button; e.text = base::utf8ToCp1252(w[1]); }
+    else if (verb == "menu" && want(2) && q[1]) { e.kind = K::Menu; e.text = base::utf8ToCp1252(w[1]); }
     else if (verb == "focus" && want(2) && (w[1] == "out" || w[1] == "in")) e.kind = w[1] == "out" ? K::FocusOut : K::FocusIn;
     else if (verb == "snapshot" && want(2)) { e.kind = K::Snapshot; e.text = w[1]; }
     else if (verb == "window" && want(3) && q[1] && w[2] == "open") {
-      out.openAtStart.push_back(w[1]);
+      out.openAtStart.push_back(base::utf8ToCp1252(w[1]));
       continue;
     } else if (verb == "window" && want(3) && q[1] && (w[2] == "appears" || w[2] == "goes" || w[2] == "activate")) {
       e.kind = w[2] == "appears" ? K::WindowAppears : w[2] == "goes" ? K::WindowGoes : K::WindowActivate;
-      e.text = w[1];
+      e.text = base::utf8ToCp1252(w[1]);
     } else {
       return bad("cannot read '" + std::string(line) + "'");
     }

@@ -18,11 +18,13 @@ struct InputEvent {
   Kind kind;
   int line = 0;        // in the input script, for messages
   int64_t a = 0, b = 0;  // wait ms; click x, y; key vk and 1 with Alt; char code; command id
-  std::string text;    // Windows-1252: captions, item texts, file names
+  std::string text;    // Windows-1252 captions and item texts; a snapshot's host path
 };
 
 struct Answer {
-  std::optional<std::string> value;  // none: cancel; messagebox: the button's name
+  // none: cancel; messagebox: the button's name; fileget: a host path (UTF-8
+  // as written); the others: Windows-1252.
+  std::optional<std::string> value;
   int line = 0;
 };
 

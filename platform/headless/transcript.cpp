@@ -8,8 +8,9 @@
 
 namespace platform::headless {
 
-std::string quote(std::string_view cp1252) {
-  std::string utf8 = base::cp1252ToUtf8(cp1252);
+std::string quote(std::string_view cp1252) { return quoteHost(base::cp1252ToUtf8(cp1252)); }
+
+std::string quoteHost(std::string_view utf8) {
   std::string out = "\"";
   for (unsigned char c : utf8) {
     switch (c) {

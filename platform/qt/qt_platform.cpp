@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QScreen>
 #include <QThread>
 
@@ -240,10 +241,10 @@ std::optional<std::string> QtPlatform::openFile(const OpenFileRequest& request) 
   for (const auto& [description, patterns] : request.filters) r.filters.emplace_back(toQt(description), toQt(patterns));
   r.filterIndex = request.filterIndex;
   r.initialFile = toQt(request.initialFile);
-  r.initialDir = toQt(request.initialDir);
+  r.initialDir = QFile::decodeName(QByteArray::fromStdString(request.initialDir));
   std::optional<QString> path = qt::runOpenFile(owner(request.ownedByMainWindow), r);
   if (!path) return std::nullopt;
-  return fromQt(*path);
+  return QFile::encodeName(*path).toStdString();
 }
 
 // Reading another program's selection waits for its answer: input that

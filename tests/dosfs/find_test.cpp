@@ -96,10 +96,10 @@ TEST_F(Find, EntriesCarryPathSizeStampAndAttributes) {
 
 TEST_F(Find, HostNamesComeOutInWindows1252) {
   tree_.write("f/caf\xC3\xA9.txt");
-  tree_.write("f/\xE6\x97\xA5.txt");  // a character Windows-1252 lacks stands as one '?'
+  tree_.write("f/\xE6\x97\xA5.txt");  // a character Windows-1252 lacks stands as one '\xBF'
   std::vector<dosfs::FindEntry> found = dos_.find("E:\\?.TXT", 0);
   ASSERT_EQ(found.size(), 3u);
-  EXPECT_EQ(found[0].name, "?.txt");  // then A.TXT and b.txt
+  EXPECT_EQ(found[0].name, "\xBF.txt");  // then A.TXT and b.txt
   EXPECT_EQ(found[0].hostPath, tree_.path("f/\xE6\x97\xA5.txt"));
   EXPECT_EQ(names("E:\\CAF\xE9.TXT"), Names{"caf\xE9.txt"});
 }

@@ -137,6 +137,62 @@ TEST_F(Resolve, OddNamesGiveAnswersNotCrashes) {
   EXPECT_TRUE(dos_.find("D:\\" + longName + "*", 0).empty());
 }
 
+TEST_F(Resolve, NamesGivenFromOutsideAreHostBytesUsedAsTheyAre) {
+  tree_.write("Work/caf\xC3\xA9.tvx");
+  tree_.write("Work/D\xC3\xA9j\xC3\xA0/\xF0\x9F\x98\x80.txt");  // "Déjà/😀.txt"
+  ASSERT_TRUE(dos_.setCurrentDrive('D'));
+  struct Case {
+    std::string given;
+    const char* expected;  // below the tree; "-" for none
+  } cases[] = {
+      // Byte for byte when it is there, as typed (from the current directory).
+      {"caf\xC3\xA9.tvx", "/Work/caf\xC3\xA9.tvx"},
+      {"./caf\xC3\xA9.tvx", "/Work/./caf\xC3\xA9.tvx"},
+      {tree_.path("Work/caf\xC3\xA9.tvx"), "/Work/caf\xC3\xA9.tvx"},
+      // A DOS form, any case, its components the host's UTF-8 as typed:
+      // no second conversion turns "é" into "Ã©".
+      {"D:\\WORK\\CAF\xC3\xA9.TVX", "/Work/caf\xC3\xA9.tvx"},
+      {"d:\\work\\D\xC3\xA9j\xC3\xA0\\\xF0\x9F\x98\x80.TXT", "/Work/D\xC3\xA9j\xC3\xA0/\xF0\x9F\x98\x80.txt"},
+      // A new final name keeps every byte, emoji included.
+      {"D:\\WORK\\n\xC3\xA9w \xF0\x9F\x98\x80.txt", "/Work/n\xC3\xA9w \xF0\x9F\x98\x80.txt"},
+      {"D:\\NOPE\\x", "-"},
+      {"", "-"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> host = dos_.givenToHost(c.given);
+    const std::string shown = !host ? "-" : host->rfind(tree_.path(), 0) == 0 ? host->substr(tree_.path().size()) : *host;
+    EXPECT_EQ(shown, c.expected) << c.given;
+  }
+  // The same bytes as a name a script built are Windows-1252, converted once.
+  EXPECT_EQ(resolved("D:\\WORK\\CAF\xE9.TVX"), "/Work/caf\xC3\xA9.tvx");
+  EXPECT_EQ(resolved("D:\\WORK\\CAF\xC3\xA9.TVX"), "/Work/CAF\xC3\x83\xC2\xA9.TVX");
+}
+
+TEST_F(Resolve, ANameShownWithCharactersItCannotHoldLeadsBackToItsFile) {
+  const std::string grin = "\xF0\x9F\x98\x80", cool = "\xF0\x9F\x98\x8E";
+  tree_.write("Work/icons " + grin + "/a.ico");
+  tree_.write("Work/two " + grin + "/x");
+  tree_.write("Work/two " + cool + "/x");  // shown alike: neither is meant more
+  tree_.write("Work/old\xE9.txt");      // a byte that is no UTF-8
+  tree_.write("Work/mine\xC2\xBF/x");   // "mine¿": its own name wins
+  tree_.write("Work/mine" + grin + "/x");
+  ASSERT_TRUE(dos_.changeDir("D:\\WORK\\ICONS \xBF"));
+  EXPECT_EQ(dos_.currentDir('D'), "Work\\icons \xBF");
+  EXPECT_EQ(dos_.toDos(tree_.path("Work/icons " + grin + "/a.ico")), "D:\\Work\\icons \xBF\\a.ico");
+  const ResolveCase cases[] = {
+      {"D:\\WORK\\ICONS \xBF\\A.ICO", "/Work/icons \xF0\x9F\x98\x80/a.ico"},
+      {"D:\\Work\\icons \xBF\\new.ico", "/Work/icons \xF0\x9F\x98\x80/new.ico"},
+      {"D:\\WORK\\OLD\xBF.TXT", "/Work/old\xE9.txt"},
+      {"D:\\WORK\\TWO \xBF\\X", "-"},
+      {"D:\\WORK\\MINE\xBF\\X", "/Work/mine\xC2\xBF/x"},
+      {"D:\\WORK\\ICONS ?\\A.ICO", "-"},  // '?' is no character it stands for
+  };
+  for (const ResolveCase& c : cases) EXPECT_EQ(resolved(c.dosPath), c.expected) << c.dosPath;
+  std::vector<dosfs::FindEntry> found = dos_.find("D:\\WORK\\*.TXT", 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "old\xBF.txt");
+}
+
 TEST_F(Resolve, CDriveIsTheHostRoot) {
   // C:\ followed by the tree's host path in capitals.
   std::string upper = tree_.path("WORK/DEMO.TVX");
