@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/program_name.h"
+
 namespace base {
 namespace {
 
@@ -67,7 +69,8 @@ std::string runtimeDir() {
   std::string why;
   if (isPrivateFolder(dir, why)) return dir;
   static bool said = false;
-  sayOnce(said, "tavix: not using " + dir + ": " + why + " (set XDG_RUNTIME_DIR to a folder of your own)");
+  sayOnce(said, std::string(programName()) + ": not using " + dir + ": " + why +
+                    " (set XDG_RUNTIME_DIR to a folder of your own)");
   return "";
 }
 
@@ -85,7 +88,7 @@ std::string tavixIniPath() {
   const std::string config = configHome();
   if (config.empty()) {
     static bool said = false;
-    sayOnce(said, "tavix: no home folder: the settings file is not read, defaults apply");
+    sayOnce(said, std::string(programName()) + ": no home folder: the settings file is not read, defaults apply");
     return "";
   }
   return config + "/tavix/tavix.ini";

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/program_name.h"
 #include "base/user_dirs.h"
 #include "platform/display_decision.h"
 #include "platform/display_module.h"
@@ -91,7 +92,7 @@ std::unique_ptr<Platform> loadQtPlatform(int& argc, char** argv) {
   auto create = module ? reinterpret_cast<CreateQtPlatformFunction>(dlsym(module, kCreateQtPlatformEntry)) : nullptr;
   if (!create) {
     if (error.empty()) error = "the display side has no entry";
-    std::fprintf(stderr, "tavix: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", base::programName(), error.c_str());
     return nullptr;
   }
   return std::unique_ptr<Platform>(create(&argc, argv));

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/program_name.h"
 #include "base/settings.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
@@ -20,17 +21,17 @@ std::unique_ptr<Platform> createPlatform(bool headlessRequested, int& argc, char
 #ifdef TAVIX_HAVE_QT
   if (!headless) {
     if (auto qt = loadQtPlatform(argc, argv)) return qt;
-    std::fprintf(stderr, "tavix: no display can be opened; running headless\n");
+    std::fprintf(stderr, "%s: no display can be opened; running headless\n", base::programName());
   }
 #else
   (void)argc;
   (void)argv;
-  if (!headless) std::fprintf(stderr, "tavix: built without a display side; running headless\n");
+  if (!headless) std::fprintf(stderr, "%s: built without a display side; running headless\n", base::programName());
 #endif
   auto h = std::make_unique<headless::HeadlessPlatform>(headless::Options::fromEnvironment(settings.headless));
   std::string error;
   if (!h->ready(error)) {
-    std::fprintf(stderr, "tavix: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", base::programName(), error.c_str());
     return nullptr;
   }
   return h;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/program_name.h"
 #include "base/settings.h"
 #include "interpreter/commands/command_state.h"
 #include "interpreter/commands/handlers.h"
@@ -69,9 +70,10 @@ Msg cmdExitWindows(CommandContext& c) {
   // Whether or not a session manager took the request, this program is done:
   // Windows did not return from a successful ExitWindows either.
   if (!c.platform().exitWindows())
-    std::fputs("tavix: EXITWINDOWS: no session manager could be asked to end the session "
-               "(tavix.ini [Session] Logout= names the command); the script ends\n",
-               stderr);
+    std::fprintf(stderr,
+                 "%s: EXITWINDOWS: no session manager could be asked to end the session "
+                 "(tavix.ini [Session] Logout= names the command); the script ends\n",
+                 base::programName());
   c.endProgram(EndReason::ExitWindows);
   return Msg::None;
 }

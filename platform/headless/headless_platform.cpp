@@ -132,6 +132,7 @@ Options Options::fromEnvironment(const base::HeadlessScreen& screen) {
   o.snapshotWindow = env("TAVIX_SNAPSHOT_WINDOW") == "1";
   o.realTime = env("TAVIX_REALTIME") == "1";
   o.runPrograms = env("TAVIX_RUN") == "1";
+  o.summaryAtEnd = o.transcriptPath.empty();
   if (const std::optional<uint64_t> seconds = envNumber("TAVIX_HEADLESS_LIMIT", "seconds", 1'000'000'000ULL))
     o.limitMs = *seconds * 1000;
   if (const std::optional<uint64_t> bytes = envNumber("TAVIX_TRANSCRIPT_LIMIT", "bytes", uint64_t{1} << 62))
@@ -163,7 +164,11 @@ HeadlessPlatform::HeadlessPlatform(Options options)
   if (options_.realTime) clock_ = realNow();
 }
 
-HeadlessPlatform::~HeadlessPlatform() = default;
+HeadlessPlatform::~HeadlessPlatform() {
+  const RunSummary* summary = transcript_.summary();
+  if (options_.summaryAtEnd && summary && !summary->empty())
+    std::fputs(summary->text(base::programName()).c_str(), stderr);
+}
 
 bool HeadlessPlatform::ready(std::string& error) const {
   error = inputError_;

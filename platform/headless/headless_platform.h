@@ -35,6 +35,9 @@ struct Options {
   bool snapshotWindow = false; // TAVIX_SNAPSHOT_WINDOW=1: the whole window, not only its client area
   bool realTime = false;       // TAVIX_REALTIME=1
   bool runPrograms = false;    // TAVIX_RUN=1
+  // A run that writes no transcript tells its user on standard error at the
+  // end what it showed (fromEnvironment asks for it: the program's runs).
+  bool summaryAtEnd = false;
   // TAVIX_HEADLESS_LIMIT (seconds, 0 for none): how long the run may go on
   // without taking any more of its input before it is ended.
   uint64_t limitMs = 60'000;

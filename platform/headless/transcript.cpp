@@ -42,6 +42,7 @@ Transcript::Transcript(const std::string& path, uint64_t limitBytes) : path_(pat
     if (!out_) fail();
   }
   if (!out_) limit_ = 0;  // nothing is written that could grow
+  if (path.empty()) summary_.emplace();
 }
 
 void Transcript::fail() {
@@ -71,6 +72,7 @@ void Transcript::closingLine(const std::string& text) { write(text); }
 
 void Transcript::write(const std::string& text) {
   written_ += text.size() + 1;
+  if (summary_) summary_->add(text);
   if (!out_ || failed_) return;
   if (std::fputs(text.c_str(), out_) < 0 || std::fputc('\n', out_) == EOF || std::fflush(out_) != 0) fail();
 }

@@ -8,8 +8,11 @@
 // lines that end the run.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/headless/run_summary.h"
 
 namespace platform::headless {
 
@@ -21,7 +24,8 @@ std::string quoteHost(std::string_view hostPath);
 
 class Transcript {
  public:
-  // path "-" is standard output; empty writes nothing. limitBytes 0: no bound.
+  // path "-" is standard output; empty writes nothing, and the lines go to
+  // a summary instead. limitBytes 0: no bound.
   explicit Transcript(const std::string& path, uint64_t limitBytes = 0);
   ~Transcript();
   Transcript(const Transcript&) = delete;
@@ -38,6 +42,8 @@ class Transcript {
   // A line could not be written (said once on standard error); none are
   // written after it.
   bool failed() const { return failed_; }
+  // What was said, when there is no path to write it to.
+  const RunSummary* summary() const { return summary_ ? &*summary_ : nullptr; }
 
  private:
   void write(const std::string& text);
@@ -50,6 +56,7 @@ class Transcript {
   uint64_t limit_ = 0;
   uint64_t written_ = 0;
   bool full_ = false;
+  std::optional<RunSummary> summary_;
 };
 
 }  // namespace platform::headless

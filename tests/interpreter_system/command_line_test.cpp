@@ -15,8 +15,9 @@ using tavix_test::runBuilt;
 RunOptions quietRun(const tavix_test::ScratchDir& scratch) {
   RunOptions options;
   options.workingDirectory = scratch.path();
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_TRANSCRIPT", "TAVIX_SNAPSHOT"};
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_SNAPSHOT"};
   options.env["TAVIX_INI"] = scratch.path("tavix.ini");
+  options.env["TAVIX_TRANSCRIPT"] = "/dev/null";  // no summary at the end: only the run's own lines
   return options;
 }
 

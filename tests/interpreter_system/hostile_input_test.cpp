@@ -215,7 +215,7 @@ TEST(HostileRuns, OnlyRegularFilesAreReadAndNothingIsReadWithoutBound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunOptions options = headless(scratch);
-    options.env.erase("TAVIX_TRANSCRIPT");
+    options.env["TAVIX_TRANSCRIPT"] = "/dev/null";  // standard error holds only what is refused
     for (const auto& [name, value] : c.env) options.env[name] = value;
     std::filesystem::remove(scratch.path("no text"));
     const RunResult run = runBuilt("tavix", {"--headless", c.scriptArgument}, options);
@@ -256,7 +256,7 @@ TEST(HostileRuns, TooLittleMemoryForABitmapIsNotEnoughMemory) {
   ASSERT_EQ(truncate(big.c_str(), size), 0);
   scratch.write("s.tvx", "DrawBitmap(0, 0, \"big.bmp\")\n");
   RunOptions options = headless(scratch);
-  options.env.erase("TAVIX_TRANSCRIPT");
+  options.env["TAVIX_TRANSCRIPT"] = "/dev/null";
   const RunResult run = tavix_test::runProgram(
       "/bin/sh", {"-c", "ulimit -v 150000; exec \"$0\" --headless s.tvx", tavix_test::builtProgram("tavix")}, options);
   EXPECT_EQ(run.exitCode, 1);

@@ -1,0 +1,96 @@
+// A run without a display and without a transcript says at its end, on
+// standard error, what it showed and how it ended; a made program says it
+// under its own name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+using tavix_test::RunOptions;
+using tavix_test::RunResult;
+using tavix_test::ScratchDir;
+
+RunOptions withoutDisplay(const ScratchDir& scratch) {
+  RunOptions options;
+  options.workingDirectory = scratch.path();
+  options.unset = {"DISPLAY",          "WAYLAND_DISPLAY",  "QT_QPA_PLATFORM", "TAVIX_PLATFORM",
+                   "TAVIX_INPUT",      "TAVIX_TRANSCRIPT", "TAVIX_SNAPSHOT"};
+  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
+  options.env["TAVIX_CLIPBOARD"] = scratch.path("clipboard");
+  options.timeout = std::chrono::seconds(30);
+  return options;
+}
+
+const char* kGreeter =
+    "Set N = 0\n"
+    "Loop: Set N = N + 1\n"
+    "MessageBox(OKCANCEL, 1, INFORMATION, \"Greeting\", \"Hello\", A)\n"
+    "If N < 12 Then Goto Loop\n"
+    "Button(10,10, 70,34, \"OK\", Done)\n"
+    "TextBox(\"Your name?\", \"Ask\", Name$, S)\n"
+    "End\n"
+    "Done: End\n";
+
+TEST(HeadlessSummary, ARunWithoutATranscriptSaysWhatItShowedAndHowItEnded) {
+  ScratchDir scratch;
+  scratch.write("greet.tvx", kGreeter);
+  scratch.write("greet.input", "answer messagebox cancel\nanswer textbox \"Ann\"\n");
+  RunOptions options = withoutDisplay(scratch);
+  options.env["TAVIX_INPUT"] = scratch.path("greet.input");
+  const RunResult run = tavix_test::runBuilt("tavix", {"greet.tvx"}, options);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "tavix: no display can be opened; running headless\n"
+            "tavix: ran without a display; what a user would have seen:\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=cancel\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  messagebox caption=\"Hello\" text=\"Greeting\" style=0x0041 answer=ok (default)\n"
+            "  ... and 5 more boxes and dialogs\n"
+            "  also: 1 button, 1 menu bar\n"
+            "  end reason=\"END\"\n"
+            "tavix: every line with TAVIX_TRANSCRIPT=FILE (- for standard output), the window's picture with "
+            "TAVIX_SNAPSHOT=FILE.png, answers from TAVIX_INPUT=FILE (docs/headless.md)\n");
+}
+
+TEST(HeadlessSummary, ATranscriptAskedForOrAStartThatFailedGivesNone) {
+  ScratchDir scratch;
+  scratch.write("greet.tvx", kGreeter);
+  RunOptions transcript = withoutDisplay(scratch);
+  transcript.env["TAVIX_TRANSCRIPT"] = "/dev/null";
+  const RunResult quiet = tavix_test::runBuilt("tavix", {"--headless", "greet.tvx"}, transcript);
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.err, "");
+  const RunResult missing = tavix_test::runBuilt("tavix", {"--headless", "missing.tvx"}, withoutDisplay(scratch));
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "tavix: cannot open the script \"missing.tvx\": No such file or directory\n");
+}
+
+TEST(HeadlessSummary, AMadeProgramSpeaksUnderItsOwnName) {
+  ScratchDir scratch;
+  scratch.write("greet.tvx", "MessageBox(OK, 1, INFORMATION, \"Hi\", \"Greeter\", A)\n");
+  const RunResult made = tavix_test::runBuilt(
+      "TVX_make", {"--template", tavix_test::builtProgram("tavix"), "--script", "greet.tvx", "--output", "greeter"},
+      withoutDisplay(scratch));
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const RunResult run = tavix_test::runProgram(scratch.path("greeter"), {}, withoutDisplay(scratch));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.rfind("greeter: no display can be opened; running headless\n"
+                          "greeter: ran without a display; what a user would have seen:\n"
+                          "  messagebox caption=\"Greeter\" text=\"Hi\" style=0x0040 answer=ok (default)\n",
+                          0),
+            0u)
+      << run.err;
+  EXPECT_EQ(run.err.find("tavix"), std::string::npos) << run.err;
+}
+
+}  // namespace
