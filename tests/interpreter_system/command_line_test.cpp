@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "tests/support/program_run.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/interpreter_system/scratch_run.h"
 
 namespace {
 
@@ -13,10 +12,7 @@ using tavix_test::RunOptions;
 using tavix_test::runBuilt;
 
 RunOptions quietRun(const tavix_test::ScratchDir& scratch) {
-  RunOptions options;
-  options.workingDirectory = scratch.path();
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_SNAPSHOT"};
-  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
+  RunOptions options = tavix_test::scratchRun(scratch);
   options.env["TAVIX_TRANSCRIPT"] = "/dev/null";  // no summary at the end: only the run's own lines
   return options;
 }

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/interpreter_system/scratch_run.h"
 
 namespace {
 
@@ -23,13 +22,8 @@ using tavix_test::RunResult;
 using tavix_test::ScratchDir;
 
 RunOptions headless(const ScratchDir& scratch) {
-  RunOptions options;
-  options.workingDirectory = scratch.path("work");
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_SNAPSHOT", "TAVIX_HEADLESS_LIMIT"};
-  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
-  options.env["TAVIX_CLIPBOARD"] = scratch.path("clipboard");
+  RunOptions options = tavix_test::scratchRun(scratch, "work");
   options.env["TAVIX_TRANSCRIPT"] = scratch.path("transcript");
-  options.timeout = std::chrono::seconds(30);
   return options;
 }
 

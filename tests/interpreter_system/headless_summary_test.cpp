@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "tests/support/program_run.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/interpreter_system/scratch_run.h"
 
 namespace {
 
@@ -14,16 +13,7 @@ using tavix_test::RunOptions;
 using tavix_test::RunResult;
 using tavix_test::ScratchDir;
 
-RunOptions withoutDisplay(const ScratchDir& scratch) {
-  RunOptions options;
-  options.workingDirectory = scratch.path();
-  options.unset = {"DISPLAY",          "WAYLAND_DISPLAY",  "QT_QPA_PLATFORM", "TAVIX_PLATFORM",
-                   "TAVIX_INPUT",      "TAVIX_TRANSCRIPT", "TAVIX_SNAPSHOT"};
-  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
-  options.env["TAVIX_CLIPBOARD"] = scratch.path("clipboard");
-  options.timeout = std::chrono::seconds(30);
-  return options;
-}
+using tavix_test::scratchRun;
 
 const char* kGreeter =
     "Set N = 0\n"
@@ -39,7 +29,7 @@ TEST(HeadlessSummary, ARunWithoutATranscriptSaysWhatItShowedAndHowItEnded) {
   ScratchDir scratch;
   scratch.write("greet.tvx", kGreeter);
   scratch.write("greet.input", "answer messagebox cancel\nanswer textbox \"Ann\"\n");
-  RunOptions options = withoutDisplay(scratch);
+  RunOptions options = scratchRun(scratch);
   options.env["TAVIX_INPUT"] = scratch.path("greet.input");
   const RunResult run = tavix_test::runBuilt("tavix", {"greet.tvx"}, options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -65,12 +55,12 @@ TEST(HeadlessSummary, ARunWithoutATranscriptSaysWhatItShowedAndHowItEnded) {
 TEST(HeadlessSummary, ATranscriptAskedForOrAStartThatFailedGivesNone) {
   ScratchDir scratch;
   scratch.write("greet.tvx", kGreeter);
-  RunOptions transcript = withoutDisplay(scratch);
+  RunOptions transcript = scratchRun(scratch);
   transcript.env["TAVIX_TRANSCRIPT"] = "/dev/null";
   const RunResult quiet = tavix_test::runBuilt("tavix", {"--headless", "greet.tvx"}, transcript);
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_EQ(quiet.err, "");
-  const RunResult missing = tavix_test::runBuilt("tavix", {"--headless", "missing.tvx"}, withoutDisplay(scratch));
+  const RunResult missing = tavix_test::runBuilt("tavix", {"--headless", "missing.tvx"}, scratchRun(scratch));
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "tavix: cannot open the script \"missing.tvx\": No such file or directory\n");
 }
@@ -80,9 +70,9 @@ TEST(HeadlessSummary, AMadeProgramSpeaksUnderItsOwnName) {
   scratch.write("greet.tvx", "MessageBox(OK, 1, INFORMATION, \"Hi\", \"Greeter\", A)\n");
   const RunResult made = tavix_test::runBuilt(
       "TVX_make", {"--template", tavix_test::builtProgram("tavix"), "--script", "greet.tvx", "--output", "greeter"},
-      withoutDisplay(scratch));
+      scratchRun(scratch));
   ASSERT_EQ(made.exitCode, 0) << made.err;
-  const RunResult run = tavix_test::runProgram(scratch.path("greeter"), {}, withoutDisplay(scratch));
+  const RunResult run = tavix_test::runProgram(scratch.path("greeter"), {}, scratchRun(scratch));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.rfind("greeter: no display can be opened; running headless\n"
                           "greeter: ran without a display; what a user would have seen:\n"

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/interpreter_system/scratch_run.h"
 
 namespace {
 
@@ -27,13 +26,8 @@ using tavix_test::ScratchDir;
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 RunOptions headless(const ScratchDir& scratch) {
-  RunOptions options;
-  options.workingDirectory = scratch.path();
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_SNAPSHOT", "TAVIX_HEADLESS_LIMIT"};
-  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
-  options.env["TAVIX_CLIPBOARD"] = scratch.path("clipboard");
+  RunOptions options = tavix_test::scratchRun(scratch);
   options.env["TAVIX_TRANSCRIPT"] = "-";
-  options.timeout = 30s;
   return options;
 }
 

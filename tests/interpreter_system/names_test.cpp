@@ -5,12 +5,11 @@
 // a script that leads FILECOPY back to its file.
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/interpreter_system/scratch_run.h"
 
 namespace {
 
@@ -23,14 +22,12 @@ const std::string kGrin = "\xF0\x9F\x98\x80";  // an emoji: no Windows-1252 char
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-RunOptions headless(const ScratchDir& scratch) {
-  RunOptions options;
-  options.workingDirectory = scratch.path();
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TAVIX_INPUT", "TAVIX_SNAPSHOT", "TAVIX_TRANSCRIPT"};
-  options.env["TAVIX_INI"] = scratch.path("tavix.ini");
-  options.env["TAVIX_CLIPBOARD"] = scratch.path("clipboard");
-  options.timeout = std::chrono::seconds(30);
-  return options;
+using tavix_test::scratchRun;
+
+// A file of the kit's examples.
+std::string exampleFile(const std::string& name) {
+  const char* source = std::getenv("TAVIX_SOURCE_DIR");
+  return tavix_test::readFile(std::string(source ? source : ".") + "/examples/" + name);
 }
 
 TEST(Names, ATavixRunTakesEveryNameItIsGivenInUtf8) {
@@ -39,7 +36,7 @@ TEST(Names, ATavixRunTakesEveryNameItIsGivenInUtf8) {
   scratch.write(script, "MessageBox(OK, 1, INFORMATION, \"hi\", \"x\", A)\nDrawText(1, 1, \"hello\")\nWaitInput(5000)\n");
   scratch.write("\xC3\xA9ntr\xC3\xA9" + kGrin + ".input", "answer messagebox ok\nsnapshot \"s\xC3\xB6 " + kGrin + ".png\"\n");
   scratch.write("s\xC3\xA9ttings " + kGrin + ".ini", "[Headless]\nWidth=640\n");
-  RunOptions options = headless(scratch);
+  RunOptions options = scratchRun(scratch);
   options.env["TAVIX_INPUT"] = "\xC3\xA9ntr\xC3\xA9" + kGrin + ".input";
   options.env["TAVIX_TRANSCRIPT"] = "tr\xC3\xA4nscript " + kGrin + ".txt";
   options.env["TAVIX_SNAPSHOT"] = "p\xC3\xAF" + kGrin + ".png";
@@ -56,7 +53,7 @@ TEST(Names, ATavixRunTakesEveryNameItIsGivenInUtf8) {
   EXPECT_TRUE(tavix_test::fileExists(scratch.path("p\xC3\xAF" + kGrin + ".png")));
   // A DOS form given in UTF-8 is not converted a second time either.
   const RunResult dos = runBuilt("tavix", {"--headless", "C:" + scratch.path() + "\\CAF\xC3\xA9 " + kGrin + ".TVX"},
-                                 headless(scratch));
+                                 scratchRun(scratch));
   EXPECT_EQ(dos.exitCode, 0) << dos.err;
 }
 
@@ -82,7 +79,7 @@ TEST(Names, AFileDialogsPathLeadsFileCopyAndFileExistBackToItsFile) {
                 "If C = 0 Then DirMake(\"not copied out\", X)\n"
                 "FileCopy(\"a.txt\", \"caf\xE9.txt\", C)\n");  // a name the script builds: Windows-1252
   scratch.write("s.input", "answer fileget \"" + folder + "/a.txt\"\n");
-  RunOptions options = headless(scratch);
+  RunOptions options = scratchRun(scratch);
   options.env["TAVIX_INPUT"] = scratch.path("s.input");
   options.env["TAVIX_TRANSCRIPT"] = "-";
   const RunResult run = runBuilt("tavix", {"--headless", scratch.path("s.tvx")}, options);
@@ -99,38 +96,12 @@ TEST(Names, AFileDialogsPathLeadsFileCopyAndFileExistBackToItsFile) {
     EXPECT_EQ(tavix_test::readFile(copy), "the icon list") << copy;
 }
 
-// A 32 x 32 sixteen-colour icon, as TVX_embd takes one.
-std::string iconFile() {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-  };
-  std::string ico = le(0, 2) + le(1, 2) + le(1, 2);                                       // one image
-  ico += std::string("\x20\x20\x10\x00", 4) + le(1, 2) + le(4, 2) + le(744, 4) + le(22, 4);  // 32 x 32, 16 colours
-  ico += le(40, 4) + le(32, 4) + le(64, 4) + le(1, 2) + le(4, 2) + le(0, 4) + le(640, 4) + std::string(16, '\0');
-  ico += std::string(64, '\0') + std::string(512, '\x11') + std::string(128, '\0');  // palette, colours, mask
-  return ico;
-}
-
-// A 2 x 3 BMP of 24 bits, as long as dimension reads (1078 bytes).
-std::string bmpFile() {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-  };
-  const uint32_t row = 8, pixels = row * 3;
-  return "BM" + le(54 + pixels, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(2, 4) + le(3, 4) + le(1, 2) + le(24, 2) +
-         le(0, 4) + le(pixels, 4) + std::string(16, '\0') + std::string(pixels, '\x7F') + std::string(1100, '\0');
-}
-
 TEST(Names, EveryProgramOfTheKitTakesUtf8NamesOnItsCommandLine) {
   ScratchDir scratch;
-  RunOptions options = headless(scratch);
+  RunOptions options = scratchRun(scratch);
   scratch.write("caf\xC3\xA9 " + kGrin + ".tvx", "MessageBox(OK, 1, INFORMATION, \"made\", \"x\", A)\n");
-  scratch.write("\xC3\xAF" "con " + kGrin + ".ico", iconFile());
-  scratch.write("pict\xC3\xBCre " + kGrin + ".bmp", bmpFile());
+  scratch.write("\xC3\xAF" "con " + kGrin + ".ico", exampleFile("demo.ico"));
+  scratch.write("pict\xC3\xBCre " + kGrin + ".bmp", exampleFile("picture.bmp"));
   scratch.write("s\xC3\xABttings " + kGrin + ".ini", "[A]\nb=1\n");
   const std::string program = "pr\xC3\xB6gram " + kGrin;
 
@@ -143,7 +114,7 @@ TEST(Names, EveryProgramOfTheKitTakesUtf8NamesOnItsCommandLine) {
   const RunResult stamped = runBuilt("TVX_embd", {program, "\xC3\xAF" "con " + kGrin + ".ico", "DEMO1", "11001010"}, options);
   EXPECT_TRUE(has(scratch.read("clipboard"), "Successfully wrote icon")) << stamped.err << scratch.read("clipboard");
 
-  RunOptions ran = headless(scratch);
+  RunOptions ran = scratchRun(scratch);
   ran.env["TAVIX_PLATFORM"] = "headless";
   ran.env["TAVIX_TRANSCRIPT"] = "-";
   const RunResult run = tavix_test::runProgram(scratch.path(program), {}, ran);
@@ -151,7 +122,7 @@ TEST(Names, EveryProgramOfTheKitTakesUtf8NamesOnItsCommandLine) {
   EXPECT_TRUE(has(run.out, "messagebox caption=\"x\" text=\"made\"")) << run.out;
 
   const RunResult dimension = runBuilt("dimension", {"pict\xC3\xBCre " + kGrin + ".bmp"}, options);
-  EXPECT_EQ(scratch.read("clipboard"), "24\r\n3\r\n2\r\n") << dimension.err;
+  EXPECT_EQ(scratch.read("clipboard"), "8\r\n48\r\n64\r\n") << dimension.err;  // depth, height, width
 
   const RunResult read = runBuilt("transfer", {"s\xC3\xABttings " + kGrin + ".ini", "R"}, options);
   EXPECT_EQ(read.exitCode, 0) << read.err;
