@@ -8,6 +8,7 @@
 
 #include "interpreter/authoring/test_runner.h"
 #include "interpreter/authoring/window_spy.h"
+#include "interpreter/check/check_tool.h"
 
 namespace tavix_cli {
 
@@ -18,6 +19,14 @@ const std::vector<RunOption>& runOptions() {
        "from TAVIX_INPUT, TAVIX_TRANSCRIPT and TAVIX_SNAPSHOT",
        [](RunRequest& r, std::string_view) {
          r.headless = true;
+         return true;
+       }},
+      {"--trace", "FILE",
+       "write each statement as it runs, each jump, input taken and\n"
+       "command's result to FILE, or to standard error (100000 lines at most)",
+       [](RunRequest& r, std::string_view file) {
+         r.trace = true;
+         r.traceFile = file;
          return true;
        }},
   };
@@ -32,6 +41,9 @@ const std::vector<Tool>& tools() {
       {"--windows", "[--follow]",
        "the window spy: the desktop's windows as WINEXIST, WINGETACTIVE\nand WINLOCATE see them",
        [](const ToolCall& call) { return authoring::windowSpy(call.args, call.run.headless, call.argc, call.argv); }},
+      {"--check", "[--] SCRIPT...",
+       "read scripts as the interpreter does, running nothing, and report\nFILE:LINE:COLUMN: error|warning: TEXT",
+       [](const ToolCall& call) { return interp::check::checkTool(call.args); }},
   };
   return list;
 }

@@ -12,6 +12,8 @@ namespace tavix_cli {
 // What the options of a script run ask for.
 struct RunRequest {
   bool headless = false;
+  bool trace = false;
+  std::string traceFile;  // empty: standard error
 };
 
 // What a tool is started with.

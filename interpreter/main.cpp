@@ -1,5 +1,5 @@
 // tavix: runs one script in one window, or one of its tools.
-//   tavix [--headless] [--] path of the script
+//   tavix [--headless] [--trace[=FILE]] [--] path of the script
 //   tavix --TOOL ...   (the tools in command_line.cpp)
 //   tavix --help | --version
 // Exit status 1 when the script could not start or ended on an error.
@@ -13,6 +13,7 @@
 #include "base/version.h"
 #include "interpreter/command_line.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/trace/trace_writer.h"
 #include "packaging/runtime_block.h"
 #include "platform/platform.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
   // Switches of the environment are read here, and only here.
   const char* cache = std::getenv("TAVIX_STATEMENT_CACHE");
   options.statementCache = !(cache && std::string_view(cache) == "0");
+  interp::TraceOutput trace;
+  if (run.run.trace && !trace.open(run.run.traceFile)) return 2;
+  options.trace = trace.trace();
   interp::Interpreter interpreter(*platform);
   if (interpreter.start(options)) platform->run();
   return interpreter.exitStatus();

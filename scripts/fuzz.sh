@@ -10,7 +10,8 @@ export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
 shift || true
 cmake --preset fuzz >/dev/null
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(interpreter_fuzzer interpreter_differential_fuzzer fuzz_bmp icon_ico_fuzz icon_rvl_fuzz icon_ica_fuzz icon_ne_fuzz icon_archive_fuzz
+[ ${#targets[@]} -gt 0 ] || targets=(interpreter_fuzzer interpreter_differential_fuzzer check_differential_fuzzer fuzz_bmp
+                                     icon_ico_fuzz icon_rvl_fuzz icon_ica_fuzz icon_ne_fuzz icon_archive_fuzz
                                      ini_fuzzer input_script_fuzzer)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 mkdir -p build/fuzz/findings
@@ -20,7 +21,7 @@ for t in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$t
   mkdir -p "$corpus"
   extra=()
-  case $t in interpreter_*) extra=("$seeds") ;; esac
+  case $t in interpreter_* | check_*) extra=("$seeds") ;; esac
   echo "== $t for ${seconds}s"
   # -close_fd_mask=2: the programs' own error lines stay out of the log
   # (sanitizer reports still come through).

@@ -58,7 +58,8 @@ inline void isolate() {
 // A run on a small surface with a statement budget (virtual time never
 // waits); `inspect` sees the interpreter once the run is over.
 template <typename Inspect>
-void run(const Input& in, bool statementCache, const std::string& transcriptPath, Inspect inspect) {
+void run(const Input& in, bool statementCache, const std::string& transcriptPath, Inspect inspect,
+         interp::RunTrace* trace = nullptr) {
   platform::headless::Options options;
   options.inputText = std::string(in.inputScript);
   options.transcriptPath = transcriptPath;
@@ -72,6 +73,7 @@ void run(const Input& in, bool statementCache, const std::string& transcriptPath
   interp::StartOptions start;
   start.scriptText = std::string(in.script);
   start.statementCache = statementCache;
+  start.trace = trace;
   if (interpreter.start(start)) platform.run();
   inspect(interpreter);
 }

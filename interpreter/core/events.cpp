@@ -101,7 +101,7 @@ Interpreter::Step Interpreter::runButton(const Record& r) {
       return fail({Msg::NotEnoughMemory, r.other});
     events_.buttons.push_back(id);
   }
-  if (r.after) return fail(r.after);
+  if (r.after) return fail(r.after, true);  // what its reading stopped at
   return Step::Next;
 }
 
@@ -155,6 +155,12 @@ void Interpreter::jumpAndRun(Pos label) {
   runStatements();
 }
 
+void Interpreter::traceInput(EventList which, size_t index, Pos label, const char* what, long a, long b) {
+  std::string input = std::string(what) + " " + std::to_string(a);
+  if (b >= 0) input += "," + std::to_string(b);
+  trace_->input(input, *events_.list(which).at, index, label);
+}
+
 // Walks a list's entries as its input reads them, from its record while
 // that holds, else from the text. `take(entry, index, e)` takes what it
 // needs of each entry's values, and each text an entry names (which the
@@ -202,7 +208,7 @@ void Interpreter::eventTimer() {
 void Interpreter::eventClick(int x, int y) {
   walkList(
       EventList::Mouse,
-      [&](const ListEntry& entry, size_t, Evaluation& e) {
+      [&](const ListEntry& entry, size_t index, Evaluation& e) {
         Arg from, to;  // the corners, in pixels as the mode is now
         value(entry.operands[0], from, e);
         value(entry.operands[1], to, e);
@@ -215,7 +221,7 @@ void Interpreter::eventClick(int x, int y) {
         }
         *entry.operands[3].numeric = vx;
         *entry.operands[4].numeric = vy;
-        jumpAndRun(entry.operands[2].label);
+        jumpOnInput(EventList::Mouse, index, entry.operands[2].label, "click", x, y);
         return Walk::Over;
       });
 }
@@ -227,7 +233,7 @@ void Interpreter::eventButton(unsigned id) {
         Arg text;
         if (value(entry.operands[2], text, e) == Evaluated::ReadText) return Walk::ReadText;
         if (kFirstButtonId + index != id) return Walk::On;
-        jumpAndRun(entry.operands[3].label);
+        jumpOnInput(EventList::Buttons, index, entry.operands[3].label, "button", id);
         return Walk::Over;
       });
 }
@@ -239,7 +245,7 @@ void Interpreter::eventMenu(unsigned id) {
         Arg text;
         if (value(entry.operands[0], text, e) == Evaluated::ReadText) return Walk::ReadText;
         if (index + 1 != id) return Walk::On;
-        if (!entry.ignore) jumpAndRun(entry.operands[1].label);
+        if (!entry.ignore) jumpOnInput(EventList::Menu, index, entry.operands[1].label, "menu item", id);
         return Walk::Over;
       });
 }
@@ -249,11 +255,11 @@ void Interpreter::eventMenu(unsigned id) {
 void Interpreter::eventKey(unsigned vk) {
   walkList(
       EventList::Keys,
-      [&](const ListEntry& entry, size_t, Evaluation& e) {
+      [&](const ListEntry& entry, size_t index, Evaluation& e) {
         Arg key;
         if (value(entry.operands[0], key, e) == Evaluated::ReadText) return Walk::ReadText;
         if (entry.operands[0].op != Op::Num || key.number != vk) return Walk::On;
-        jumpAndRun(entry.operands[1].label);
+        jumpOnInput(EventList::Keys, index, entry.operands[1].label, "key", vk);
         return Walk::Over;
       });
 }
@@ -261,11 +267,11 @@ void Interpreter::eventKey(unsigned vk) {
 void Interpreter::eventChar(unsigned char code) {
   walkList(
       EventList::Keys,
-      [&](const ListEntry& entry, size_t, Evaluation& e) {
+      [&](const ListEntry& entry, size_t index, Evaluation& e) {
         Arg key;
         if (value(entry.operands[0], key, e) == Evaluated::ReadText) return Walk::ReadText;
         if (entry.operands[0].op != Op::Str || keyCharacter(key.text) != code) return Walk::On;
-        jumpAndRun(entry.operands[1].label);
+        jumpOnInput(EventList::Keys, index, entry.operands[1].label, "character", code);
         return Walk::Over;
       });
 }

@@ -32,10 +32,13 @@ enum class Expected : uint8_t {
   LiteralEnd,   // the closing quote of a literal
 };
 
+struct KeywordEntry;
+
 struct Failure {
   Msg text = Msg::None;
   Pos at = 0;
   Expected expected = Expected::Nothing;
+  const KeywordEntry* keywords = nullptr;  // Expected::Keyword: the list wanted
   explicit operator bool() const { return text != Msg::None; }
 };
 

@@ -16,6 +16,7 @@
 #include "interpreter/core/failure.h"
 #include "interpreter/core/labels.h"
 #include "interpreter/core/record.h"
+#include "interpreter/core/run_trace.h"
 #include "interpreter/core/script_buffer.h"
 #include "interpreter/core/statement_cache.h"
 #include "interpreter/core/variables.h"
@@ -36,6 +37,8 @@ struct StartOptions {
   // program turns this off for TAVIX_STATEMENT_CACHE=0). Off, every
   // statement is read from the text each time: the same behaviour, slower.
   bool statementCache = true;
+  // Told of each statement as it runs (tavix --trace); none: not traced.
+  RunTrace* trace = nullptr;
 };
 
 class Interpreter : public platform::WindowProcedure {
@@ -87,10 +90,11 @@ class Interpreter : public platform::WindowProcedure {
   void runStatements();  // from pos, until a wait, the end or an error
   void runStatementsUnguarded();
   Step runRecords(Record* first, uint32_t& untilPoll);
+  Step runTraced(Record* r);
   Step runCommand(const Record& r);
   Step runFreeVar(const Record& r);
   Step runWaitInput(const Record& r);
-  Step fail(Failure failure);  // the error display, then the end
+  Step fail(Failure failure, bool reading = false);  // the error display, then the end
   Reader reader(Failure& failed);
 
   // --- event lists and inputs (events.cpp) ---
@@ -102,6 +106,13 @@ class Interpreter : public platform::WindowProcedure {
   bool installMenu(platform::MenuBar bar);
   void installDefaultMenu();
   void jumpAndRun(Pos label);
+  // An input (`what` and its one or two numbers) that matched its list's
+  // entry `index` jumps to `label`; a trace hears of it first.
+  void jumpOnInput(EventList which, size_t index, Pos label, const char* what, long a, long b = -1) {
+    if (tracing_) traceInput(which, index, label, what, a, b);
+    jumpAndRun(label);
+  }
+  void traceInput(EventList which, size_t index, Pos label, const char* what, long a, long b);
   // How an input's walk over its list goes on after an entry.
   enum class Walk : uint8_t { On, Over, ReadText };
   template <typename Take>
@@ -115,7 +126,8 @@ class Interpreter : public platform::WindowProcedure {
 
   // --- messages (error_display.cpp, startup.cpp) ---
   // Error display: the line of the error position, the error text as caption.
-  void showError(const Failure& failure);
+  // `reading`: the failure is one of reading a statement.
+  void showError(const Failure& failure, bool reading);
   // The plain message box of start-up failures.
   void plainMessage(const std::string& text);
   // The Ctrl+Break question; true when the user chose to end.
@@ -149,6 +161,7 @@ class Interpreter : public platform::WindowProcedure {
   bool metric_ = true;  // coordinate mode: METRIC at start
   bool runtimeImage_ = false;
   std::string titleSuffix_;
+  std::string scriptName_ = "script";  // the file read, as named or chosen
   platform::MenuBar menuBar_;
   CommandStatePtr commands_;  // interpreter/commands/command_state.h
 
@@ -158,6 +171,8 @@ class Interpreter : public platform::WindowProcedure {
   bool destroying_ = false;  // inside onDestroy
   bool windowCreated_ = false;
   bool running_ = false;  // inside a run of statements
+  RunTrace* trace_ = nullptr;  // told of the error that ends the run
+  bool tracing_ = false;       // and of each statement and input, until it is full
   uint64_t budget_ = 0;   // 0: none
   uint64_t executed_ = 0;
   uint32_t lastPump_ = 0;

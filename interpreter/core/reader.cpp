@@ -20,20 +20,27 @@ Pos lineEndAfter(const Scanner& s, Pos p) {
 
 // --- operands ---
 
+// A syntax error where a value of one kind was wanted says so.
+bool Reader::wanted(Expected what) {
+  if (s_.failure().text == Msg::SyntaxError) s_.fail(Msg::SyntaxError, s_.failure().at, what);
+  return false;
+}
+
 bool Reader::number(Pos& p, NumberSource& n) {
   n = NumberSource{};
   n.pos = p;
   // No digit: a variable's name (found, or made with 0).
   if (isDigit(s_.at(p))) return s_.number(p, n.literal);
   uint16_t* value;
-  if (!vars_.numeric(s_, p, value)) return false;
+  if (!vars_.numeric(s_, p, value)) return wanted(Expected::Number);
   n.at = value;
   return true;
 }
 
 bool Reader::text(Pos& p, TextSource& t) {
   t = TextSource{};
-  if (s_.at(p) != '"') return vars_.string(s_, p, t.variable);  // not a literal: a variable's name
+  t.pos = p;
+  if (s_.at(p) != '"') return vars_.string(s_, p, t.variable) || wanted(Expected::Text);  // a variable's name
   Pos start;
   if (!s_.stringLiteral(p, start, t.length)) return false;
   t.literal = reinterpret_cast<const char*>(s_.buffer() + start);
@@ -54,6 +61,7 @@ bool Reader::program(const SyntaxProgram& program, Pos& p, Operands& operands) {
     const OperandKind& kind = operandKind(op->op);
     Operand o;
     o.op = op->op;
+    o.at = p;
     if (!kind.read(*this, *op, p, o)) return false;
     if (kind.value) operands.push_back(o);
   }
@@ -188,6 +196,7 @@ bool Reader::waitInput(const Pos afterName, Record& r) {
   if (timed) {
     Operand n;
     n.op = Op::Num;
+    n.at = p;
     if (!number(p, n.number[0]) || !s_.skipBlanks(p) || !s_.expect(p, ')')) return false;
     r.operands.push_back(n);
   }
@@ -232,17 +241,21 @@ bool Reader::key(Pos& p, ListEntry& e) {
   Operand k;
   Pos q = p;
   k.op = Op::Str;
+  k.at = p;
   if (text(q, k.text)) {
     p = q;
   } else {  // what that reading made stays made
     k = Operand{};
     k.op = Op::Num;
+    k.at = p;
     if (!number(p, k.number[0])) return false;
   }
   e.operands.push_back(k);
   Operand target;
   target.op = Op::Label;
-  if (!s_.skipBlanks(p) || !s_.expect(p, ',') || !s_.skipBlanks(p) || !label(p, target)) return false;
+  if (!s_.skipBlanks(p) || !s_.expect(p, ',') || !s_.skipBlanks(p)) return false;
+  target.at = p;
+  if (!label(p, target)) return false;
   e.operands.push_back(target);
   return true;
 }
@@ -253,8 +266,9 @@ bool Reader::menuItem(Pos& p, ListEntry& e) {
   e.at = p;
   Operand t;
   t.op = Op::Str;
-  if (!s_.skipBlanks(p) || !text(p, t.text) || !s_.skipBlanks(p) || !s_.expect(p, ',') || !s_.skipBlanks(p))
-    return false;
+  if (!s_.skipBlanks(p)) return false;
+  t.at = p;
+  if (!text(p, t.text) || !s_.skipBlanks(p) || !s_.expect(p, ',') || !s_.skipBlanks(p)) return false;
   e.operands.push_back(t);
   uint16_t unused;
   Pos q = p;
@@ -264,6 +278,7 @@ bool Reader::menuItem(Pos& p, ListEntry& e) {
   } else {
     Operand target;
     target.op = Op::Label;
+    target.at = p;
     if (!label(p, target)) return false;
     e.operands.push_back(target);
   }

@@ -55,6 +55,7 @@ class Reader {
   bool label(Pos& p, Operand& o);
 
  private:
+  bool wanted(Expected what);
   bool statementAt(Pos at, Record& r);
   bool set(Pos p, Record& r);
   bool ifStatement(Pos p, Record& r);

@@ -37,11 +37,13 @@ struct TextSource {
   const char* literal = nullptr;  // nullptr: the variable's
   uint16_t length = 0;
   StringVariable* variable = nullptr;
+  Pos pos = 0;  // where it stands
 };
 
 // What one operation of a syntax program read.
 struct Operand {
   Op op = Op::Call;
+  Pos at = 0;             // where it stands
   uint16_t constant = 0;  // Keyword's value, Preset's, a relation, a label's index
   Pos label = 0;          // Label: the label's position, where the jump goes
   NumberSource number[3];            // Num: [0]; Point: x, y; Color: r, g, b

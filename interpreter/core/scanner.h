@@ -114,8 +114,8 @@ class Scanner {
   uint8_t* buffer() const { return buf_; }
   ScriptBuffer& script() const { return *script_; }
 
-  bool fail(Msg text, Pos pos, Expected expected = Expected::Nothing) {
-    *failed_ = {text, pos, expected};
+  bool fail(Msg text, Pos pos, Expected expected = Expected::Nothing, const KeywordEntry* keywords = nullptr) {
+    *failed_ = {text, pos, expected, keywords};
     return false;
   }
   const Failure& failure() const { return *failed_; }
@@ -218,7 +218,7 @@ class Scanner {
     return true;
   }
   bool keyword(Pos& p, const KeywordEntry* list, uint16_t& value) {
-    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p, Expected::Keyword);
+    return matchKeyword(p, list, value) || fail(Msg::SyntaxError, p, Expected::Keyword, list);
   }
 
   // Where a label definition may stand: a name start right after a line end.

@@ -8,6 +8,7 @@
 // outside comments; a later reading can still pair quotes otherwise (a false
 // IF may go on inside a literal that spans lines), and the watcher hears of
 // each such change, so that nothing read from the old text is used again.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,15 @@ class ScriptBuffer {
   size_t size() const { return bytes_.empty() ? 0 : bytes_.size() - 1; }
   Pos endOfText() const { return bytes_.size() - 2; }
 
+  // The first position of each line, in order: a line ends at a line feed,
+  // or at a carriage return no line feed follows.
+  std::vector<Pos> lineStarts() const {
+    std::vector<Pos> starts{1};
+    for (Pos p = 1; p < endOfText(); ++p)
+      if (bytes_[p] == kLF || (bytes_[p] == kCR && bytes_[p + 1] != kLF)) starts.push_back(p + 1);
+    return starts;
+  }
+
   // From now on a closing quote that becomes a zero byte is told to `w`.
   void watch(TextWatcher* w) { watcher_ = w; }
   void closeLiteral(Pos quote) {
@@ -52,5 +62,10 @@ class ScriptBuffer {
   std::vector<uint8_t> bytes_;
   TextWatcher* watcher_ = nullptr;
 };
+
+// The 1-based line that holds p, by the starts of lines.
+inline size_t lineOf(const std::vector<Pos>& lineStarts, Pos p) {
+  return static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), p) - lineStarts.begin());
+}
 
 }  // namespace interp

@@ -71,8 +71,10 @@ bool Interpreter::loadScript(const StartOptions& options) {
   const ScriptText script = runtimeImage_ ? readAppendedScript(options.ownExecutable, kMaxScript)
                                           : readScriptFile(platform_, options.commandLine, kMaxScript);
   // The window and its boxes are titled with the file the dialog chose.
-  if (!runtimeImage_ && script.status != ScriptText::Status::Cancelled)
+  if (!runtimeImage_ && script.status != ScriptText::Status::Cancelled) {
     titleSuffix_ = script.name.substr(0, kTitleSuffixMax);
+    scriptName_ = script.name;
+  }
   switch (script.status) {
     case ScriptText::Status::Read: break;
     case ScriptText::Status::TooLarge: plainMessage(messageText(Msg::ScriptTooLarge)); return false;
@@ -125,11 +127,15 @@ bool Interpreter::start(const StartOptions& options) {
     if (observer_) observer_->note("end reason=\"" + std::string(endReasonText(EndReason::StartupFailed)) + "\"");
     return false;
   }
+  if ((trace_ = options.trace)) {
+    tracing_ = true;
+    trace_->started(script_, runtimeImage_ ? programName_ : scriptName_);
+  }
   {
     Failure failed;
     Scanner s(script_, failed);
     if (!labels_.collect(s)) {
-      showError(failed);
+      showError(failed, true);
       return false;
     }
   }

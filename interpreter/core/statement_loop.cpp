@@ -34,8 +34,8 @@ constexpr uint32_t kPresentMs = 50;
 
 Reader Interpreter::reader(Failure& failed) { return Reader(script_, labels_, vars_, failed); }
 
-Interpreter::Step Interpreter::fail(Failure failure) {
-  showError(failure);
+Interpreter::Step Interpreter::fail(Failure failure, bool reading) {
+  showError(failure, reading);
   return Step::Stop;
 }
 
@@ -82,11 +82,11 @@ void Interpreter::runStatementsUnguarded() {
         Failure failed;
         if (!reader(failed).statement(pos_, *r)) {
           r->kind = RecordKind::Stale;
-          return showError(failed);
+          return showError(failed, true);
         }
         r->pin();
       }
-      const Step step = runRecords(r, untilPoll);
+      const Step step = tracing_ ? runTraced(r) : runRecords(r, untilPoll);
       if (step == Step::Stop) return;
       if (step == Step::Next || read) break;  // (a record just read names only what is there)
       // A string variable it names cannot come back as reading the name
@@ -294,6 +294,21 @@ done:
   executed_ += untilPoll - left;
   pos_ = p;
   untilPoll = left;
+  return step;
+}
+
+// A trace hears of each record before and after it runs, so a traced run
+// goes one record at a time; an untraced one goes on from record to record
+// as far as it can.
+Interpreter::Step Interpreter::runTraced(Record* r) {
+  if (!trace_->statement(*r)) {
+    tracing_ = false;
+    uint32_t one = 1;
+    return runRecords(r, one);
+  }
+  uint32_t one = 1;
+  const Step step = runRecords(r, one);
+  if (step != Step::ReadText) trace_->ran(*r, pos_);
   return step;
 }
 

@@ -22,7 +22,7 @@ TEST(TavixCommandLine, HelpAndVersionAnswerOnStandardOutput) {
   for (const auto& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}}) {
     const auto run = runBuilt("tavix", args, quietRun(scratch));
     EXPECT_EQ(run.exitCode, 0) << args.back();
-    EXPECT_EQ(run.out.rfind("usage: tavix [--headless] [--] [SCRIPT]\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("usage: tavix [--headless] [--trace[=FILE]] [--] [SCRIPT]\n", 0), 0u) << run.out;
   }
   const auto version = runBuilt("tavix", {"--version"}, quietRun(scratch));
   EXPECT_EQ(version.exitCode, 0);
@@ -54,7 +54,7 @@ TEST(TavixCommandLine, AFailedScriptSaysSoAndEndsWithStatusOne) {
   scratch.write("bad.tvx", "Goto Nowhere\n");
   const auto bad = runBuilt("tavix", {"--headless", "bad.tvx"}, quietRun(scratch));
   EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_EQ(bad.err, "tavix: Label not found: Goto Nowhere\n");
+  EXPECT_EQ(bad.err, "bad.tvx:1: Label not found: Goto Nowhere\nbad.tvx:1: no label is named NOWHERE\n");
   const auto missing = runBuilt("tavix", {"--headless", "no", "such.tvx"}, quietRun(scratch));
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "tavix: cannot open the script \"no such.tvx\": No such file or directory\n");

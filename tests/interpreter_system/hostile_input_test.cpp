@@ -254,7 +254,7 @@ TEST(HostileRuns, TooLittleMemoryForABitmapIsNotEnoughMemory) {
   const RunResult run = tavix_test::runProgram(
       "/bin/sh", {"-c", "ulimit -v 150000; exec \"$0\" --headless s.tvx", tavix_test::builtProgram("tavix")}, options);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "tavix: Not enough memory: DrawBitmap(0, 0, \"big.bmp\")\n");
+  EXPECT_EQ(run.err, "s.tvx:1: Not enough memory: DrawBitmap(0, 0, \"big.bmp\")\n");
 }
 
 TEST(HostileRuns, ATranscriptOrSnapshotThatCannotBeWrittenFailsTheRunAndSaysSo) {

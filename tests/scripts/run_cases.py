@@ -159,11 +159,13 @@ def run_case(tavix, folder, name, keep, update=False):
         failures.append('exit code %d; stderr: %s' % (proc.returncode, stderr.decode(errors='replace')))
     lines = got.splitlines()
     if 'end reason="script error"' in lines:
-        # The error box stands right before the end; its caption is the error.
+        # The error box stands right before the end; its caption is the
+        # error, which standard error gives after the file and line.
         boxes = [l for l in lines[:lines.index('end reason="script error"')] if l.startswith('messagebox caption="')]
         caption = boxes[-1].split('"')[1] if boxes else None
-        if caption and ('tavix: %s: ' % caption) not in stderr.decode('utf-8', errors='replace'):
-            failures.append('the error is not on standard error: %s' % stderr.decode(errors='replace'))
+        said = stderr.decode('utf-8', errors='replace')
+        if caption and not re.search(r'^[^\n]*:[0-9]+: %s: ' % re.escape(caption), said, re.M):
+            failures.append('the error is not on standard error as FILE:LINE: CAPTION: LINE: %s' % said)
     if failures and keep:
         failures.append('scratch kept in ' + scratch)
     else:
