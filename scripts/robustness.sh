@@ -66,6 +66,16 @@ done
 probe "tavix, clipboard of 2 GB" TAVIX_CLIPBOARD="$work/huge" -- "$bin/tavix" --headless get.tvx
 probe "transfer, clipboard of 2 GB" TAVIX_CLIPBOARD="$work/huge" -- "$bin/transfer" "$work/x.ini" W
 probe "tavix, transcript on a full disk" TAVIX_TRANSCRIPT=/dev/full -- "$bin/tavix" --headless get.tvx
+probe "tavix, input /dev/null" TAVIX_INPUT=/dev/null -- "$bin/tavix" --headless get.tvx
+# Message boxes without end fill a transcript as fast as the disk takes it:
+# its own bound ends them long before the time bound would.
+probe "tavix, box-loop.tvx writing a transcript" TAVIX_TRANSCRIPT="$work/transcript" TAVIX_HEADLESS_LIMIT=600 \
+  -- "$bin/tavix" --headless box-loop.tvx
+size=$(stat -c %s "$work/transcript" 2>/dev/null || echo 0)
+if [ "$size" -gt $((17 << 20)) ]; then
+  echo "FAIL the transcript of box-loop.tvx grew to $size bytes"
+  failures=$((failures + 1))
+fi
 for s in loop wait-loop box-loop; do
   probe "tavix, $s.tvx" -- "$bin/tavix" --headless "$s.tvx"
   probe "tavix, $s.tvx closed" TAVIX_INPUT="$work/close.input" -- "$bin/tavix" --headless "$s.tvx"
