@@ -3,8 +3,10 @@
 #include <png.h>
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "base/replacement_file.h"
 #include "gdi/bitmap.h"
 
 namespace gdi {
@@ -37,11 +39,23 @@ bool writePng(const Bitmap& bitmap, const std::string& path, std::string* error)
   image.width = static_cast<png_uint_32>(w);
   image.height = static_cast<png_uint_32>(h);
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
+  // Made in memory, then written whole beside the file and renamed over it:
+  // a full disk never leaves half a picture where a whole one stood.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr)) {
     std::string why = image.message;
     png_image_free(&image);
-    return fail(error, "cannot write " + path + ": " + why);
+    return fail(error, "cannot encode " + path + ": " + why);
   }
+  std::vector<uint8_t> png(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    std::string why = image.message;
+    png_image_free(&image);
+    return fail(error, "cannot encode " + path + ": " + why);
+  }
+  const int written =
+      base::replaceFileContents(path, std::string_view(reinterpret_cast<const char*>(png.data()), size));
+  if (written != 0) return fail(error, "cannot write " + path + ": " + std::strerror(written));
   return true;
 }
 

@@ -1,6 +1,7 @@
-// FILECOPY in real tavix processes where writing fails part-way, with names
-// at the file system's limit, and as the system calls show it: each copy is
-// written beside its destination, flushed, and only then renamed over it.
+// FILECOPY and snapshots in real tavix processes where writing fails
+// part-way, with names at the file system's limit, and as the system calls
+// show it: each copy is written beside its destination, flushed, and only
+// then renamed over it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +66,22 @@ TEST(FailedWrites, ACopyThatCannotBeWrittenWholeLeavesTheDestinationAsItWas) {
   EXPECT_EQ(scratch.read("work/old.txt"), "the old content");
   EXPECT_TRUE(scratch.read("work/big.bin") == big) << "the source of the move is whole";
   EXPECT_EQ(entries(work), (std::vector<std::string>{"big.bin", "old.txt", "s.tvx", "small.txt"}));
+}
+
+TEST(FailedWrites, ASnapshotThatCannotBeWrittenWholeLeavesTheOldPicture) {
+  ScratchDir scratch;
+  const std::string work = scratch.dir("work");
+  scratch.write("work/shot.png", "the old picture");
+  scratch.write("work/s.tvx", "DrawText(1, 1, \"hello\")\n");
+  RunOptions options = headless(scratch);
+  options.env["TAVIX_TRANSCRIPT"] = "/dev/null";
+  options.env["TAVIX_SNAPSHOT"] = "shot.png";
+  options.fileSizeLimit = 1000;  // a screen's picture takes more
+  const RunResult run = tavix_test::runBuilt("tavix", {"--headless", "s.tvx"}, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("cannot write the snapshot"), std::string::npos) << run.err;
+  EXPECT_EQ(scratch.read("work/shot.png"), "the old picture");
+  EXPECT_EQ(entries(work), (std::vector<std::string>{"s.tvx", "shot.png"}));
 }
 
 TEST(FailedWrites, NamesAtTheFileSystemsLimitAreCopiedOntoAndOver) {
