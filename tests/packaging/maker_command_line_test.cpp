@@ -127,6 +127,21 @@ TEST(MakerCommandLine, AScriptTheRuntimeWouldRefuseIsRefusedWithItsMessage) {
   }
 }
 
+TEST(MakerCommandLine, AMadeProgramCarriesNoDebugInformationAndIsSmall) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer build's tavix keeps its debugging information for its reports";
+#endif
+  ScratchDir dir;
+  writeFile(dir / "hello.tvx", tavix_test::messageScript("hello"));
+  ASSERT_EQ(makeImage(dir / "hello.tvx", dir / "hello").exitCode, 0);
+  const std::string sections = tavix_test::shellOutput("readelf -SW '" + (dir / "hello") + "'");
+  EXPECT_NE(sections.find(".text"), std::string::npos) << sections;
+  EXPECT_EQ(sections.find(".debug_"), std::string::npos) << sections;
+  EXPECT_EQ(sections.find(".symtab"), std::string::npos) << sections;
+  EXPECT_LT(std::filesystem::file_size(dir / "hello"), 3u * 1024 * 1024);  // 14.6 MB with its debugging information
+  EXPECT_NE(tavix_test::runHeadless(dir / "hello").out.find("hello"), std::string::npos);
+}
+
 TEST(MakerCommandLine, AnIncompleteFormIsAnErrorNotAWindow) {
   const auto run =
       tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_make"), {"--template", "x", "--script"});
