@@ -22,16 +22,35 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
-# Depends: the libraries the programs link, as dpkg-shlibdeps finds them,
+# Depends: the libraries the programs link, as dpkg-shlibdeps finds them
+# (the Qt libraries a made program loads when it opens a window among them),
 # and the archivers the icon editor runs for ZIP archives.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "zip, unzip")
-# The fonts scripts name (Arial, Times, Courier) with their metrics, and
-# xdg-open, which RUN falls back on for the programs old scripts name.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
+# Qt's xcb platform plugin, which Qt loads (no program links it) for every
+# window, is one of them too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, zip, unzip")
+# The fonts scripts name (Arial, Times, Courier), with their metrics.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# What RUN and the shell start for the programs old scripts name (a text
+# editor for Notepad and Write, an image editor for Paintbrush) and xdg-open,
+# which they fall back on; without them the kit says the program is missing.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gedit | mousepad | kate | gnome-text-editor, kolourpaint | mtpaint | gimp, xdg-utils")
 
 # The programs are stripped; tavix and the shell (a runtime image) are
-# installed as plain files, which stripping passes by: runtime images are
-# made from tavix at the offsets read from it.
+# installed as plain files, which stripping passes by: the build has already
+# split their debugging information off (cmake/DebugInfo.cmake), and
+# runtime images are made from tavix at the offsets read from it.
 set(CPACK_STRIP_FILES ON)
+
+# Debian's own files: the changelog and the copyright, in the documents'
+# folder (installed by `cmake --install` too).
+string(TIMESTAMP TAVIX_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(_changelog ${PROJECT_BINARY_DIR}/debian/changelog.Debian)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${_changelog} @ONLY)
+add_custom_command(OUTPUT ${_changelog}.gz
+  COMMAND gzip -9 -n -f -k ${_changelog}
+  DEPENDS ${_changelog}
+  VERBATIM)
+add_custom_target(tavix_debian_changelog ALL DEPENDS ${_changelog}.gz)
+install(FILES ${_changelog}.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 include(CPack)

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The Debian package as `cpack -G DEB` makes it in the build folder: its
 fields, Depends being exactly the packages of the libraries its programs
-link plus Info-ZIP, its contents under /usr with nothing that belongs to
-the system's own caches, tavix in it exactly as linked, and the programs of
-the unpacked package running headless.
+link (the display module tavix carries included) plus Qt's platform plugins
+and Info-ZIP, its contents under /usr with nothing that belongs to the
+system's own caches, tavix in it exactly as built, every program stripped,
+lintian finding no error (its warnings listed), and the programs of the
+unpacked package running headless.
    debian_package_test.py BUILD_DIR CPACK VERSION"""
 import os
 import re
@@ -16,11 +18,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from installed_programs import Checks, report, stripped  # noqa: E402
 
 ARCHIVERS = {'zip', 'unzip'}
+# Loaded by Qt, not linked: the xcb platform a window needs.
+PLUGINS = {'qt6-qpa-plugins'}
 FILES = ['usr/bin/' + p for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winclose',
                                   'tvx-clipholder', 'stampw', 'winhelp', 'brantis')] + \
         ['usr/share/man/man1/' + p + '.1.gz' for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension',
                                                        'brantis')] + \
-        ['usr/share/tavix/brantis', 'usr/share/tavix/ztoolbar.bmp', 'usr/share/tavix/qltools.ini'] + \
+        ['usr/lib/tavix/brantis', 'usr/share/tavix/brantis', 'usr/share/tavix/ztoolbar.bmp',
+         'usr/share/tavix/qltools.ini', 'usr/share/doc/tavix/copyright', 'usr/share/doc/tavix/changelog.Debian.gz'] + \
         ['usr/share/applications/tavix.desktop', 'usr/share/applications/ravelle.desktop',
          'usr/share/applications/brantis.desktop',
          'usr/share/mime/packages/tavix.xml', 'usr/share/icons/hicolor/32x32/apps/tavix.png', 'usr/share/icons/hicolor/32x32/apps/ravelle.png',
@@ -43,9 +48,16 @@ def package_of(soname):
     return None
 
 
-def linked_packages(root):
-    """Packages of every NEEDED library of every ELF file in the tree."""
+def needed(path):
+    return set(re.findall(r'\(NEEDED\)\s+Shared library: \[(.+?)\]', out('readelf', '-d', path)))
+
+
+def linked_packages(root, extra):
+    """Packages of every NEEDED library of every ELF file in the tree, and of
+    the files in extra (what the programs carry inside them)."""
     sonames = set()
+    for path in extra:
+        sonames |= needed(path)
     for folder, _, names in os.walk(root):
         for n in names:
             path = os.path.join(folder, n)
@@ -54,8 +66,15 @@ def linked_packages(root):
             with open(path, 'rb') as f:
                 if f.read(4) != b'\x7fELF':
                     continue
-            sonames |= set(re.findall(r'\(NEEDED\)\s+Shared library: \[(.+?)\]', out('readelf', '-d', path)))
+            sonames |= needed(path)
     return {s: package_of(s) for s in sonames}
+
+
+def lintian(deb):
+    """lintian's errors and warnings on the package."""
+    r = subprocess.run(['lintian', '--no-tag-display-limit', deb], capture_output=True, text=True)
+    tags = r.stdout.splitlines()
+    return [t for t in tags if t.startswith('E: ')], [t for t in tags if t.startswith('W: ')]
 
 
 def depends_names(field):
@@ -110,18 +129,24 @@ def main():
         with open(os.path.join(build, 'bin', 'tavix'), 'rb') as a, open(os.path.join(root, 'usr/bin/tavix'), 'rb') as b:
             expect(a.read() == b.read(), 'the packaged tavix differs from the linked one')
         with open(os.path.join(build, 'share/tavix/brantis'), 'rb') as a, \
-                open(os.path.join(root, 'usr/share/tavix/brantis'), 'rb') as b:
+                open(os.path.join(root, 'usr/lib/tavix/brantis'), 'rb') as b:
             expect(a.read() == b.read(), 'the packaged shell differs from the one the build made')
-        for p in ('TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer', 'winhelp'):
-            expect(stripped(os.path.join(root, 'usr/bin', p)), f'usr/bin/{p} was not stripped')
+        for p in ['usr/bin/' + p for p in ('tavix', 'TVX_make', 'TVX_embd', 'ravelle', 'dimension', 'transfer',
+                                           'winhelp')] + ['usr/lib/tavix/brantis']:
+            expect(stripped(os.path.join(root, p)), f'{p} was not stripped')
+
+        errors, warnings = lintian(deb)
+        for w in warnings:
+            print('lintian:', w)
+        expect(not errors, 'lintian: ' + '\n  '.join(errors))
         for entry in ('tavix.desktop', 'ravelle.desktop', 'brantis.desktop'):
             with open(os.path.join(root, 'usr/share/applications', entry)) as f:
                 exec_line = next(line for line in f if line.startswith('Exec='))
             expect(shlex.split(exec_line[5:])[0].startswith('/usr/bin/'), f'{entry}: {exec_line.strip()}')
 
-        linked = linked_packages(root)
+        linked = linked_packages(root, [os.path.join(build, 'platform', 'tavix_qt_module.so')])
         expect(None not in linked.values(), f'libraries of no package: {[s for s, p in linked.items() if p is None]}')
-        expect(depends_names(fields['Depends']) == set(linked.values()) | ARCHIVERS,
+        expect(depends_names(fields['Depends']) == set(linked.values()) | ARCHIVERS | PLUGINS,
                f'Depends: {fields["Depends"]}\n  linked: {sorted(set(linked.values()))}')
 
         work = os.path.join(scratch, 'work')

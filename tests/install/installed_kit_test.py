@@ -108,13 +108,17 @@ def main():
             r = subprocess.run(['groff', '-man', '-ww', '-z', '-Tutf8'], input=roff, capture_output=True, text=True)
             expect(r.returncode == 0 and r.stderr == '', f'{page}.1: {r.stderr}')
 
-        # The shell's folder as the build made it, its links now into this bin/.
+        # The shell's folder as the build made it, its links now into this bin/;
+        # its image, a program, under lib/tavix with a link in the folder.
         shell_build = os.path.join(build, 'share', 'tavix')
         shell = os.path.join(share, 'tavix')
         for name in os.listdir(shell_build):
             built, installed = os.path.join(shell_build, name), os.path.join(shell, name)
             if os.path.islink(built) and os.readlink(built).startswith('../../bin/'):
                 expect(os.path.realpath(installed) == os.path.join(prefix, 'bin', name), f'share/tavix/{name} links elsewhere')
+            elif name == 'brantis':
+                expect(os.readlink(installed) == '../../lib/tavix/brantis', 'share/tavix/brantis is no link to lib/tavix')
+                expect(open(built, 'rb').read() == open(installed, 'rb').read(), 'the installed shell is not the built one')
             else:
                 expect(os.path.exists(installed) and open(built, 'rb').read() == open(installed, 'rb').read(),
                        f'share/tavix/{name} is not what the build made')
@@ -171,7 +175,7 @@ def main():
         expect(start_shell(prefix, home, expect, False) == own, 'the shell did not run in the user\'s folder')
         expect(os.path.isfile(os.path.join(own, 'qltools.ini')) and not os.path.islink(os.path.join(own, 'qltools.ini'))
                and os.readlink(os.path.join(own, 'z!kit.ini')) == 'qltools.ini'
-               and os.path.realpath(os.path.join(own, 'brantis')) == os.path.join(shell, 'brantis'),
+               and os.path.realpath(os.path.join(own, 'brantis')) == os.path.join(prefix, 'lib', 'tavix', 'brantis'),
                'the user\'s shell folder: ' + ' '.join(sorted(os.listdir(own)) if os.path.isdir(own) else []))
 
     return report('installed kit', failures)
