@@ -6,6 +6,7 @@
 
 #include "packaging/windows/maker_window.h"
 #include "platform/qt/qt_start.h"
+#include "platform/qt/work_area.h"
 
 namespace packaging::windows {
 
@@ -19,6 +20,7 @@ int runMakerWindows(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the end is the main window's WM_DESTROY
   packaging::maker::MakerWindow window;
+  platform::qt::keepInsideWorkArea(&window);
   window.show();
   window.openStep(11);
   app.exec();

@@ -15,6 +15,7 @@
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_style.h"
+#include "platform/qt/work_area.h"
 
 namespace platform::qt {
 
@@ -71,8 +72,9 @@ MainWindow::MainWindow(const MainWindowParams& params, gdi::Bitmap* surface, Win
   setWindowTitle(toQt(params.title));
   client_ = new ClientArea(surface, input, this);
   setCentralWidget(client_);
-  outerPosition_ = QPoint(params.x, params.y);
   outerSize_ = QSize(std::max(1, params.width), std::max(0, params.height));
+  // It opens inside the work area; a script may move it anywhere after.
+  outerPosition_ = insideWorkArea(QRect(QPoint(params.x, params.y), outerSize_), screen());
   move(outerPosition_);
   resize(outerSize_.expandedTo(minimumSizeHint()));
   if (!resizable_) setFixedSize(size());

@@ -44,7 +44,7 @@ bool clientListHas(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) 
 
 XvfbDesktop::~XvfbDesktop() { stop(); }
 
-bool XvfbDesktop::start(bool withWindowManager) {
+bool XvfbDesktop::start(bool withWindowManager, const std::string& screen) {
   if (onPath("Xvfb").empty()) {
     whyNot_ = "Xvfb is not installed";
     return false;
@@ -59,7 +59,7 @@ bool XvfbDesktop::start(bool withWindowManager) {
   // another would see now and then.
   int fds[2];
   if (pipe(fds) != 0) return false;
-  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
+  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten",
                                            "tcp", "-noreset"},
                   RunOptions{}, Streams{fds[1], -1});
   close(fds[1]);

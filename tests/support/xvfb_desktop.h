@@ -23,7 +23,8 @@ class XvfbDesktop {
   XvfbDesktop& operator=(const XvfbDesktop&) = delete;
 
   // False (with whyNot()) when Xvfb or openbox is missing or does not come up.
-  bool start(bool withWindowManager = true);
+  // screen: Xvfb's WIDTHxHEIGHTxDEPTH.
+  bool start(bool withWindowManager = true, const std::string& screen = "1280x1024x24");
   void stop();
   void stopWindowManager();
 

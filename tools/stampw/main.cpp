@@ -14,6 +14,7 @@
 #include "base/cp1252.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/qt/qt_start.h"
+#include "platform/qt/work_area.h"
 #include "tools/common/command_line.h"
 #include "tools/stampw/stamp_dialog.h"
 #include "tools/stampw/stamper_search.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   const std::optional<std::string> stamper =
       tools::stampw::findStamper(QCoreApplication::applicationDirPath().toStdString());
   tools::stampw::StampDialog dialog(installDir, stamper ? QString::fromStdString(*stamper) : QString());
+  platform::qt::keepInsideWorkArea(&dialog);
   dialog.show();
   return app.exec();
 }

@@ -18,6 +18,7 @@
 #include "base/cp1252.h"
 #include "platform/x11/desktop_windows.h"
 #include "platform/qt/qt_start.h"
+#include "platform/qt/work_area.h"
 #include "platform/qt/text.h"
 #include "tools/common/command_line.h"
 #include "tools/winhelp/help_files.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
                       .arg(shown, QString::fromLatin1(file->document.data(), int(file->document.size()))));
   tools::winhelp::HelpWindow window(platform::qt::toQt(title), *document,
                                     file->format == tools::winhelp::Format::Markdown);
+  platform::qt::keepInsideWorkArea(&window);
   window.show();
   return app.exec();
 }

@@ -1,0 +1,123 @@
+// Every window of the kit opens inside the screen's work area, frame and
+// all, on a screen too small for some of them (the help viewer asks for
+// 760 x 600 inside its frame).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/work_area.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/xvfb_desktop.h"
+
+namespace tavix_test {
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+struct Frame {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+};
+
+// The window of that title, framed by the window manager, as the screen
+// shows it; none while it has not come up.
+std::optional<Frame> frameOf(const std::string& title) {
+  std::string id = XvfbDesktop::run("xdotool search --name '^" + title + "$' 2>/dev/null | head -1");
+  while (!id.empty() && id.back() == '\n') id.pop_back();
+  if (id.empty()) return std::nullopt;
+  const std::string extents = XvfbDesktop::run("xprop -id " + id + " _NET_FRAME_EXTENTS");
+  const size_t eq = extents.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  std::string numbers = extents.substr(eq + 1);
+  for (char& c : numbers)
+    if (c == ',') c = ' ';
+  int l = 0, r = 0, t = 0, b = 0;
+  std::istringstream(numbers) >> l >> r >> t >> b;
+  int x = 0, y = 0, w = 0, h = 0;
+  std::istringstream info(XvfbDesktop::run("xwininfo -id " + id));
+  for (std::string line; std::getline(info, line);) {
+    std::istringstream words(line);
+    std::string a, b2, c;
+    words >> a >> b2;
+    if (a == "Absolute" && b2 == "upper-left") {
+      words >> c >> c;  // "X:" or "Y:", then the number
+      (line.find("X:") != std::string::npos ? x : y) = std::stoi(c);
+    } else if (a == "Width:") {
+      w = std::stoi(b2);
+    } else if (a == "Height:") {
+      h = std::stoi(b2);
+    }
+  }
+  return Frame{x - l, y - t, x + w + r, y + h + b};
+}
+
+TEST(WorkArea, AWindowIsMovedTheLeastThatPutsItInsideAndShrunkOnlyWhenLarger) {
+  using platform::ScreenBox;
+  const ScreenBox area{0, 30, 800, 570};  // a panel across the top
+  struct Case {
+    const char* what;
+    ScreenBox window;
+    bool resizable;
+    ScreenBox expected;
+  };
+  const Case cases[] = {
+      {"inside stays", {100, 100, 300, 200}, true, {100, 100, 300, 200}},
+      {"under the panel", {200, 0, 300, 200}, false, {200, 30, 300, 200}},
+      {"below the bottom", {100, 500, 300, 200}, false, {100, 400, 300, 200}},
+      {"past the right and left of the screen", {700, 100, 300, 200}, true, {500, 100, 300, 200}},
+      {"left of the screen", {-50, 100, 300, 200}, true, {0, 100, 300, 200}},
+      {"taller, resizable", {100, 100, 300, 625}, true, {100, 30, 300, 570}},
+      {"taller, fixed", {100, 100, 300, 625}, false, {100, 30, 300, 625}},
+      {"no work area known", {-10, -10, 5, 5}, true, {-10, -10, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScreenBox got = platform::keepInside(c.window, std::string(c.what) == "no work area known" ? ScreenBox{} : area,
+                                               c.resizable);
+    EXPECT_EQ(got, c.expected) << got.x << "," << got.y << " " << got.width << "x" << got.height;
+  }
+}
+
+TEST(WorkArea, EveryWindowOfTheKitOpensInsideIt) {
+  XvfbDesktop desktop;
+  if (!desktop.start(true, std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"))
+    GTEST_SKIP() << desktop.whyNot();
+  ScratchDir dir;
+  dir.write("wait.tvx", "WaitInput(20000)\n");
+  RunOptions o;
+  o.unset = {"QT_QPA_PLATFORM"};
+  o.workingDirectory = dir.path();
+  o.env["TAVIX_CLIPBOARD"] = dir.path("clipboard");
+  const std::string shellDir = builtProgram("tavix") + "/../../share/tavix";
+  struct Case {
+    std::vector<std::string> command;
+    std::string title;
+  };
+  const Case cases[] = {
+      {{builtProgram("TVX_make")}, "TVX_make 2.5 Runtime Creation"},
+      {{builtProgram("stampw")}, "Embed Icon - Tavix Runtime"},
+      {{builtProgram("winhelp"), shellDir + "/brantis.hlp"}, "Brantis Visual Shell"},
+      {{builtProgram("tavix"), "wait.tvx"}, "Tavix - wait.tvx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    RunningProgram program(c.command, o);
+    std::optional<Frame> frame;
+    // Placed, framed, and moved in once the frame is known.
+    waitUntil([&] {
+      frame = frameOf(c.title);
+      return frame && frame->left >= 0 && frame->top >= 0 && frame->right <= kWidth && frame->bottom <= kHeight;
+    }, 10000);
+    ASSERT_TRUE(frame) << "no window";
+    EXPECT_GE(frame->left, 0);
+    EXPECT_GE(frame->top, 0);
+    EXPECT_LE(frame->right, kWidth);
+    EXPECT_LE(frame->bottom, kHeight);
+  }
+}
+
+}  // namespace
+}  // namespace tavix_test
