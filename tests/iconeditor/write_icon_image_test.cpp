@@ -142,7 +142,7 @@ TEST_F(IconWriteIconImageTest, AnIcoIsReplacedWholeKeepingItsModeAndLinkAndAFile
   }
   ui.shown.clear();
   const bool written = write("locked.ico", SourceKind::Ico);
-  std::system(("chattr -i '" + dir.file("locked.ico") + "'").c_str());
+  EXPECT_EQ(std::system(("chattr -i '" + dir.file("locked.ico") + "'").c_str()), 0);  // so the folder can go
   EXPECT_FALSE(written);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Cannot write to " + dir.path() + "locked.ico");
