@@ -64,7 +64,10 @@ void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
 // from its owner.
 void keepOwner(int fd, const struct stat& old) {
   if (old.st_uid == geteuid() && old.st_gid == getegid()) return;
-  if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  // Else the group alone; failing that the file stays ours, as a new one would.
+  const bool groupKept = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  static_cast<void>(groupKept);
 }
 
 }  // namespace
