@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdlib>
@@ -183,8 +184,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     client_->notePaintAfterExpose(procedure_);
     client_->update();
     fitOuterFrame();
+    watchForFrame();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The window manager's frame can reach Qt after the last event that would
+// place it (the client stays where Qt put it, so no move follows), leaving
+// the frame above the screen's edge: it is looked for a little longer.
+void MainWindow::watchForFrame() {
+  if (placedInFrame_ || framePolls_ >= 40) return;
+  ++framePolls_;
+  QTimer::singleShot(50, this, [this] {
+    fitOuterFrame();
+    watchForFrame();
+  });
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
   // Moved or sized by another program (a script's WINLOCATE right after its
   // RUN) before the frame was known: not where our own request put it.
   bool placedByOthers(const QMargins& margins) const;
+  void watchForFrame();
   void applyClientSize();
   void fillWorkArea();
 
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
   QSize requestedClient_;  // the client's size as first asked for
   QMargins fittedMargins_{-1, -1, -1, -1};
   bool placedInFrame_ = false;
+  int framePolls_ = 0;
   QSize clientSize_;  // the window's size inside its frame, once fitted
   bool resizable_;
   bool filled_ = false;  // maximized by filling the work area ourselves

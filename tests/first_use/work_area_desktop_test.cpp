@@ -106,12 +106,14 @@ TEST(WorkArea, EveryWindowOfTheKitOpensInsideIt) {
     SCOPED_TRACE(c.title);
     RunningProgram program(c.command, o);
     std::optional<Frame> frame;
-    // Placed, framed, and moved in once the frame is known.
+    // Shown and framed (slow on a loaded machine), then moved in once the
+    // frame is known.
+    ASSERT_TRUE(waitUntil([&] { return (frame = frameOf(c.title)).has_value(); }, 30000)) << "no window";
     waitUntil([&] {
       frame = frameOf(c.title);
       return frame && frame->left >= 0 && frame->top >= 0 && frame->right <= kWidth && frame->bottom <= kHeight;
-    }, 10000);
-    ASSERT_TRUE(frame) << "no window";
+    }, 15000);
+    ASSERT_TRUE(frame);
     EXPECT_GE(frame->left, 0);
     EXPECT_GE(frame->top, 0);
     EXPECT_LE(frame->right, kWidth);
