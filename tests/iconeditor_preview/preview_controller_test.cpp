@@ -103,7 +103,9 @@ class AsNobody {
     if (::geteuid() == 0) active_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
   }
   ~AsNobody() {
-    if (active_ && ::seteuid(0) == 0) (void)::setegid(0);
+    if (active_ && ::seteuid(0) == 0) {
+      EXPECT_EQ(::setegid(0), 0);
+    }
   }
   AsNobody(const AsNobody&) = delete;
   AsNobody& operator=(const AsNobody&) = delete;
