@@ -47,6 +47,10 @@ CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request) {
   bool other = false;
   bool templateNamed = false;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--anyway") == 0) {
+      request.makeAnyway = true;
+      continue;
+    }
     bool known = false;
     for (const Option& o : options) {
       if (std::strcmp(argv[i], o.name) != 0) continue;
@@ -88,6 +92,16 @@ int makeFromCommandLine(const MakeRequest& request) {
   const std::optional<std::string> script = findExistingFile(request.scriptName, NameSource::CommandLine);
   if (!script) console.say(text::kNotFound);
   if (!script || !checkScript(console, state, *script)) return 1;
+  if (request.checkScript) {
+    const std::string shown = base::cp1252ToUtf8(request.scriptName);
+    const MakeRequest::CheckResult found = request.checkScript(*script, shown);
+    for (const std::string& line : found.lines) std::fprintf(stderr, "%s\n", line.c_str());
+    if (found.hasError && !request.makeAnyway) {
+      std::fprintf(stderr, "TVX_make: %s: the script stops where it says above; --anyway makes the program all the same\n",
+                   shown.c_str());
+      return 1;
+    }
+  }
   console.about(request.outputName);
   if (!checkFinalExe(console, state, request.outputName, false, NameSource::CommandLine) ||
       !makeFinalExe(console, state))

@@ -1,11 +1,13 @@
 #pragma once
 // TVX_make without a window, for builds that make runtime images:
-//   TVX_make [--template T] --script S --output O
+//   TVX_make [--template T] [--anyway] --script S --output O
 // The same checks and message texts as the dialogs, reported on standard
 // error. Without --template the template is the tavix beside TVX_make. Any
 // other command line starts the window and is not used.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace packaging::maker {
 
@@ -15,6 +17,15 @@ struct MakeRequest {
   // The host path of the tavix beside the running TVX_make: the template
   // when none is named.
   std::string besideTemplate;
+  // The kit's static check of the script (host path, the name to report
+  // it by): its findings as FILE:LINE:COLUMN lines, and whether one is an
+  // error. A script with an error is not made unless makeAnyway.
+  struct CheckResult {
+    std::vector<std::string> lines;
+    bool hasError = false;
+  };
+  std::function<CheckResult(const std::string& hostPath, const std::string& shownName)> checkScript;
+  bool makeAnyway = false;
 };
 
 enum class CommandLineForm { Window, Make, Incomplete };

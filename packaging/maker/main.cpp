@@ -2,8 +2,12 @@
 // Three step dialogs ask for the interpreter to copy, the script and the
 // output; with --template, --script and --output it works without a window.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "base/command_line.h"
+#include "interpreter/check/script_check.h"
 #include "packaging/maker/command_line_make.h"
 #ifdef TAVIX_MAKER_WINDOWS
 #include "packaging/windows/maker_app.h"
@@ -13,12 +17,27 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: TVX_make                  the three step dialogs (needs a display)\n"
-    "       TVX_make [--template TAVIX] --script SCRIPT --output PROGRAM\n"
+    "       TVX_make [--template TAVIX] [--anyway] --script SCRIPT --output PROGRAM\n"
     "Turns a Tavix script into a program of its own: a copy of the interpreter\n"
     "TAVIX (by default the tavix beside TVX_make) that carries SCRIPT.\n"
     "The command-line form needs no display; it reports on standard error and\n"
-    "ends with status 0 when PROGRAM was made, 1 otherwise. Paths in DOS or host\n"
-    "form. docs/runtime-images.md tells more.\n";
+    "ends with status 0 when PROGRAM was made, 1 otherwise. SCRIPT is checked\n"
+    "first, as tavix --check does: where a statement cannot run it says so\n"
+    "(FILE:LINE:COLUMN: error: TEXT) and makes nothing, unless --anyway. Paths in\n"
+    "DOS or host form. docs/runtime-images.md tells more.\n";
+
+// The kit's static check, the one tavix --check runs, on the script's text.
+packaging::maker::MakeRequest::CheckResult checkWithTavixReader(const std::string& hostPath,
+                                                                const std::string& shownName) {
+  std::ifstream in(hostPath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  packaging::maker::MakeRequest::CheckResult result;
+  for (const interp::check::Finding& f : interp::check::checkScript(text)) {
+    result.lines.push_back(interp::check::findingLine(shownName, f));
+    result.hasError |= f.severity == interp::check::Finding::Severity::Error;
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -26,6 +45,7 @@ int main(int argc, char** argv) {
   if (base::answersStandardOption(argc, argv, "TVX_make", kUsage)) return 0;
   packaging::maker::MakeRequest request;
   request.besideTemplate = packaging::maker::tavixBesideThisProgram();
+  request.checkScript = checkWithTavixReader;
   switch (packaging::maker::readCommandLine(argc, argv, request)) {
     case packaging::maker::CommandLineForm::Make:
       return packaging::maker::makeFromCommandLine(request);

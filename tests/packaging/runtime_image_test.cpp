@@ -67,7 +67,11 @@ TEST(RuntimeImage, MarkerTextsInsideTheScriptAreHarmless) {
   ScratchDir dir;
   const std::string marker("SCRIPT STARTS HERE\0", 19);
   writeFile(dir / "s.tvx", tavix_test::messageScript("first") + "{ " + marker + " }\r\n" + marker);
-  ASSERT_EQ(makeImage(dir / "s.tvx", dir / "image").exitCode, 0);
+  // Made anyway: the check sees the marker behind End as a statement that cannot run.
+  ASSERT_EQ(tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_make"),
+                                          {"--anyway", "--script", dir / "s.tvx", "--output", dir / "image"})
+                .exitCode,
+            0);
   const auto run = runHeadless(dir / "image");
   EXPECT_TRUE(has(run.out, "text=\"first\"")) << run.out;
   EXPECT_FALSE(has(run.out, "Cannot read the script file")) << run.out;
