@@ -1,15 +1,17 @@
 #include "iconeditor/frame/top_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMetaObject>
 #include <QShortcut>
 
 #include "iconeditor/frame/about_box.h"
 #include "iconeditor/frame/help.h"
+#include "iconeditor/frame/qt_text.h"
 #include "iconeditor/model/commands.h"
 #include "iconeditor/model/palettes.h"
-#include "iconeditor/frame/qt_text.h"
+#include "platform/qt/work_area.h"
 
 namespace icon::frame {
 
@@ -26,6 +28,10 @@ TopWindow::TopWindow(WindowKind kind, int slot, std::span<const MenuPopup> menu,
   }
   move(read_.x, read_.y);
   resize(read_.width, read_.height);
+  // A place kept from a larger screen, or a quarter under a panel, still
+  // opens where the user can reach it. The offscreen platform frames no
+  // window, so there the keeper would never let go and would undo Tile.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) platform::qt::keepInsideWorkArea(this);
 }
 
 TopWindow::~TopWindow() = default;

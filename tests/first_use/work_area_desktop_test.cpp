@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,41 +17,7 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 
-struct Frame {
-  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-};
-
-// The window of that title, framed by the window manager, as the screen
-// shows it; none while it has not come up.
-std::optional<Frame> frameOf(const std::string& title) {
-  std::string id = XvfbDesktop::run("xdotool search --name '^" + title + "$' 2>/dev/null | head -1");
-  while (!id.empty() && id.back() == '\n') id.pop_back();
-  if (id.empty()) return std::nullopt;
-  const std::string extents = XvfbDesktop::run("xprop -id " + id + " _NET_FRAME_EXTENTS");
-  const size_t eq = extents.find('=');
-  if (eq == std::string::npos) return std::nullopt;
-  std::string numbers = extents.substr(eq + 1);
-  for (char& c : numbers)
-    if (c == ',') c = ' ';
-  int l = 0, r = 0, t = 0, b = 0;
-  std::istringstream(numbers) >> l >> r >> t >> b;
-  int x = 0, y = 0, w = 0, h = 0;
-  std::istringstream info(XvfbDesktop::run("xwininfo -id " + id));
-  for (std::string line; std::getline(info, line);) {
-    std::istringstream words(line);
-    std::string a, b2, c;
-    words >> a >> b2;
-    if (a == "Absolute" && b2 == "upper-left") {
-      words >> c >> c;  // "X:" or "Y:", then the number
-      (line.find("X:") != std::string::npos ? x : y) = std::stoi(c);
-    } else if (a == "Width:") {
-      w = std::stoi(b2);
-    } else if (a == "Height:") {
-      h = std::stoi(b2);
-    }
-  }
-  return Frame{x - l, y - t, x + w + r, y + h + b};
-}
+using Frame = XvfbDesktop::Frame;
 
 TEST(WorkArea, AWindowIsMovedTheLeastThatPutsItInsideAndShrunkOnlyWhenLarger) {
   using platform::ScreenBox;
@@ -106,9 +71,9 @@ TEST(WorkArea, EveryWindowOfTheKitOpensInsideIt) {
     std::optional<Frame> frame;
     // Shown and framed (slow on a loaded machine), then moved in once the
     // frame is known.
-    ASSERT_TRUE(waitUntil([&] { return (frame = frameOf(c.title)).has_value(); }, 30000)) << "no window";
+    ASSERT_TRUE(waitUntil([&] { return (frame = XvfbDesktop::frameOf(c.title)).has_value(); }, 30000)) << "no window";
     waitUntil([&] {
-      frame = frameOf(c.title);
+      frame = XvfbDesktop::frameOf(c.title);
       return frame && frame->left >= 0 && frame->top >= 0 && frame->right <= kWidth && frame->bottom <= kHeight;
     }, 15000);
     ASSERT_TRUE(frame);

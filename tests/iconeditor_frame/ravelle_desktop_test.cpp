@@ -54,7 +54,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 class RavelleOnDesktop : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!desktop.start()) GTEST_SKIP() << desktop.whyNot();
+    if (!desktop.start(true, screen)) GTEST_SKIP() << desktop.whyNot();
   }
   // ravelle with the argument, on the test's display and settings; its
   // standard error goes to the file `errors` names.
@@ -106,6 +106,7 @@ class RavelleOnDesktop : public ::testing::Test {
   }
   int shots_ = 0;
 
+  std::string screen = "1280x1024x24";
   XvfbDesktop desktop;
   tavix_test::ScratchDir dir;
   std::string errors = dir / "errors.txt";
@@ -282,6 +283,35 @@ TEST_F(RavelleOnDesktop, ATextFileIsALaunchError) {
   key("Ravelle Launch Error", "Return");
   EXPECT_TRUE(program->waitForExit(10s));
   EXPECT_EQ(program->exitCode(), 1);
+}
+
+// An 800 x 600 screen, smaller than the one the windows' places were kept on.
+class RavelleOnSmallScreen : public RavelleOnDesktop {
+ protected:
+  RavelleOnSmallScreen() { screen = "800x600x24"; }
+};
+
+TEST_F(RavelleOnSmallScreen, WindowsKeptOffTheScreenOpenInsideTheWorkArea) {
+  dir.write("config/ravelle/RAVELLE.INI", "[RAVELLE]\nXP0=700\nYP0=520\nWP0=500\nHP0=300\nX=-80\nY=900\n");
+  start({});
+  ASSERT_TRUE(waitForTitle("Ravelle - [Scratch]")) << ::testing::PrintToString(windowTitles());
+  key("Ravelle - [Scratch]", "alt+w e");
+  ASSERT_TRUE(waitForTitle("Ravelle - [Untitled]")) << ::testing::PrintToString(windowTitles());
+  for (const char* title : {"Ravelle - [Scratch]", "Ravelle - [Untitled]"}) {
+    std::optional<XvfbDesktop::Frame> frame;
+    // Moved in once the window manager has told the frame.
+    EXPECT_TRUE(tavix_test::waitUntil(
+        [&] {
+          frame = XvfbDesktop::frameOf(title);
+          return frame && frame->left >= 0 && frame->top >= 0 && frame->right <= 800 && frame->bottom <= 600;
+        },
+        10000))
+        << title << ": " << (frame ? std::to_string(frame->left) + "," + std::to_string(frame->top) + " to " +
+                                         std::to_string(frame->right) + "," + std::to_string(frame->bottom)
+                                   : std::string("no frame"));
+  }
+  key("Ravelle - [Scratch]", "alt+f x");
+  EXPECT_TRUE(program->waitForExit(10s));
 }
 
 TEST(RavelleWithoutDisplay, CommandLineUseAndHelpNeedNone) {

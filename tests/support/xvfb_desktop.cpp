@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace tavix_test {
@@ -145,6 +147,41 @@ void XvfbDesktop::stop() {
 
 std::string XvfbDesktop::run(const std::string& commandLine, int* status) {
   return shellOutput(commandLine, status);
+}
+
+std::optional<XvfbDesktop::Frame> XvfbDesktop::frameOf(const std::string& title) {
+  std::string pattern;  // the title, matched whole and as it is
+  for (char c : title) {
+    if (std::strchr("[]().*+?^$|\\{}", c)) pattern += '\\';
+    pattern += c;
+  }
+  std::string id = run("xdotool search --onlyvisible --name '^" + pattern + "$' 2>/dev/null | head -1");
+  while (!id.empty() && id.back() == '\n') id.pop_back();
+  if (id.empty()) return std::nullopt;
+  const std::string extents = run("xprop -id " + id + " _NET_FRAME_EXTENTS");
+  const size_t eq = extents.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  std::string numbers = extents.substr(eq + 1);
+  for (char& c : numbers)
+    if (c == ',') c = ' ';
+  int l = 0, r = 0, t = 0, b = 0;
+  std::istringstream(numbers) >> l >> r >> t >> b;
+  int x = 0, y = 0, w = 0, h = 0;
+  std::istringstream info(run("xwininfo -id " + id));
+  for (std::string line; std::getline(info, line);) {
+    std::istringstream words(line);
+    std::string a, b2, c;
+    words >> a >> b2;
+    if (a == "Absolute" && b2 == "upper-left") {
+      words >> c >> c;  // "X:" or "Y:", then the number
+      (line.find("X:") != std::string::npos ? x : y) = std::stoi(c);
+    } else if (a == "Width:") {
+      w = std::stoi(b2);
+    } else if (a == "Height:") {
+      h = std::stoi(b2);
+    }
+  }
+  return Frame{x - l, y - t, x + w + r, y + h + b};
 }
 
 }  // namespace tavix_test

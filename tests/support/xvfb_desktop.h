@@ -36,6 +36,13 @@ class XvfbDesktop {
   // shellOutput, for the X tools (xclip, xprop, xwininfo): DISPLAY is set.
   static std::string run(const std::string& commandLine, int* status = nullptr);
 
+  // The screen's box of the window of that title, frame and all, once the
+  // window manager has framed it; right and bottom exclusive.
+  struct Frame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  static std::optional<Frame> frameOf(const std::string& title);
+
  private:
   bool waitForWindowManager();
   std::optional<RunningProgram> server_;
