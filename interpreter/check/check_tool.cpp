@@ -30,7 +30,7 @@ constexpr size_t kMaxRead = 1 << 20;
 
 // The bytes a script file holds, or why there are none.
 bool readScript(const std::string& name, std::string& text, std::string& why) {
-  std::optional<std::string> host = dosfs::fs().toHost(name);
+  std::optional<std::string> host = dosfs::fs().givenToHost(name);
   if (!host || host->empty()) {
     why = "No such file or directory";
     return false;

@@ -29,8 +29,7 @@ void Interpreter::showError(const Failure& failure, bool reading) {
   platform_.messageBox(line, messageText(failure.text), platform::MB_OK | platform::MB_ICONHAND, windowCreated_);
   // The terminal hears the file and line too, the way compilers say them,
   // and what a syntax error found there.
-  // (The name is the host's, as given; the script's text is Windows-1252.)
-  const std::string where = (runtimeImage_ ? programName_ : scriptName_) + ":" +
+  const std::string where = (runtimeImage_ ? programName_ : base::cp1252ToUtf8(scriptName_)) + ":" +
                             std::to_string(script_.empty() ? 1 : lineOf(script_.lineStarts(), failure.at)) + ": ";
   std::string said = where + base::cp1252ToUtf8(std::string(messageText(failure.text)) + ": " + line) + "\n";
   if (const std::string detail = failureDetail(script_, failure); !detail.empty())

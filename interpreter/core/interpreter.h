@@ -161,7 +161,7 @@ class Interpreter : public platform::WindowProcedure {
   bool metric_ = true;  // coordinate mode: METRIC at start
   bool runtimeImage_ = false;
   std::string titleSuffix_;
-  std::string scriptName_ = "script";  // the file read, as named or chosen
+  std::string scriptName_ = "script";  // the file read, as named or chosen (Windows-1252)
   platform::MenuBar menuBar_;
   CommandStatePtr commands_;  // interpreter/commands/command_state.h
 

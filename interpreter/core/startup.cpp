@@ -129,7 +129,7 @@ bool Interpreter::start(const StartOptions& options) {
   }
   if ((trace_ = options.trace)) {
     tracing_ = true;
-    trace_->started(script_, runtimeImage_ ? programName_ : scriptName_);
+    trace_->started(script_, runtimeImage_ ? base::utf8ToCp1252(programName_) : scriptName_);
   }
   {
     Failure failed;

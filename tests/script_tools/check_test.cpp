@@ -92,7 +92,7 @@ TEST(ScriptCheck, TheToolWritesOneLineEachAndSaysWhetherThereWasAnError) {
   tavix_test::ScratchDir dir;
   dir.write("good.tvx", "Beep\n");
   dir.write("warned.tvx", "WaitInput()\n");
-  dir.write("bad name.tvx", "Beep\nFrobnicate\n");
+  dir.write("bad name é.tvx", "Beep\nFrobnicate\n");
   struct Run {
     std::vector<std::string> args;
     int status;
@@ -102,8 +102,8 @@ TEST(ScriptCheck, TheToolWritesOneLineEachAndSaysWhetherThereWasAnError) {
       {{"--check", dir.path("warned.tvx")}, 0,
        dir.path("warned.tvx") + ":1:1: warning: WAITINPUT() with no event list set: only closing the window ends "
                                 "this wait\n"},
-      {{"--check", dir.path("good.tvx"), dir.path("bad name.tvx")}, 1,
-       dir.path("bad name.tvx") + ":2:1: error: Syntax error: unknown command FROBNICATE\n"},
+      {{"--check", dir.path("good.tvx"), dir.path("bad name é.tvx")}, 1,
+       dir.path("bad name é.tvx") + ":2:1: error: Syntax error: unknown command FROBNICATE\n"},
       {{"--check", dir.path("missing.tvx")}, 1,
        dir.path("missing.tvx") + ": error: cannot read the script: No such file or directory\n"},
       {{"--check"}, 2, ""},
@@ -118,6 +118,21 @@ TEST(ScriptCheck, TheToolWritesOneLineEachAndSaysWhetherThereWasAnError) {
   const tavix_test::RunResult help = tavix_test::runBuilt("tavix", {"--check", "--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("FILE:LINE:COLUMN: error: TEXT"), std::string::npos);
+}
+
+// A run's error on standard error: the file as named, the line, the
+// message and the line as the box shows it; then what was found there.
+TEST(ScriptErrors, StandardErrorNamesTheFileAndLine) {
+  tavix_test::ScratchDir dir;
+  dir.write("demo é.tvx", "Beep\n\nFrobnicate(1,2) | Beep\n");
+  tavix_test::RunOptions quiet;
+  quiet.env = {{"TAVIX_INI", "/dev/null"}, {"TAVIX_TRANSCRIPT", dir.path("transcript")}};
+  quiet.workingDirectory = dir.path();
+  const tavix_test::RunResult run = tavix_test::runBuilt("tavix", {"--headless", "demo é.tvx"}, quiet);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "demo é.tvx:3: Syntax error: Frobnicate(1,2) | Beep\ndemo é.tvx:3: unknown command FROBNICATE\n");
+  EXPECT_NE(dir.read("transcript").find("messagebox caption=\"Syntax error\" text=\"Frobnicate(1,2) | Beep\""),
+            std::string::npos);  // the box keeps its own text
 }
 
 }  // namespace
