@@ -148,7 +148,9 @@ Options Options::fromEnvironment(const base::HeadlessScreen& screen) {
 
 HeadlessPlatform::HeadlessPlatform(Options options)
     : options_(std::move(options)),
-      transcript_(options_.transcriptPath, options_.transcriptLimit),
+      // A run whose end says no summary (a test, a benchmark, a fuzzer)
+      // keeps none: each line would cost as much as the statement behind it.
+      transcript_(options_.transcriptPath, options_.transcriptLimit, options_.summaryAtEnd),
       desktop_(transcript_) {
   std::string text = options_.inputText;
   if (!options_.inputPath.empty()) {

@@ -34,7 +34,7 @@ std::string quoteHost(std::string_view utf8) {
   return out;
 }
 
-Transcript::Transcript(const std::string& path, uint64_t limitBytes) : path_(path), limit_(limitBytes) {
+Transcript::Transcript(const std::string& path, uint64_t limitBytes, bool summarize) : path_(path), limit_(limitBytes) {
   if (path == "-") out_ = stdout;
   else if (!path.empty()) {
     out_ = std::fopen(path.c_str(), "w");
@@ -42,7 +42,7 @@ Transcript::Transcript(const std::string& path, uint64_t limitBytes) : path_(pat
     if (!out_) fail();
   }
   if (!out_) limit_ = 0;  // nothing is written that could grow
-  if (path.empty()) summary_.emplace();
+  if (path.empty() && summarize) summary_.emplace();
 }
 
 void Transcript::fail() {

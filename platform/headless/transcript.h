@@ -25,8 +25,8 @@ std::string quoteHost(std::string_view hostPath);
 class Transcript {
  public:
   // path "-" is standard output; empty writes nothing, and the lines go to
-  // a summary instead. limitBytes 0: no bound.
-  explicit Transcript(const std::string& path, uint64_t limitBytes = 0);
+  // a summary instead when one is to be said. limitBytes 0: no bound.
+  explicit Transcript(const std::string& path, uint64_t limitBytes = 0, bool summarize = true);
   ~Transcript();
   Transcript(const Transcript&) = delete;
   Transcript& operator=(const Transcript&) = delete;
