@@ -12,6 +12,7 @@
 #include "interpreter/check/script_check.h"
 #include "interpreter/core/record.h"
 #include "interpreter/core/run_trace.h"
+#include "interpreter/core/script_buffer.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ bool fixedByTheText(const interp::Failure& f, std::string_view script) {
   return true;
 }
 
-size_t lineOf(std::string_view script, interp::Pos at) {
-  size_t line = 1;
-  for (size_t i = 0; i + 1 < at && i < script.size(); ++i)
-    if (script[i] == '\n' || (script[i] == '\r' && (i + 1 >= script.size() || script[i + 1] != '\n'))) ++line;
-  return line;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -78,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (sink.stopped && fixedByTheText(sink.stopped, in.script)) {
-    const size_t line = lineOf(in.script, sink.stopped.at);
+    interp::ScriptBuffer buffer;
+    buffer.assign(in.script);
+    const size_t line = interp::lineOf(buffer.lineStarts(), sink.stopped.at);
     if (!errorLines.count(line)) {
       std::fprintf(stderr, "the run stopped with \"%s\" on line %zu, where the check saw no error\n",
                    interp::messageText(sink.stopped.text), line);
