@@ -1,5 +1,5 @@
 // Runs each input (as interpreter_fuzzer reads it) twice, with the
-// decoded-statement cache and without, and stops on any difference a user
+// statement cache and without (every statement read each time), and stops on any difference a user
 // or a script could see: the transcript (every box, answer, line and the
 // end reason), the exit status, the picture, and the variables' values.
 #include <cstdio>

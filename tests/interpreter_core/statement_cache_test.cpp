@@ -1,4 +1,4 @@
-// The decoded-statement cache changes nothing a script can see: each script
+// The statement cache changes nothing a script can see: each script
 // here runs its statements many times, so later passes run from records,
 // and must end exactly as the run that reads every statement from the text
 // (transcript, exit status, picture, variables in their order). Each case
@@ -97,7 +97,7 @@ const Case kCases[] = {
      "Goto Loop\nDone: Str(N, N$) | MessageBox(OK, 1, NOICON, N$, \"strings\", R)\n",
      "", "text=\"4\""},
     // The coordinate mode is applied when the statement runs, not when it
-    // was decoded.
+    // was read.
     {"a line drawn in both coordinate modes",
      "Set N = 0\nLoop: DrawLine(0, N, 50, N)\nSet N = N + 10\nIf N = 40 Then UseCoordinates(PIXEL)\n"
      "If N < 80 Then Goto Loop\nMessageBox(OK, 1, NOICON, \"drawn\", \"lines\", R)\n",
