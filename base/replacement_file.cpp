@@ -70,11 +70,25 @@ void keepOwner(int fd, const struct stat& old) {
   static_cast<void>(groupKept);
 }
 
+// A link someone else left in a folder everyone may write to, such as /tmp:
+// the rule the kernel's protected_symlinks applies to opens, which a rename
+// onto the link's target would pass by. Our own links, and links of the
+// folder's owner, are followed.
+bool isForeignLinkInSharedFolder(const std::string& path, const struct stat& link) {
+  if (link.st_uid == geteuid()) return false;
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat folder {};
+  if (stat(dir.c_str(), &folder) != 0) return true;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != folder.st_uid;
+}
+
 }  // namespace
 
 std::string replacementTarget(const std::string& path) {
   struct stat st {};
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !isForeignLinkInSharedFolder(path, st)) {
     char resolved[PATH_MAX];
     if (realpath(path.c_str(), resolved)) return resolved;
   }
@@ -85,8 +99,12 @@ ReplacementFile::~ReplacementFile() { discard(); }
 
 bool ReplacementFile::begin(const std::string& target, mode_t newFileMode) {
   discard();
-  target_ = replacementTarget(target);
   struct stat st {};
+  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && isForeignLinkInSharedFolder(target, st)) {
+    errno = EACCES;  // as the kernel answers an open through such a link
+    return false;
+  }
+  target_ = replacementTarget(target);
   const bool exists = stat(target_.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {  // never over a directory or device
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;

@@ -29,9 +29,10 @@ class ReplacementFile {
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   // Starts the new file for target (a host path; a symbolic link is followed,
-  // so the file it names is the one replaced). newFileMode is for a target
-  // that does not exist yet; the umask applies. False (errno set) when the
-  // directory takes no new file or the target is no regular file.
+  // so the file it names is the one replaced, unless another user left it in
+  // a sticky folder everyone may write to: EACCES). newFileMode is for a
+  // target that does not exist yet; the umask applies. False (errno set) when
+  // the directory takes no new file or the target is no regular file.
   bool begin(const std::string& target, mode_t newFileMode);
   // Gives the new file these permission bits, whatever the old one had and
   // the umask says (a copy takes its source's).
@@ -54,7 +55,8 @@ class ReplacementFile {
 };
 
 // The host path a replacement of path writes to: path itself, or the file a
-// symbolic link at path names.
+// symbolic link at path names (never through another user's link in a
+// shared sticky folder).
 std::string replacementTarget(const std::string& path);
 
 // The whole file replaced by bytes; 0 or the errno of the failure.

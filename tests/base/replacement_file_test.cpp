@@ -51,6 +51,37 @@ TEST(ReplacementFile, AnyNameTheDirectoryTakesIsWrittenAndReplaced) {
   EXPECT_EQ(entries, std::size(names));
 }
 
+TEST(ReplacementFile, AnotherUsersLinkInAStickyFolderEveryoneWritesIsNeverWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "making another user's link takes root";
+  ScratchDir dir;
+  const std::string victim = dir.write("victim", "private", 0600);
+  const std::string shared = dir.dir("shared"), own = dir.dir("own");
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  auto link = [&](const std::string& at, uid_t owner) {
+    EXPECT_EQ(symlink(victim.c_str(), at.c_str()), 0);
+    EXPECT_EQ(lchown(at.c_str(), owner, owner), 0);
+    return at;
+  };
+  const uid_t nobody = 65534;
+  // Planted in /tmp by someone else: refused as the kernel refuses an open
+  // through it, the file it names untouched, nothing left beside it.
+  const std::string planted = link(shared + "/settings.ini", nobody);
+  EXPECT_EQ(base::replaceFileContents(planted, "overwritten"), EACCES);
+  EXPECT_EQ(base::replacementTarget(planted), planted);
+  EXPECT_EQ(readFile(victim), "private");
+  struct stat st {};
+  ASSERT_EQ(lstat(planted.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
+  // Our own link there, and another user's in a folder only its owner writes,
+  // name the file that is replaced.
+  for (const std::string& followed : {link(shared + "/mine.ini", geteuid()), link(own + "/theirs.ini", nobody)}) {
+    EXPECT_EQ(base::replaceFileContents(followed, "replaced"), 0) << followed;
+    EXPECT_EQ(readFile(victim), "replaced") << followed;
+    ASSERT_EQ(base::replaceFileContents(victim, "private"), 0);
+  }
+}
+
 TEST(ReplacementFile, TheTemporaryOfAKilledWriterGoesAtTheNextWriteOfALongName) {
   ScratchDir dir;
   const std::string target = dir.write(std::string(250, 'x'), "old");
