@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <chrono>
 #include <string_view>
+#include <optional>
 #include <thread>
+
+#include "base/program_search.h"
 
 extern char** environ;
 
@@ -80,6 +83,15 @@ ChildProcess::~ChildProcess() { stop(); }
 int ChildProcess::start(const std::string& program, const std::vector<std::string>& args) {
   stop();
   exitCode_ = -1;
+  // Never a program of that name in the current folder, as posix_spawnp
+  // would take one when PATH holds "." or an empty entry.
+  const std::optional<std::string> path =
+      program.find('/') == std::string::npos ? base::findProgram(program) : std::optional(program);
+  if (!path) {
+    fileSizeLimit_ = 0;
+    workingDirectory_.clear();
+    return startResult(ENOENT);
+  }
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -102,7 +114,7 @@ int ChildProcess::start(const std::string& program, const std::vector<std::strin
   int error;
   {
     FileSizeLimitForSpawn limit(fileSizeLimit_);
-    error = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    error = posix_spawn(&pid, path->c_str(), &actions, &attributes, argv.data(), envp.data());
   }
   fileSizeLimit_ = 0;
   workingDirectory_.clear();

@@ -23,7 +23,8 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts `program` (looked up on PATH when it has no "/") with `args`,
+  // Starts `program` (looked up in PATH's absolute folders when it has no
+  // "/") with `args`,
   // standard input and output on /dev/null and no controlling terminal, so
   // it can never stop to ask anything. Returns kStarted, kStartNotFound,
   // kStartNoMemory or another small number for other failures.

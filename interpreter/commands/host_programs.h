@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/program_search.h"
+
 namespace interp {
 
 // Blanks (spaces, tabs) separate words, and runs of them count as one; a
@@ -13,13 +15,8 @@ namespace interp {
 // quotes. Nothing else is special: no variables, no globbing, no escapes.
 std::vector<std::string> splitCommandLine(std::string_view line);
 
-// A regular file we may execute (a directory with the x bit is none).
-bool isExecutableFile(const std::string& hostPath);
-
-// The first directory of a PATH-style list holding an executable of that
-// name. Only absolute entries count: an empty one, ".", or any other that
-// is relative would mean the current directory or a place below it, where
-// anyone may leave a file of a well-known name.
-std::optional<std::string> findOnPath(std::string_view name, std::string_view pathList);
+// Executables, and PATH's absolute entries only (base/program_search.h).
+using base::findOnPath;
+using base::isExecutableFile;
 
 }  // namespace interp

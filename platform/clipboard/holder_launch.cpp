@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "base/program_search.h"
 #include "platform/clipboard/handoff.h"
 
 extern char** environ;
@@ -55,7 +56,7 @@ struct Pipe {
 std::string holderProgramPath() {
   const std::string besideUs = ownDirectory() + "/" + kHolderName;
   if (access(besideUs.c_str(), X_OK) == 0) return besideUs;
-  return kHolderName;
+  return base::findProgram(kHolderName).value_or("");  // never one in the current folder
 }
 
 bool startHolder(const std::string& utf8) {
@@ -72,9 +73,7 @@ bool startHolder(const std::string& utf8) {
   const std::string program = holderProgramPath();
   char* argv[] = {const_cast<char*>(kHolderName), nullptr};
   pid_t pid = 0;
-  const int rc = program.find('/') != std::string::npos
-                     ? posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ)
-                     : posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  const int rc = program.empty() ? ENOENT : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   text.close(0);
   ready.close(1);

@@ -1,10 +1,10 @@
 #include "platform/qt/session_logout.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <array>
 
+#include "base/program_search.h"
 
 namespace platform::qt {
 namespace {
@@ -40,7 +40,7 @@ std::optional<QStringList> logoutCommand(const std::string& configured, const Se
   if (!own.isEmpty()) return own;
   for (const DesktopLogout& d : kDesktops) {
     if (!sessionRuns(d, facts)) continue;
-    if (QStandardPaths::findExecutable(QString::fromLatin1(d.command[0])).isEmpty()) continue;
+    if (!base::findProgram(d.command[0])) continue;
     QStringList command;
     for (const char* part : d.command)
       if (part) command << QString::fromLatin1(part);
@@ -52,7 +52,13 @@ std::optional<QStringList> logoutCommand(const std::string& configured, const Se
 bool logOut(const std::string& configured, const SessionFacts& facts) {
   std::optional<QStringList> command = logoutCommand(configured, facts);
   if (!command) return false;
-  const QString program = command->takeFirst();
+  QString program = command->takeFirst();
+  if (!program.contains(QLatin1Char('/'))) {
+    // In PATH's absolute folders only, never the current one.
+    const std::optional<std::string> found = base::findProgram(program.toStdString());
+    if (!found) return false;
+    program = QString::fromStdString(*found);
+  }
   return QProcess::startDetached(program, *command);
 }
 

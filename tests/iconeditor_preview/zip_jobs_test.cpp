@@ -262,6 +262,30 @@ TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
     EXPECT_FALSE(e.path().filename().string().starts_with(".ravelle-zip")) << "work folder left behind";
 }
 
+TEST_F(ZipJobsTest, AnArchiverLeftInTheCurrentFolderNeverRunsWhateverPathSays) {
+  // A folder someone else filled: a zip and an unzip that would leave a mark.
+  TempDir current;
+  const std::string mark = current.file("ran");
+  for (const char* name : {"zip", "unzip"}) {
+    tavix_test::writeFile(current.file(name), "#!/bin/sh\necho \"$0\" >> '" + mark + "'\n");
+    fs::permissions(current.file(name), fs::perms::owner_all);
+  }
+  const fs::path before = fs::current_path();
+  fs::current_path(current.path());
+  for (const char* path : {".:/usr/bin:/bin", ":/usr/bin:/bin", "/usr/bin:/bin:"}) {
+    SCOPED_TRACE(path);
+    env.set("PATH", path);
+    showIcoFolder(2);
+    save("set.zip", SourceKind::Zip);
+    refreshAsPosted();
+    slot() = PreviewSlot();
+    open("set.zip", SourceKind::Zip);
+    EXPECT_EQ(names(), (std::vector<std::string>{"i0.ico", "i1.ico"}));
+  }
+  fs::current_path(before);
+  EXPECT_FALSE(fs::exists(mark)) << tavix_test::readFile(mark);
+}
+
 TEST_F(ZipJobsTest, StartFailuresAndTheWaitLimit) {
   TempDir emptyPath;
   env.set("PATH", emptyPath.path());

@@ -284,6 +284,22 @@ TEST_F(TransferOnDisplay, WriteTakesWhatAnotherProgramPutThere) {
   EXPECT_EQ(readBytes(ini), "Dir=/home/\xE9t\xE9\nFastFileDel=Y\n");
 }
 
+TEST_F(TransferOnDisplay, AProgramAwayFromItsHolderNeverRunsOneFromTheCurrentFolder) {
+  // transfer copied on its own, run in a folder where someone left a
+  // tvx-clipholder, with "." and an empty entry on PATH before the kit's.
+  const std::string alone = scratch.dir("alone"), current = scratch.dir("current");
+  std::filesystem::copy_file(tavix_test::builtProgram("transfer"), alone + "/transfer");
+  const std::string mark = scratch.path("ran");
+  scratch.write("current/tvx-clipholder", "#!/bin/sh\necho planted > '" + mark + "'\n", 0755);
+  tavix_test::RunOptions options = inDirectory(current);
+  const std::string kitBin = std::filesystem::path(tavix_test::builtProgram("tvx-clipholder")).parent_path();
+  options.env["PATH"] = ".::" + kitBin + ":/usr/bin:/bin";
+  const RunResult run = tavix_test::runProgram(alone + "/transfer", {scratch.write("a.ini", kIniText), "R"}, options);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(tavix_test::fileExists(mark));
+  EXPECT_EQ(display.text(), kIniOnClipboard) << "the kit's holder, found in PATH's absolute folders";
+}
+
 TEST_F(TransferOnDisplay, RoundTripAndEmptyClipboard) {
   const std::string ini = scratch.write("qltools.ini", kIniText);
   const RunResult nothing = runBuilt("transfer", {ini, "W"});
