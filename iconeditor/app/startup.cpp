@@ -57,11 +57,14 @@ std::optional<SourceKind> kindOfLibrary(const std::string& extension) {
 
 bool OpenCommandLineFile(const std::string& commandLine) {
   std::string shown = ModelName(commandLine);
-  std::string lowered = LowerAscii(commandLine);
-  size_t dot = lowered.find('.');
+  // The kind is the file name's own extension: folders may hold dots too
+  // ("../", "~/.local", "john.doe"), and a name may hold several.
+  const size_t slash = commandLine.find_last_of("/\\");
+  const std::string fileName = LowerAscii(slash == std::string::npos ? commandLine : commandLine.substr(slash + 1));
+  size_t dot = fileName.rfind('.');
   // A name without any "." is taken for no file at all, as the editor always did.
   if (dot == std::string::npos) return OpenPreviewWindow(true);
-  std::string extension = lowered.substr(dot);
+  std::string extension = fileName.substr(dot);
 
   std::string path = resolve(commandLine);
   int error = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "iconeditor/app/startup.h"
 #include "iconeditor/app/window_set.h"
@@ -58,6 +59,46 @@ TEST_F(RavelleStartupTest, AnIcoFileOpensOnlyTheEditWindowWithIt) {
   EXPECT_EQ(edit->workingImage(), imageOf(raw, DefaultColorTable));
 }
 
+TEST_F(RavelleStartupTest, TheFilesOwnExtensionCountsWhateverDotsItsFoldersHold) {
+  answerBoxes();
+  const std::string icon = write("my.icons/set.v2.ico", icoFile({icoImage(sampleIcon(2), DefaultColorTable)}));
+  dir.write("my.icons/lib.rvl", "ZZ");
+  const std::string below = dir.dir("my.icons/sub");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(below);
+  struct Case {
+    std::string argument;
+    bool edit;  // else a Preview window
+    std::string shown;
+  } cases[] = {
+      {icon, true, icon},
+      {"../set.v2.ico", true, icon},
+      {"./../lib.rvl", false, dir / "my.icons/"},
+      {"../../my.icons/sub", false, ""},  // no extension of its own: no file, as before
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    ASSERT_TRUE(OpenCommandLineFile(c.argument));
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+    EXPECT_EQ(openWindows(), 1);
+    if (c.edit) {
+      ASSERT_NE(Windows().edit, nullptr);
+      EXPECT_EQ(Windows().edit->directory() + Windows().edit->fileName(), c.shown);
+      Windows().edit->destroyWindow();
+    } else {
+      ASSERT_NE(Windows().previews[0], nullptr);
+      const PreviewSlot& slot = Windows().slotTable[0];
+      EXPECT_EQ(slot.kind, c.shown.empty() ? SourceKind::Scratch : SourceKind::Library);
+      if (!c.shown.empty()) {
+        EXPECT_EQ(slot.displayDirectory, c.shown);
+      }
+      Windows().previews[0]->destroyWindow();
+    }
+    settle();
+  }
+  std::filesystem::current_path(before);
+}
+
 TEST_F(RavelleStartupTest, ADosFormPathIsFoundWithoutRegardToCase) {
   std::string path = write("Icons/Smile.ico", icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
   std::string dos = "C:" + path;
@@ -89,7 +130,6 @@ TEST_F(RavelleStartupTest, LibrariesAndArchivesOpenOnlyAPreviewWindow) {
 }
 
 TEST_F(RavelleStartupTest, LaunchErrors) {
-  std::string dotted = write("my.icons/a.ico", icoFile({icoImage(sampleIcon(1), DefaultColorTable)}));
   std::string text = dir.write("notes.txt", "hello");
   std::string fakeIco = dir.write("fake.ico", std::string(100, 'x'));
   std::string folder = dir.dir("folder.ico");
@@ -100,8 +140,6 @@ TEST_F(RavelleStartupTest, LaunchErrors) {
     std::vector<std::string> texts;  // the boxes, in order
     std::string caption;             // of the last box
   } cases[] = {
-      // Only the text from the first "." counts, so a dotted directory is refused.
-      {dotted, {"File not found or incorrect file format: " + dotted}, "Ravelle Launch Error"},
       {text, {"File not found or incorrect file format: " + text}, "Ravelle Launch Error"},
       {fakeIco, {"Illegal file type!", "File not found or incorrect file format: " + fakeIco}, "Ravelle Launch Error"},
       {dir / "missing.ico", {"Error 2 opening " + dir / "missing.ico"}, ""},
