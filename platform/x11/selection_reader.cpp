@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 
@@ -10,6 +12,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kAnswerTimeout = std::chrono::seconds(3);
+// A whole incremental transfer: 16 MiB over the local display takes well
+// under a second.
+constexpr auto kTransferTimeout = std::chrono::seconds(10);
 
 xcb_window_t selectionOwner(xconn::XConnection& x, xcb_atom_t selection) {
   xcb_get_selection_owner_reply_t* reply =
@@ -23,17 +28,23 @@ xcb_window_t selectionOwner(xconn::XConnection& x, xcb_atom_t selection) {
 // property, each after we delete the previous one; an empty chunk ends it.
 std::optional<std::string> readIncremental(xconn::XConnection& x, xcb_window_t window, xcb_atom_t property) {
   std::string text;
+  const auto end = Clock::now() + kTransferTimeout;
   auto deadline = Clock::now() + kAnswerTimeout;
-  while (xconn::Event e = x.waitForEvent(deadline)) {
+  while (xconn::Event e = x.waitForEvent(std::min(deadline, end))) {
     if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
     auto* pn = reinterpret_cast<xcb_property_notify_event_t*>(e.get());
     if (pn->window != window || pn->atom != property || pn->state != XCB_PROPERTY_NEW_VALUE) continue;
     std::optional<xconn::Property> chunk = x.property(window, property, true);
     if (!chunk) continue;
     if (chunk->bytes.empty()) return text;
+    if (chunk->bytes.size() > kMaxSelectionBytes - text.size()) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
     text += chunk->bytes;
     deadline = Clock::now() + kAnswerTimeout;
   }
+  errno = ETIMEDOUT;
   return std::nullopt;
 }
 
@@ -58,6 +69,10 @@ std::optional<xconn::Property> convert(xconn::XConnection& x, xcb_window_t windo
       value->format = 8;
       value->bytes = std::move(*whole);
     }
+    if (value && value->bytes.size() > kMaxSelectionBytes) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
     return value;
   }
   return std::nullopt;
@@ -70,13 +85,16 @@ std::optional<std::string> readSelectionUtf8(xconn::XConnection& x) {
   if (selectionOwner(x, clipboard) == XCB_NONE) return std::nullopt;
   const xcb_window_t window = x.createHelperWindow();
   std::optional<std::string> text;
+  errno = 0;
   if (auto utf8 = convert(x, window, clipboard, x.atom("UTF8_STRING"))) {
     text = std::move(utf8->bytes);
-  } else if (auto latin1 = convert(x, window, clipboard, XCB_ATOM_STRING)) {
-    text = xconn::latin1ToUtf8(latin1->bytes);
+  } else if (errno != EFBIG && errno != ETIMEDOUT) {  // an owner that sends too much is not asked twice
+    if (auto latin1 = convert(x, window, clipboard, XCB_ATOM_STRING)) text = xconn::latin1ToUtf8(latin1->bytes);
   }
+  const int why = errno;
   xcb_destroy_window(x.raw(), window);
   xcb_flush(x.raw());
+  errno = why;
   return text;
 }
 

@@ -300,6 +300,16 @@ TEST_F(TransferOnDisplay, AProgramAwayFromItsHolderNeverRunsOneFromTheCurrentFol
   EXPECT_EQ(display.text(), kIniOnClipboard) << "the kit's holder, found in PATH's absolute folders";
 }
 
+TEST_F(TransferOnDisplay, AClipboardTextLargerThanAnyTheKitMovesIsNeverWritten) {
+  // Another program serves 20 MiB, in pieces (INCR), as a text copied from
+  // a huge document would come; no program of the kit moves more than 16.
+  const std::string ini = scratch.write("qltools.ini", kIniText);
+  ASSERT_TRUE(display.put(std::string(20u << 20, 'x')));
+  const RunResult run = runBuilt("transfer", {ini, "W"});
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_TRUE(readBytes(ini) == kIniText) << readBytes(ini).value_or("").size() << " bytes";
+}
+
 TEST_F(TransferOnDisplay, RoundTripAndEmptyClipboard) {
   const std::string ini = scratch.write("qltools.ini", kIniText);
   const RunResult nothing = runBuilt("transfer", {ini, "W"});
