@@ -1,5 +1,6 @@
 #include "packaging/image_maker.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,9 +30,15 @@ MakeFailure appendScript(base::ReplacementFile& out, int script) {
 
 MakeFailure writeRuntimeImage(const std::string& templatePath, const std::string& scriptPath,
                               const std::string& outputPath) {
-  // An output made anew is a program by the umask; one made over keeps its bits.
+  // An output made anew is a program by the umask. One made over keeps its
+  // bits, and may be run by whoever may read it: a program made over a text
+  // file, or over a copy that lost its x bits, must still start.
+  struct stat old {};
+  const bool existed = stat(base::replacementTarget(outputPath).c_str(), &old) == 0;
   base::ReplacementFile out;
   if (!out.begin(outputPath, 0777)) return MakeFailure::OutputNotCreated;
+  if (existed && !out.setMode(base::permissionBits(old.st_mode) | (old.st_mode & 0444) >> 2))
+    return MakeFailure::OutputNotCreated;
   const ReadOnlyFile tmpl(templatePath);
   if (tmpl.fd() < 0) return MakeFailure::TemplateNotOpened;
   uint64_t copied = 0;

@@ -2,7 +2,10 @@
 // refuses and with which of its texts, and the paths it takes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <utility>
 
 #include "dosfs/dosfs.h"
 #include "packaging/build_constants.h"
@@ -100,6 +103,23 @@ TEST(MakerCommandLine, WithoutATemplateTheTavixBesideItIsCopied) {
             std::string::npos)
       << alone.err;
   EXPECT_FALSE(tavix_test::fileExists(dir / "out2"));
+}
+
+TEST(MakerCommandLine, AProgramMadeOverAFileRunsForWhoeverMayReadIt) {
+  ScratchDir dir;
+  writeFile(dir / "s.tvx", tavix_test::messageScript("over"));
+  // The file there before: a text, a copy that lost its x bits, a private one.
+  for (const auto& [before, after] : {std::pair{0644, 0755}, std::pair{0640, 0750}, std::pair{0600, 0700},
+                                       std::pair{0755, 0755}}) {
+    SCOPED_TRACE(before);
+    writeFile(dir / "prog", "notes\n");
+    ASSERT_EQ(chmod((dir / "prog").c_str(), before), 0);
+    ASSERT_EQ(makeImage(dir / "s.tvx", dir / "prog").exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "prog").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(after));
+    EXPECT_NE(tavix_test::runHeadless(dir / "prog").out.find("over"), std::string::npos);
+  }
 }
 
 TEST(MakerCommandLine, AScriptTheRuntimeWouldRefuseIsRefusedWithItsMessage) {
