@@ -1,5 +1,6 @@
 #include "iconeditor/zip/archive_jobs.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,13 +202,21 @@ std::vector<std::string> stageMembers(const PreviewSlot& s, const std::vector<st
   return members;
 }
 
+bool flushed(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
 void finishWrite(ArchiveWindow& w, bool rereadAfterWrite, bool succeeded, const WriteFiles& job) {
   std::error_code ec;
   bool ok = succeeded;
   if (ok) {
     struct stat old {};
     if (::stat(job.target.c_str(), &old) == 0) ::chmod(job.newArchive.c_str(), base::permissionBits(old.st_mode));
-    ok = std::rename(job.newArchive.c_str(), job.target.c_str()) == 0;
+    // zip leaves its output unflushed: on disk before it takes the old one's place.
+    ok = flushed(job.newArchive) && std::rename(job.newArchive.c_str(), job.target.c_str()) == 0;
   }
   fs::remove_all(job.workFolder, ec);
   w.setBusyCursor(false);

@@ -1,14 +1,12 @@
 // What installing into a launcher does when things go wrong: a launcher that
 // is no regular file, a place that takes no file, and the order in which the
 // files reach the disk.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
-#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,45 +15,8 @@
 #include "tests/iconeditor/fixtures/icon_fixtures.h"
 #include "tests/iconeditor/fixtures/scripted_ui.h"
 #include "tests/support/env_guard.h"
+#include "tests/support/file_calls.h"
 #include "tests/support/scratch_dir.h"
-
-// Every fsync and rename of the process, in order, by path: the test's own
-// wrappers around the C library's.
-namespace {
-std::vector<std::string>& fileCalls() {
-  static std::vector<std::string> calls;
-  return calls;
-}
-bool recording = false;
-}  // namespace
-
-namespace {
-void recordFlush(int fd) {
-  if (!recording) return;
-  char path[PATH_MAX] = {};
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
-  fileCalls().push_back("fsync " + std::string(path, n > 0 ? static_cast<size_t>(n) : 0));
-}
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  static auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-  recordFlush(fd);
-  return real(fd);
-}
-
-extern "C" int fdatasync(int fd) {
-  static auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
-  recordFlush(fd);
-  return real(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) {
-  static auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-  if (recording) fileCalls().push_back("rename " + std::string(from) + " " + std::string(to));
-  return real(from, to);
-}
 
 namespace icon::install {
 namespace {
@@ -128,12 +89,13 @@ TEST_F(LauncherInstallFailures, AFailedInstallLeavesNothingAndAnEarlierIconAsItW
 
 TEST_F(LauncherInstallFailures, EachFileIsFlushedBeforeItTakesItsPlace) {
   const std::string own = home.write(".local/share/applications/ed.desktop", "[Desktop Entry]\nName=Ed\n");
-  fileCalls().clear();
-  recording = true;
-  const bool installed = InstallIntoLauncher(ui, places, own, "/a.ico", -1, image());
-  recording = false;
-  ASSERT_TRUE(installed) << ::testing::PrintToString(ui.texts());
-  const std::vector<std::string> calls = fileCalls();
+  std::vector<std::string> calls;
+  {
+    tavix_test::FileCalls recorded;
+    const bool installed = InstallIntoLauncher(ui, places, own, "/a.ico", -1, image());
+    ASSERT_TRUE(installed) << ::testing::PrintToString(ui.texts());
+    calls = recorded.calls();
+  }
   ASSERT_EQ(calls.size(), 4u) << ::testing::PrintToString(calls);
   for (int i : {0, 2}) {
     ASSERT_EQ(calls[i].rfind("fsync ", 0), 0u) << calls[i];

@@ -19,6 +19,7 @@
 #include "tests/iconeditor/slot_test_support.h"
 #include "tests/iconeditor_preview/zip_fixture.h"
 #include "tests/support/env_guard.h"
+#include "tests/support/file_calls.h"
 #include "tests/support/program_run.h"
 
 namespace icon::zip {
@@ -260,6 +261,26 @@ TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
   EXPECT_TRUE(slot().contentsChanged) << "still to be saved";
   for (const auto& e : fs::directory_iterator(dir.path()))
     EXPECT_FALSE(e.path().filename().string().starts_with(".ravelle-zip")) << "work folder left behind";
+}
+
+TEST_F(ZipJobsTest, AWrittenArchiveIsOnDiskBeforeItTakesTheOldOnesPlace) {
+  showIcoFolder(2);
+  save("set.zip", SourceKind::Zip);
+  refreshAsPosted();
+  fs::remove(slotFolder() + "i0.ico");
+  std::vector<std::string> calls;
+  {
+    tavix_test::FileCalls recorded;
+    save("set.zip", SourceKind::Zip);
+    calls = recorded.calls();
+  }
+  refreshAsPosted();
+  EXPECT_EQ(names(), std::vector<std::string>{"i1.ico"});
+  // The last two: the new archive flushed, then renamed over the old one.
+  ASSERT_GE(calls.size(), 2u) << ::testing::PrintToString(calls);
+  const std::string& flush = calls[calls.size() - 2];
+  ASSERT_EQ(flush.rfind("fsync ", 0), 0u) << flush;
+  EXPECT_EQ(calls.back(), "rename " + flush.substr(6) + " " + dir.file("set.zip"));
 }
 
 TEST_F(ZipJobsTest, AnArchiverLeftInTheCurrentFolderNeverRunsWhateverPathSays) {
