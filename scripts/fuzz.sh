@@ -12,7 +12,7 @@ cmake --preset fuzz >/dev/null
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(interpreter_fuzzer interpreter_differential_fuzzer check_differential_fuzzer fuzz_bmp
                                      icon_ico_fuzz icon_rvl_fuzz icon_ica_fuzz icon_ne_fuzz icon_archive_fuzz
-                                     ini_fuzzer input_script_fuzzer)
+                                     ini_fuzzer input_script_fuzzer launcher_fuzz)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 mkdir -p build/fuzz/findings
 seeds=build/fuzz/seeds/interpreter_fuzzer
