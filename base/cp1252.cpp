@@ -73,29 +73,38 @@ std::string cp1252ToUtf8(std::string_view text) {
 std::string utf8ToCp1252(std::string_view text, char missing) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
+  for (size_t i = 0; i < text.size();) {
     char32_t cp;
-    size_t len;
-    if (c < 0x80) { cp = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    else { out += missing; ++i; continue; }
-    if (i + len > text.size()) { out += missing; break; }
-    bool ok = true;
-    for (size_t k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (cc & 0x3F);
+    const size_t len = utf8SequenceLength(text, i, cp);
+    if (len == 0) {  // each byte of a malformed sequence is one missing character
+      out += missing;
+      ++i;
+      continue;
     }
-    if (!ok) { out += missing; ++i; continue; }
-    int b = unicodeToCp1252(cp);
+    const int b = unicodeToCp1252(cp);
     out += b < 0 ? missing : static_cast<char>(b);
     i += len;
   }
   return out;
+}
+
+size_t utf8SequenceLength(std::string_view text, size_t at, char32_t& cp) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  size_t len;
+  char32_t min;
+  if (c < 0x80) return cp = c, 1;
+  if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F, min = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F, min = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07, min = 0x10000;
+  else return 0;
+  if (at + len > text.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    const auto cc = static_cast<unsigned char>(text[at + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
 }
 
 }  // namespace base

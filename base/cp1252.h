@@ -1,6 +1,7 @@
 #pragma once
 // Text inside the kit is Windows-1252 bytes, as scripts and files hold it;
 // the desktop speaks UTF-8. These two functions are the only crossing.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ std::string cp1252ToUtf8(std::string_view text);
 
 // Characters outside Windows-1252 (and malformed UTF-8) become `missing`.
 std::string utf8ToCp1252(std::string_view text, char missing = '?');
+
+// The length of the well-formed UTF-8 sequence at text[at] and its code
+// point; 0 when there is none. Overlong forms (C0 AF for "/"), surrogates
+// and code points past U+10FFFF are none: a name must never turn into
+// another, a path separator least of all.
+size_t utf8SequenceLength(std::string_view text, size_t at, char32_t& codePoint);
 
 // The Unicode code point of one Windows-1252 byte.
 char32_t cp1252ToUnicode(unsigned char byte);

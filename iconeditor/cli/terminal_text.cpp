@@ -1,6 +1,6 @@
 #include "iconeditor/cli/terminal_text.h"
 
-#include "iconeditor/model/host_path.h"
+#include "base/cp1252.h"
 
 namespace icon::cli {
 
@@ -18,7 +18,7 @@ void appendHex(std::string& out, unsigned char byte) {
 // the start of a sequence.
 size_t printableSequence(std::string_view bytes, size_t i) {
   char32_t cp = 0;
-  const size_t len = Utf8SequenceLength(bytes, i, cp);
+  const size_t len = base::utf8SequenceLength(bytes, i, cp);
   return cp >= 0x80 && cp < 0xA0 ? 0 : len;
 }
 

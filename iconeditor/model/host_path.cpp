@@ -26,7 +26,7 @@ std::string hostBytes(std::string_view model, std::string_view invalid) {
   for (size_t i = 0; i < model.size(); ++i) {
     char32_t cp;
     if (model[i] == kForeignCharacter && i + 1 < model.size()) {
-      if (const size_t len = Utf8SequenceLength(model, i + 1, cp); len > 1) {
+      if (const size_t len = base::utf8SequenceLength(model, i + 1, cp); len > 1) {
         out.append(model.substr(i + 1, len));
         i += len;
         continue;
@@ -45,31 +45,12 @@ std::string hostBytes(std::string_view model, std::string_view invalid) {
 
 }  // namespace
 
-size_t Utf8SequenceLength(std::string_view text, size_t i, char32_t& cp) {
-  const auto c = static_cast<unsigned char>(text[i]);
-  size_t len;
-  char32_t min;
-  if (c < 0x80) return cp = c, 1;
-  if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F, min = 0x80;
-  else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F, min = 0x800;
-  else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07, min = 0x10000;
-  else return 0;
-  if (i + len > text.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    const auto cc = static_cast<unsigned char>(text[i + k]);
-    if ((cc & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
 std::string ModelName(std::string_view host) {
   std::string out;
   out.reserve(host.size());
   for (size_t i = 0; i < host.size();) {
     char32_t cp;
-    const size_t len = Utf8SequenceLength(host, i, cp);
+    const size_t len = base::utf8SequenceLength(host, i, cp);
     if (len == 0) {
       out += kForeignByte;
       out += host[i++];

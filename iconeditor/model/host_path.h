@@ -24,10 +24,6 @@ std::string HostName(std::string_view model);
 // HostName, with each byte that is no UTF-8 shown as U+FFFD.
 std::string DisplayText(std::string_view model);
 
-// The length of the well-formed UTF-8 sequence at text[at] (overlong forms,
-// surrogates and past U+10FFFF are none) and its code point; 0 when none.
-size_t Utf8SequenceLength(std::string_view text, size_t at, char32_t& codePoint);
-
 // The host path to open for a model path; "" when a DOS path cannot
 // be resolved (unmapped drive, missing directory).
 std::string HostPath(std::string_view path);
