@@ -10,7 +10,7 @@
 #include "base/replacement_file.h"
 #include "dosfs/dosfs.h"
 #include "iconeditor/cli/console_ui.h"
-#include "iconeditor/cli/terminal_text.h"
+#include "base/terminal_text.h"
 #include "iconeditor/model/executable.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
@@ -95,7 +95,7 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
 void list(const PreviewSlot& slot, std::ostream& out) {
   for (int i = 0; i < slot.count(); ++i) {
     const IconEntry& e = slot.entries[i];
-    out << i << '\t' << EscapedForTerminal(HostName(e.name)) << '\t' << e.offset << '\n';
+    out << i << '\t' << base::escapedForTerminal(HostName(e.name)) << '\t' << e.offset << '\n';
   }
 }
 
@@ -199,7 +199,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   ConsoleUi ui(err);
   IconWorkspace ws(ui);
   SlotTable table;
-  const std::string shownArgument = EscapedForTerminal(args[1]);
+  const std::string shownArgument = base::escapedForTerminal(args[1]);
   const bool read = readContainer(ws, table, args[1]);
   const PreviewSlot& slot = table[kSlot];
   const IconsLeftOut leftOut = slot.iconsLeftOut;

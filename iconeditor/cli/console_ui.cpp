@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "iconeditor/cli/terminal_text.h"
+#include "base/terminal_text.h"
 #include "iconeditor/model/host_path.h"
 
 namespace icon::cli {
@@ -19,7 +19,7 @@ std::string oneLine(std::string_view text) {
       out += ' ';
     }
   }
-  return EscapedForTerminal(out);
+  return base::escapedForTerminal(out);
 }
 }  // namespace
 

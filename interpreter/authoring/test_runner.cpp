@@ -18,6 +18,7 @@
 
 #include "base/regular_file.h"
 #include "base/replacement_file.h"
+#include "base/terminal_text.h"
 #include "base/user_dirs.h"
 #include "gdi/bitmap.h"
 #include "interpreter/authoring/picture_diff.h"
@@ -58,6 +59,11 @@ bool exists(const std::string& path) {
   struct stat st{};
   return stat(path.c_str(), &st) == 0;
 }
+
+// A path as the report shows it: a case's name is whatever its folder
+// holds, and a newline or an escape sequence in it must not forge a line of
+// the report or reach the terminal.
+std::string printable(const std::string& path) { return base::escapedForTerminal(path); }
 
 // Pictures are read by name: anything but a regular file (a FIFO) could block.
 bool isRegularFile(const std::string& path) {
@@ -204,21 +210,21 @@ std::string Runner::picturesFolder() {
 void Runner::judgeTranscript(const TestCase& c, const std::string& got, Verdict& v) {
   std::string why;
   const std::optional<std::string> expected = readText(c.transcript(), kMaxTranscript, why);
-  if (!expected) return fail(v, "  cannot read " + c.transcript() + ": " + why + "\n");
-  const std::string diff = unifiedDiff(*expected, got, c.transcript(), c.script + ", this run");
+  if (!expected) return fail(v, "  cannot read " + printable(c.transcript()) + ": " + why + "\n");
+  const std::string diff = unifiedDiff(*expected, got, printable(c.transcript()), printable(c.script) + ", this run");
   if (!diff.empty()) fail(v, "  the transcript differs:\n" + diff);
 }
 
 void Runner::judgePicture(const TestCase& c, const std::string& snapshot, Verdict& v) {
   gdi::Bitmap expected, got;
   std::string why;
-  if (!isRegularFile(c.picture())) return fail(v, "  cannot read " + c.picture() + ": not a regular file\n");
+  if (!isRegularFile(c.picture())) return fail(v, "  cannot read " + printable(c.picture()) + ": not a regular file\n");
   if (!gdi::readPng(c.picture(), expected, &why)) return fail(v, "  " + why + "\n");
-  if (!exists(snapshot)) return fail(v, "  the run left no picture to compare with " + c.picture() + "\n");
+  if (!exists(snapshot)) return fail(v, "  the run left no picture to compare with " + printable(c.picture()) + "\n");
   if (!gdi::readPng(snapshot, got, &why)) return fail(v, "  this run's picture: " + why + "\n");
   const PictureDifference d = comparePictures(expected, got);
   if (d.pixels == 0) return;
-  std::string line = "  the picture differs from " + c.picture() + " in " + std::to_string(d.pixels) +
+  std::string line = "  the picture differs from " + printable(c.picture()) + " in " + std::to_string(d.pixels) +
                      " pixels, within x " + std::to_string(d.left) + ".." + std::to_string(d.right - 1) + ", y " +
                      std::to_string(d.top) + ".." + std::to_string(d.bottom - 1);
   if (expected.width() != got.width() || expected.height() != got.height())
@@ -234,8 +240,8 @@ void Runner::judgePicture(const TestCase& c, const std::string& snapshot, Verdic
   std::string error;
   const std::optional<std::string> bytes = base::readRegularFile(snapshot, kMaxTranscript);
   if (!bytes || base::replaceFileContents(gotPath, *bytes) != 0 || !gdi::writePng(d.picture, diffPath, &error))
-    return fail(v, "  (cannot write the pictures of the difference under " + folder + ")\n");
-  v.report += "  where (in red): " + diffPath + "\n  this run's picture: " + gotPath + "\n";
+    return fail(v, "  (cannot write the pictures of the difference under " + printable(folder) + ")\n");
+  v.report += "  where (in red): " + printable(diffPath) + "\n  this run's picture: " + printable(gotPath) + "\n";
 }
 
 void Runner::update(const TestCase& c, const std::string& got, const std::string& snapshot, Verdict& v) {
@@ -245,7 +251,7 @@ void Runner::update(const TestCase& c, const std::string& got, const std::string
   const std::optional<std::string> before = hadTranscript ? readText(c.transcript(), kMaxTranscript, why) : std::nullopt;
   if (!before || *before != got) {
     if (const int e = base::replaceFileContents(c.transcript(), got); e != 0)
-      return fail(v, "  cannot write " + c.transcript() + ": " + std::strerror(e) + "\n");
+      return fail(v, "  cannot write " + printable(c.transcript()) + ": " + std::strerror(e) + "\n");
     written.push_back(c.transcript());
   }
   if (hadPicture || !hadTranscript) {
@@ -253,17 +259,17 @@ void Runner::update(const TestCase& c, const std::string& got, const std::string
     const bool same = hadPicture && isRegularFile(c.picture()) && gdi::readPng(c.picture(), old) && gdi::readPng(snapshot, now) &&
                       comparePictures(old, now).pixels == 0;
     if (!exists(snapshot)) {
-      if (hadPicture) fail(v, "  the run left no picture: " + c.picture() + " is kept as it was\n");
+      if (hadPicture) fail(v, "  the run left no picture: " + printable(c.picture()) + " is kept as it was\n");
     } else if (!same) {
       const std::optional<std::string> bytes = base::readRegularFile(snapshot, kMaxTranscript);
       if (!bytes || base::replaceFileContents(c.picture(), *bytes) != 0)
-        return fail(v, "  cannot write " + c.picture() + "\n");
+        return fail(v, "  cannot write " + printable(c.picture()) + "\n");
       written.push_back(c.picture());
     }
   }
   if (v.kind == Verdict::Kind::Failed || written.empty()) return;
   v.kind = Verdict::Kind::Updated;
-  for (const std::string& w : written) v.report += "  wrote " + w + "\n";
+  for (const std::string& w : written) v.report += "  wrote " + printable(w) + "\n";
 }
 
 Verdict Runner::judge(const TestCase& c, const Running& r, int status) {
@@ -288,8 +294,8 @@ Verdict Runner::judge(const TestCase& c, const Running& r, int status) {
   } else if (options_.update) {
     update(c, got, snapshot, v);
   } else if (!exists(c.transcript()) && !exists(c.picture())) {
-    fail(v, "  nothing to compare with: `tavix --test --update " + c.script + "` keeps what this run did as " +
-                c.transcript() + " and " + c.picture() + "\n");
+    fail(v, "  nothing to compare with: `tavix --test --update " + printable(c.script) + "` keeps what this run did as " +
+                printable(c.transcript()) + " and " + printable(c.picture()) + "\n");
   } else {
     if (exists(c.transcript())) judgeTranscript(c, got, v);
     if (exists(c.picture())) judgePicture(c, snapshot, v);
@@ -321,7 +327,7 @@ int Runner::run(const std::vector<TestCase>& cases) {
     for (; shown < verdicts.size() && verdicts[shown]; ++shown) {
       const Verdict& v = *verdicts[shown];
       const char* mark = v.kind == Verdict::Kind::Failed ? "FAIL   " : v.kind == Verdict::Kind::Updated ? "updated" : "ok     ";
-      std::fprintf(out_, "%s %s\n%s", mark, cases[shown].script.c_str(), v.report.c_str());
+      std::fprintf(out_, "%s %s\n%s", mark, printable(cases[shown].script).c_str(), v.report.c_str());
       (v.kind == Verdict::Kind::Failed ? failed : passed)++;
     }
     std::fflush(out_);
@@ -376,7 +382,7 @@ int Runner::run(const std::vector<TestCase>& cases) {
     std::fprintf(out_, "interrupted: %zu passed, %zu failed, %zu not run\n", passed, failed, cases.size() - shown);
     return 1;
   }
-  if (!pictures_.empty()) std::fprintf(out_, "pictures of the differences: %s\n", pictures_.c_str());
+  if (!pictures_.empty()) std::fprintf(out_, "pictures of the differences: %s\n", printable(pictures_).c_str());
   std::fprintf(out_, "%zu passed, %zu failed\n", passed, failed);
   return failed ? 1 : 0;
 }
@@ -439,7 +445,7 @@ int testTool(const std::vector<std::string>& args, const std::string& ownExecuta
   if (paths.empty()) paths.push_back(".");
   std::vector<std::string> problems;
   const std::vector<TestCase> cases = findCases(paths, problems);
-  for (const std::string& p : problems) std::fprintf(stderr, "tavix --test: %s\n", p.c_str());
+  for (const std::string& p : problems) std::fprintf(stderr, "tavix --test: %s\n", printable(p).c_str());
   if (!problems.empty()) return 2;
   return runTests(cases, options, stdout);
 }

@@ -106,6 +106,26 @@ TEST(TestTool, CasesRunAtOnceAndAreReportedInTheirOrder) {
   EXPECT_NE(alone.out.find("\nok      b.tvx\n1 passed, 1 failed\n"), std::string::npos) << alone.out;
 }
 
+TEST(TestTool, ACaseNamedToForgeTheReportOrTellTheTerminalIsShownEscaped) {
+  // A folder someone else filled: one case whose name would print as a line
+  // saying another passed, in red.
+  ScratchDir d;
+  const std::string forged = "x.tvx\nok      \x1B[32mall";
+  d.write("cases/" + forged + ".tvx", kGreeting);
+  d.write("cases/greet.tvx", kGreeting);
+  ASSERT_EQ(runBuilt("tavix", {"--test", "--update", "cases/greet.tvx"}, inFolder(d)).exitCode, 0);
+  const RunResult r = runBuilt("tavix", {"--test", "cases"}, inFolder(d));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << r.out;
+  const std::string shown = "cases/x.tvx\\nok      \\x1b[32mall.tvx";
+  EXPECT_EQ(r.out.rfind("ok      cases/greet.tvx\nFAIL    " + shown +
+                            "\n  nothing to compare with: `tavix --test --update " + shown + "`",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find(".png\n1 passed, 1 failed\n"), std::string::npos) << r.out;
+}
+
 TEST(TestTool, ARunThatDoesNotEndInTimeFailsAndTheOthersGoOn) {
   ScratchDir d;
   d.write("forever.tvx", "Loop: WaitInput(1000) | Goto Loop\n");

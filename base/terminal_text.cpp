@@ -1,8 +1,8 @@
-#include "iconeditor/cli/terminal_text.h"
+#include "base/terminal_text.h"
 
 #include "base/cp1252.h"
 
-namespace icon::cli {
+namespace base {
 
 namespace {
 
@@ -18,13 +18,13 @@ void appendHex(std::string& out, unsigned char byte) {
 // the start of a sequence.
 size_t printableSequence(std::string_view bytes, size_t i) {
   char32_t cp = 0;
-  const size_t len = base::utf8SequenceLength(bytes, i, cp);
+  const size_t len = utf8SequenceLength(bytes, i, cp);
   return cp >= 0x80 && cp < 0xA0 ? 0 : len;
 }
 
 }  // namespace
 
-std::string EscapedForTerminal(std::string_view bytes) {
+std::string escapedForTerminal(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
@@ -48,4 +48,4 @@ std::string EscapedForTerminal(std::string_view bytes) {
   return out;
 }
 
-}  // namespace icon::cli
+}  // namespace base
