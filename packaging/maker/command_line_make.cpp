@@ -93,7 +93,8 @@ int makeFromCommandLine(const MakeRequest& request) {
   if (!script) console.say(text::kNotFound);
   if (!script || !checkScript(console, state, *script)) return 1;
   if (request.checkScript) {
-    const std::string shown = base::cp1252ToUtf8(request.scriptName);
+    // As the user spelt it: a command-line word is host bytes already.
+    const std::string& shown = request.scriptName;
     const MakeRequest::CheckResult found = request.checkScript(*script, shown);
     for (const std::string& line : found.lines) std::fprintf(stderr, "%s\n", line.c_str());
     if (found.hasError && !request.makeAnyway) {

@@ -164,16 +164,18 @@ TEST(MakerCommandLine, AMadeProgramCarriesNoDebugInformationAndIsSmall) {
 
 TEST(MakerCommandLine, AScriptThatCannotRunIsNotMadeUnlessAskedAnyway) {
   ScratchDir dir;
-  writeFile(dir / "bad.tvx", "MessageBox(OK, 1, NOICON, \"x\", \"y\", R)\nFrobnicate(1,2)\nGoto Nowhere\n");
+  // Named in UTF-8: the lines name it as it is spelt.
+  const std::string script = dir / "bad café.tvx";
+  writeFile(script, "MessageBox(OK, 1, NOICON, \"x\", \"y\", R)\nFrobnicate(1,2)\nGoto Nowhere\n");
   const std::string maker = tavix_test::builtProgram("TVX_make");
-  const auto refused = tavix_test::runWithoutDisplay(maker, {"--script", dir / "bad.tvx", "--output", dir / "bad"});
+  const auto refused = tavix_test::runWithoutDisplay(maker, {"--script", script, "--output", dir / "bad"});
   EXPECT_EQ(refused.exitCode, 1);
-  for (const std::string& line : {dir / "bad.tvx:2:1: error: Syntax error: unknown command FROBNICATE\n",
-                                  dir / "bad.tvx:3:6: error: Label not found"})
+  for (const std::string& line : {script + ":2:1: error: Syntax error: unknown command FROBNICATE\n",
+                                  script + ":3:6: error: Label not found", script + ": the script stops where"})
     EXPECT_NE(refused.err.find(line), std::string::npos) << refused.err;
   EXPECT_FALSE(tavix_test::fileExists(dir / "bad"));
   const auto anyway =
-      tavix_test::runWithoutDisplay(maker, {"--anyway", "--script", dir / "bad.tvx", "--output", dir / "bad"});
+      tavix_test::runWithoutDisplay(maker, {"--anyway", "--script", script, "--output", dir / "bad"});
   EXPECT_EQ(anyway.exitCode, 0) << anyway.err;
   EXPECT_NE(anyway.err.find("unknown command FROBNICATE"), std::string::npos) << "said all the same";
   EXPECT_TRUE(tavix_test::fileExists(dir / "bad"));
