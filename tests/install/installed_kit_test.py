@@ -108,6 +108,16 @@ def main():
             r = subprocess.run(['groff', '-man', '-ww', '-z', '-Tutf8'], input=roff, capture_output=True, text=True)
             expect(r.returncode == 0 and r.stderr == '', f'{page}.1: {r.stderr}')
 
+        # The README that is installed leads to the documents and examples it
+        # names: each is beside it.
+        docdir = os.path.join(share, 'doc', 'tavix')
+        with open(os.path.join(docdir, 'README.md')) as f:
+            named = set(re.findall(r'\b(docs|examples)/([\w.-]+\.(?:md|tvx|ico|bmp|input))\b', f.read()))
+        expect(named, 'the installed README names no document')
+        for folder, name in sorted(named):
+            path = os.path.join(docdir, name) if folder == 'docs' else os.path.join(docdir, 'examples', name)
+            expect(os.path.isfile(path), f'the README names {folder}/{name}, which is not installed')
+
         # The shell's folder as the build made it, its links now into this bin/;
         # its image, a program, under lib/tavix with a link in the folder.
         shell_build = os.path.join(build, 'share', 'tavix')
