@@ -1,7 +1,6 @@
 #include "packaging/maker/command_line_make.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "base/cp1252.h"
@@ -35,7 +34,8 @@ class ConsoleBoxes : public Boxes {
 
 }  // namespace
 
-CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request) {
+CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request, std::string* problem) {
+  if (argc <= 1) return CommandLineForm::Window;
   struct Option {
     const char* name;
     std::string* value;
@@ -43,31 +43,30 @@ CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request) {
   const Option options[] = {{"--template", &request.templateName},
                             {"--script", &request.scriptName},
                             {"--output", &request.outputName}};
-  int seen = 0;
-  bool other = false;
-  bool templateNamed = false;
+  // Anything on the command line asks for the make form: a word it does not
+  // know is refused, never dropped for the window.
+  const auto refuse = [&](std::string why) {
+    if (problem) *problem = std::move(why);
+    return CommandLineForm::Incomplete;
+  };
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--anyway") == 0) {
+    const std::string word = argv[i];
+    if (word == "--anyway") {
       request.makeAnyway = true;
       continue;
     }
-    bool known = false;
-    for (const Option& o : options) {
-      if (std::strcmp(argv[i], o.name) != 0) continue;
-      known = true;
-      if (i + 1 < argc && o.value->empty()) {
-        *o.value = argv[++i];
-        ++seen;
-        templateNamed |= o.value == &request.templateName;
-      } else {
-        other = true;
-      }
-    }
-    if (!known) other = true;
+    const Option* option = nullptr;
+    for (const Option& o : options)
+      if (word == o.name) option = &o;
+    if (!option) return refuse(word + ": not an option of TVX_make");
+    if (i + 1 >= argc) return refuse(word + " wants a name after it");
+    if (!option->value->empty()) return refuse(word + " is given twice");
+    *option->value = argv[++i];
+    if (option->value->empty()) return refuse(word + " wants a name after it, not an empty one");
   }
-  const int needed = templateNamed ? 3 : 2;  // the template may go without saying
-  if (seen == needed && !other) return CommandLineForm::Make;
-  return seen > 0 ? CommandLineForm::Incomplete : CommandLineForm::Window;
+  if (request.scriptName.empty()) return refuse("--script SCRIPT is missing");
+  if (request.outputName.empty()) return refuse("--output PROGRAM is missing");
+  return CommandLineForm::Make;  // the template may go without saying
 }
 
 std::string tavixBesideThisProgram() {

@@ -2,8 +2,8 @@
 // TVX_make without a window, for builds that make runtime images:
 //   TVX_make [--template T] [--anyway] --script S --output O
 // The same checks and message texts as the dialogs, reported on standard
-// error. Without --template the template is the tavix beside TVX_make. Any
-// other command line starts the window and is not used.
+// error. Without --template the template is the tavix beside TVX_make. No
+// argument at all starts the window; any other command line is refused.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +30,8 @@ struct MakeRequest {
 
 enum class CommandLineForm { Window, Make, Incomplete };
 
-CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request);
+// Incomplete: `problem`, when given, says what is wrong with the command line.
+CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request, std::string* problem = nullptr);
 
 // The tavix in the folder of the running program (/proc/self/exe), which is
 // where the kit installs it; empty when that cannot be told.

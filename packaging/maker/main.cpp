@@ -46,11 +46,16 @@ int main(int argc, char** argv) {
   packaging::maker::MakeRequest request;
   request.besideTemplate = packaging::maker::tavixBesideThisProgram();
   request.checkScript = checkWithTavixReader;
-  switch (packaging::maker::readCommandLine(argc, argv, request)) {
+  std::string problem;
+  switch (packaging::maker::readCommandLine(argc, argv, request, &problem)) {
     case packaging::maker::CommandLineForm::Make:
       return packaging::maker::makeFromCommandLine(request);
     case packaging::maker::CommandLineForm::Incomplete:
-      std::fprintf(stderr, "usage: TVX_make [[--template TAVIX] --script SCRIPT --output PROGRAM]\n");
+      std::fprintf(stderr,
+                   "TVX_make: %s\n"
+                   "usage: TVX_make [--template TAVIX] [--anyway] --script SCRIPT --output PROGRAM\n"
+                   "       TVX_make    (no argument: the three step dialogs; --help tells more)\n",
+                   problem.c_str());
       return 1;
     case packaging::maker::CommandLineForm::Window:
       break;

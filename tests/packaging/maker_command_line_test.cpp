@@ -181,11 +181,33 @@ TEST(MakerCommandLine, AScriptThatCannotRunIsNotMadeUnlessAskedAnyway) {
   EXPECT_TRUE(tavix_test::fileExists(dir / "bad"));
 }
 
-TEST(MakerCommandLine, AnIncompleteFormIsAnErrorNotAWindow) {
-  const auto run =
-      tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_make"), {"--template", "x", "--script"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("usage: TVX_make"), std::string::npos);
+// Only a bare TVX_make opens the window: any other command line is the
+// make form, and one it cannot use is refused with what is wrong with it,
+// never taken for the window (which, with a display, opened and dropped it).
+TEST(MakerCommandLine, ACommandLineItCannotUseIsRefusedWithTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--template", "x", "--script"}, "TVX_make: --script wants a name after it\n"},
+      {{"--script"}, "TVX_make: --script wants a name after it\n"},
+      {{"--scrip", "a.tvx", "--output", "a"}, "TVX_make: --scrip: not an option of TVX_make\n"},
+      {{"a.tvx"}, "TVX_make: a.tvx: not an option of TVX_make\n"},
+      {{"--anyway"}, "TVX_make: --script SCRIPT is missing\n"},
+      {{"--script", "a.tvx"}, "TVX_make: --output PROGRAM is missing\n"},
+      {{"--script", "a.tvx", "--output", "a", "--script", "b.tvx"}, "TVX_make: --script is given twice\n"},
+      {{"--script", "", "--output", "a"}, "TVX_make: --script wants a name after it, not an empty one\n"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " [" + a + "]";
+    const auto run = tavix_test::runWithoutDisplay(tavix_test::builtProgram("TVX_make"), c.args);
+    EXPECT_EQ(run.exitCode, 1) << line;
+    EXPECT_EQ(run.err.rfind(c.reason, 0), 0u) << line << "\n" << run.err;
+    EXPECT_NE(run.err.find("usage: TVX_make"), std::string::npos) << line;
+    EXPECT_EQ(run.err.find("display"), std::string::npos) << line << "\n" << run.err;
+  }
 }
 
 }  // namespace
