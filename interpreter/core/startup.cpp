@@ -83,6 +83,8 @@ bool Interpreter::loadScript(const StartOptions& options) {
       if (!script.name.empty())
         reportOnStandardError("cannot open the script \"" + script.name +
                               "\": " + base::regularFileErrorText(script.openFailure));
+      else  // else a run without a display would end in silence
+        reportOnStandardError("no script: none was named and the file dialog asking for one was cancelled");
       return false;
   }
   return takeScript(script.text);

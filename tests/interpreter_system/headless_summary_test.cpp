@@ -65,6 +65,15 @@ TEST(HeadlessSummary, ATranscriptAskedForOrAStartThatFailedGivesNone) {
   EXPECT_EQ(missing.err, "tavix: cannot open the script \"missing.tvx\": No such file or directory\n");
 }
 
+// Without a script tavix asks for one with a file dialog, which a run
+// without input cancels: the user is told so, not left with a bare status 1.
+TEST(HeadlessSummary, AStartWithoutAScriptSaysItsFileDialogWasCancelled) {
+  ScratchDir scratch;
+  const RunResult run = tavix_test::runBuilt("tavix", {"--headless"}, scratchRun(scratch));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "tavix: no script: none was named and the file dialog asking for one was cancelled\n");
+}
+
 TEST(HeadlessSummary, AMadeProgramSpeaksUnderItsOwnName) {
   ScratchDir scratch;
   scratch.write("greet.tvx", "MessageBox(OK, 1, INFORMATION, \"Hi\", \"Greeter\", A)\n");
