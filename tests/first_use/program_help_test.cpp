@@ -7,6 +7,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/version.h"
 #include "tests/support/program_run.h"
@@ -116,10 +118,12 @@ TEST(DesktopRun, NothingIsSaidAboutTheRuntimeDirectory) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
   // The windows of the other programs, for a moment.
-  for (const char* program : {"TVX_make", "ravelle"}) {
+  const std::pair<const char*, std::vector<std::string>> others[] = {
+      {"TVX_make", {}}, {"ravelle", {}}, {"stampw", {}}, {"winhelp", {"missing.hlp"}}};
+  for (const auto& [program, args] : others) {
     RunOptions quick = o;
     quick.timeout = std::chrono::milliseconds(2500);
-    const RunResult shown = runBuilt(program, {}, quick);
+    const RunResult shown = runBuilt(program, args, quick);
     EXPECT_TRUE(shown.timedOut) << program << " kept its window open";
     EXPECT_EQ(shown.err.find("XDG_RUNTIME_DIR"), std::string::npos) << program << ": " << shown.err;
   }

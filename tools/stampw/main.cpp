@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     std::fputs("stampw: no display to open a window on\n", stderr);
     return 1;
   }
+  platform::qt::provideRuntimeDir();  // else Qt warns of it on standard error
   QApplication app(argc, argv);
   const QString installDir = installationDirectory();
   const std::optional<std::string> stamper =

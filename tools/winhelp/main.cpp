@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     std::fputs("winhelp: no display to open a window on\n", stderr);
     return 1;
   }
+  platform::qt::provideRuntimeDir();  // else Qt warns of it on standard error
   QApplication app(argc, argv);
   const QString shown = QString::fromStdString(helpPath);
   if (!file) return refuse(QStringLiteral("There is no help for %1.").arg(shown));
