@@ -178,7 +178,9 @@ void PrintUsage(std::ostream& out) {
   out << "usage: ravelle [FILE]              the editor's windows; FILE an ICO, RVL, RVZ or ZIP file\n"
          "       ravelle --list FILE         one line per icon: index, name, file offset\n"
          "       ravelle --extract FILE DIR  each icon as an ICO file in DIR\n"
-         "FILE of --list and --extract: an ICO, RVL, ICA or NE file, or a directory or pattern of ICO files\n";
+         "Edits 32 x 32 sixteen-colour icons and the files that hold them: icon files,\n"
+         "libraries, archives and programs. FILE of --list and --extract: an ICO, RVL, ICA\n"
+         "or NE file, or a directory or pattern of ICO files.\n";
 }
 
 bool IsCommandLineUse(const std::vector<std::string>& args) {

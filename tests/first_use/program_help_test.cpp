@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ void expectHelp(const RunOptions& options, const char* where) {
     const RunResult r = runBuilt(program, {"--help"}, options);
     EXPECT_EQ(r.exitCode, 0) << program << " " << where << ": " << r.err;
     EXPECT_EQ(r.out.rfind("usage: ", 0), 0u) << program << " " << where << ": " << r.out;
+    // Beside the usage, a sentence that says what the program is for.
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\n[A-Z][a-z]+ ")))
+        << program << " " << where << " says only how to call it: " << r.out;
     EXPECT_EQ(r.err, "") << program << " " << where;
   }
 }

@@ -38,7 +38,11 @@ QString installationDirectory() {
 
 int main(int argc, char** argv) {
   if (base::answersStandardOption(argc, argv, "stampw",
-                                  "usage: stampw\n(the installation directory is read from the clipboard)\n"))
+                                  "usage: stampw\n"
+                                  "The stamping dialog of the Brantis shell: asks for a runtime image, an\n"
+                                  "icon, a five-character name and a window style, runs TVX_embd with them\n"
+                                  "and shows its answer. Its file dialogs begin in the folder the clipboard\n"
+                                  "names (the shell leaves its own there). Needs a display.\n"))
     return 0;
   if (!platform::qt::qtCanStart()) {
     std::fputs("stampw: no display to open a window on\n", stderr);

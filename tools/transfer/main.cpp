@@ -15,6 +15,8 @@
 constexpr const char* kUsage =
     "usage: transfer PATH R|W\n"
     "       transfer PATH W [SECTION]\n"
+    "Moves a text file's contents onto the clipboard and back, for scripts\n"
+    "and for reading what TVX_embd and dimension leave there:\n"
     "  R  the text file's contents onto the clipboard\n"
     "  W  the clipboard's text into the file; with [SECTION], only a text that\n"
     "     holds that section's header line (another program's text is refused)\n"

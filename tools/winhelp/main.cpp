@@ -26,7 +26,11 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: winhelp FILE.hlp\n";
+constexpr const char* kUsage =
+    "usage: winhelp FILE.hlp\n"
+    "Shows the kit's help that FILE.hlp names in a window: brantis.hlp (the\n"
+    "shell), ravelle.hlp (the icon editor), tavixhlp.hlp (the commands),\n"
+    "winhelp.hlp (this viewer). Needs a display.\n";
 
 // The help's window when one is already open on this display.
 bool raiseOpenWindow(const std::string& title) {
