@@ -14,7 +14,7 @@ run_packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config
   # GUI and desktop
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libx11-dev libx11-xcb-dev
   # raster engine
   libfreetype-dev libfontconfig-dev libpng-dev
