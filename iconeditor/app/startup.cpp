@@ -93,7 +93,7 @@ bool OpenCommandLineFile(const std::string& commandLine) {
     slot.displayDirectory = slot.sourceDirectory = directory;
     slot.displayFile = slot.sourceFile = name;
     slot.kind = *kind;
-    preview->postCommand(CmdRefresh, kStartupRefresh);
+    preview->postCommand(CmdRefresh, kRefreshFromArchive);
     return true;
   }
   return launchError(shown);

@@ -51,9 +51,10 @@ enum Command : int {
   CmdLoadFromPreview = 9000,
 };
 
-// The parameter of the refresh the start-up code posts to a Preview window
-// it has given a file.
-inline constexpr long kStartupRefresh = 0x55AA;
+// The parameter of a refresh that unpacks an archive again from the archive
+// itself: the start-up posts it to the Preview window it gave a file, the
+// archive jobs after a write that added to an archive.
+inline constexpr long kRefreshFromArchive = 0x55AA;
 
 // The parameter of the refresh the Edit window sends to the Preview window it
 // has just written its icon back into: the icon it holds is the one the

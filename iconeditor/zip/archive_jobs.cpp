@@ -11,6 +11,7 @@
 #include <set>
 
 #include "base/replacement_file.h"
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/host_path.h"
 #include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/icon_loading.h"
@@ -227,7 +228,7 @@ void finishWrite(ArchiveWindow& w, bool rereadAfterWrite, bool succeeded, const 
     w.contentsRead();
     return;
   }
-  w.postCommand(kRefreshCommand, rereadAfterWrite ? 0 : kRefreshFromArchive);
+  w.postCommand(CmdRefresh, rereadAfterWrite ? 0 : kRefreshFromArchive);
 }
 
 // A file that reached the bound was cut there: its member is larger than

@@ -41,11 +41,6 @@ inline constexpr uint64_t kMaxUnpackedBytes = 64u << 20;
 inline constexpr int kPollPeriodMs = 1000;
 inline constexpr int kPollLimit = 100;
 
-// The Preview commands the jobs send, with the refresh parameter that
-// unpacks an archive again.
-inline constexpr int kRefreshCommand = 113;
-inline constexpr long kRefreshFromArchive = 0x55AA;
-
 // A Preview window, as the jobs see it.
 class ArchiveWindow {
  public:

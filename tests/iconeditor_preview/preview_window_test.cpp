@@ -63,7 +63,7 @@ class PreviewWindowTest : public FrameTest {
     s.kind = kind;
     s.displayDirectory = s.sourceDirectory = dir.dir(folder) + "/";
     s.displayFile = s.sourceFile = file;
-    w->command(CmdRefresh, zip::kRefreshFromArchive);
+    w->command(CmdRefresh, kRefreshFromArchive);
     return w;
   }
   std::vector<std::string> names(PreviewWindow* w) {

@@ -12,6 +12,7 @@
 
 #include "base/little_endian.h"
 
+#include "iconeditor/model/commands.h"
 #include "iconeditor/model/ico_directory.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/messages.h"
@@ -88,7 +89,7 @@ class ZipJobsTest : public SlotTest {
     ASSERT_EQ(window.posted.size(), 1u);
     auto [id, param] = window.posted.back();
     window.posted.clear();
-    ASSERT_EQ(id, kRefreshCommand);
+    ASSERT_EQ(id, CmdRefresh);
     if (param == kRefreshFromArchive) {
       open(slot().sourceFile, slot().kind);
     } else if (slot().kind == SourceKind::Zip) {
