@@ -102,6 +102,8 @@ class PreviewController : public zip::ArchiveWindow {
   void refresh(long param);
   bool readDisplayedSource();
   void showTitle();
+  // Where the Save As dialogs start: never in the temporary folder.
+  std::string saveFolder() const;
   // Says once per opening which ICO files the read left out, and why.
   void reportSkippedFiles();
   // "&Icon".

@@ -125,7 +125,7 @@ bool PreviewController::saveAs(bool fromAskSaveScratch) {
   if (IsArchive(s.kind) && !fromAskSaveScratch && !askSaveScratch()) return false;
   zip::WaitForArchiver();
   FileDialogBlock block;
-  block.path = s.sourceDirectory.empty() ? s.displayDirectory : s.sourceDirectory;
+  block.path = saveFolder();
   block.name = s.kind == SourceKind::Scratch ? std::string() : s.sourceFile;
   block.type = DialogKindOf(s.kind);
   block.caption = std::string(text::kCaptionSaveAs);
@@ -167,7 +167,7 @@ bool PreviewController::saveAs(bool fromAskSaveScratch) {
 void PreviewController::refresh(long param) {
   if (param != kRefreshAfterEditWrite && !guardEditLink(true)) return;
   PreviewSlot& s = data();
-  if (IsArchive(s.kind) && param == zip::kRefreshFromArchive) {
+  if (IsArchive(s.kind) && param == kRefreshFromArchive) {
     s.iconsLeftOut = {};
     opening_ = true;
     zip::ExtractArchive(*this, s.sourceDirectory, s.sourceFile, s.kind, true);

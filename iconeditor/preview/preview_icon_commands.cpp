@@ -33,17 +33,22 @@ std::string memberName(const IconEntry& e) {
   return e.hostPath.empty() ? HostName(e.name) : fs::path(e.hostPath).filename().string();
 }
 
-// Where an icon is saved to by default: where its icons are. An archive's
-// are in the editor's temporary folder, gone when it ends: its own folder
-// then, and none (the dialog's own start) for a scratch library.
-std::string saveFolderOf(const PreviewSlot& s) {
-  if (IsArchive(s.kind)) return s.sourceDirectory;
-  const std::string temporary = TemporaryDirectory();
-  if (!temporary.empty() && s.displayDirectory.starts_with(temporary)) return s.sourceDirectory;
-  return s.displayDirectory;
-}
-
 }  // namespace
+
+// Where the window's icons are saved to by default: where they are. The
+// editor's temporary folder goes when it ends, and what was saved there
+// with it: an archive's unpacked icons are saved beside the archive, a
+// scratch library's where the dialog starts by itself.
+std::string PreviewController::saveFolder() const {
+  const PreviewSlot& s = data();
+  const std::string temporary = TemporaryDirectory();
+  auto lasting = [&](const std::string& folder) {
+    return temporary.empty() || !folder.starts_with(temporary) ? folder : std::string();
+  };
+  if (IsArchive(s.kind) || s.displayDirectory.empty()) return lasting(s.sourceDirectory);
+  const std::string shown = lasting(s.displayDirectory);
+  return shown.empty() ? lasting(s.sourceDirectory) : shown;
+}
 
 void PreviewController::deleteSelected() {
   PreviewSlot& s = data();
@@ -132,7 +137,7 @@ std::optional<std::string> PreviewController::saveIconAsIco(std::string_view cap
   PreviewSlot& s = data();
   IconEntry& e = s.entries[static_cast<size_t>(s.selected)];
   FileDialogBlock block;
-  block.path = saveFolderOf(s);
+  block.path = saveFolder();
   block.name = withIcoExtension(e.name);
   block.caption = std::string(caption) + e.name;
   block.type = SourceKind::Ico;

@@ -568,7 +568,7 @@ TEST_F(PreviewControllerTest, TheEditedIconIsGuardedBeforeItChanges) {
   EXPECT_EQ(editor.questions, 2);
 }
 
-TEST_F(PreviewControllerTest, AnIconIsSavedByDefaultWhereItsArchiveIsNotInTheTemporaryFolder) {
+TEST_F(PreviewControllerTest, IconsAndLibrariesAreSavedByDefaultWhereTheyLastOutsideTheTemporaryFolder) {
   icoFiles("unpacked", {"x.ico"});
   PreviewController& zip = show(0, "unpacked", "*.ico", SourceKind::Zip);
   zip.data().sourceDirectory = dir.dir("archives") + "/";
@@ -592,7 +592,9 @@ TEST_F(PreviewControllerTest, AnIconIsSavedByDefaultWhereItsArchiveIsNotInTheTem
   starts.clear();
   window(2).saveDialog = window(0).saveDialog;
   scratch.command(CmdCopyTo);
-  EXPECT_EQ(starts, std::vector<std::string>{""});
+  // Nor does the library's own Save As, which would leave it there.
+  scratch.command(CmdPreviewSaveAs);
+  EXPECT_EQ(starts, (std::vector<std::string>{"", ""}));
 }
 
 }  // namespace
