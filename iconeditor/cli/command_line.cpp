@@ -1,9 +1,12 @@
 #include "iconeditor/cli/command_line.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -36,6 +39,15 @@ std::string modelDirectory(const fs::path& p) {
   std::string d = modelPath(p);
   if (d.empty() || d.back() != '/') d += '/';
   return d;
+}
+
+// Why a container could not be opened: the reader opens only regular files.
+std::string whyNotOpened(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "Not a regular file";
+  return std::strerror(::access(path.c_str(), R_OK) != 0 ? errno : EACCES);
 }
 
 bool readSingleIco(IconWorkspace& ws, PreviewSlot& slot) {
@@ -73,7 +85,7 @@ bool readContainer(IconWorkspace& ws, SlotTable& table, const std::string& argum
 
   auto file = IconFile::open(path.string(), IconFile::Mode::Read);
   if (!file) {
-    ws.ui.message("cannot open " + ModelName(path.string()), "", BoxIcon::Stop);
+    ws.ui.message("cannot open " + ModelName(path.string()) + ": " + whyNotOpened(path), "", BoxIcon::Stop);
     return false;
   }
   char sig[2] = {};
@@ -172,6 +184,8 @@ void reportLeftOut(std::ostream& err, const std::string& argument, const IconsLe
   line(leftOut.beyondCap, "left out: more than the 400 a window shows");
 }
 
+bool isLongOption(const std::string& arg) { return arg.starts_with("--"); }
+
 }  // namespace
 
 void PrintUsage(std::ostream& out) {
@@ -183,14 +197,19 @@ void PrintUsage(std::ostream& out) {
          "or NE file, or a directory or pattern of ICO files.\n";
 }
 
+// Any long option: the windows take none, so an unknown one is refused
+// here rather than opening an empty editor. Qt's own options are single-dash.
 bool IsCommandLineUse(const std::vector<std::string>& args) {
-  return !args.empty() && (args[0] == "--list" || args[0] == "--extract");
+  return std::any_of(args.begin(), args.end(), isLongOption);
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const bool known = !args.empty() && (args[0] == "--list" || args[0] == "--extract");
   bool listing = args.size() == 2 && args[0] == "--list";
   bool extracting = args.size() == 3 && args[0] == "--extract";
   if (!listing && !extracting) {
+    auto unknown = std::find_if(args.begin(), args.end(), isLongOption);
+    if (!known && unknown != args.end()) err << "ravelle: unknown option " << base::escapedForTerminal(*unknown) << '\n';
     PrintUsage(err);
     return kUsageError;
   }

@@ -14,7 +14,8 @@ namespace icon::cli {
 // What the program takes, for --help and usage errors.
 void PrintUsage(std::ostream& out);
 
-// True when the arguments ask for the command-line use.
+// True when the arguments ask for the command-line use: any long option
+// (an unknown one is a usage error, never the windows).
 bool IsCommandLineUse(const std::vector<std::string>& args);
 
 // Runs it and returns the exit code (2 for a usage error).

@@ -2,6 +2,7 @@
 #include "iconeditor/cli/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -88,6 +89,7 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
   }());
   writeFile(dir.file("two.ico"),
             icoFile({{16, 16, 16, 0, 1, 4, Bytes(296, 0)}, icoImage(sampleIcon(1), DefaultColorTable)}));
+  ASSERT_EQ(::mkfifo(dir.file("fifo.ico").c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -98,9 +100,12 @@ TEST_F(IconCommandLineTest, FailuresGoToStandardErrorAndTheExitCode) {
       {{"--list", dir.file("two.ico")},
        0,
        "ravelle: Warning: File contains more than 1 icon form Will Use 32 X 32 as [Untitled]\n"},
-      {{"--list", dir.file("none")}, 1, "ravelle: cannot open " + dir.file("none") + "\n"},
+      {{"--list", dir.file("none")}, 1, "ravelle: cannot open " + dir.file("none") + ": No such file or directory\n"},
+      {{"--list", dir.file("fifo.ico")}, 1, "ravelle: cannot open " + dir.file("fifo.ico") + ": Not a regular file\n"},
       {{"--list"}, 2, "usage"},
       {{"--extract", dir.file("two.ico")}, 2, "usage"},
+      {{"--bogus"}, 2, "ravelle: unknown option --bogus\nusage"},
+      {{dir.file("two.ico"), "--bogus"}, 2, "ravelle: unknown option --bogus\nusage"},
   };
   for (const auto& c : cases) {
     Outcome r = ravelle(c.args);
@@ -212,7 +217,7 @@ TEST_F(IconCommandLineTest, NamesAreTheHostsBytesAndWhatATerminalWouldObeyIsEsca
 
   // Messages carry the path as it is too, escaped as the listing is.
   Outcome missing = ravelle({"--list", folder + "/gone\x1b.rvl"});
-  EXPECT_EQ(missing.err, "ravelle: cannot open " + folder + "/gone\\x1b.rvl\n");
+  EXPECT_EQ(missing.err, "ravelle: cannot open " + folder + "/gone\\x1b.rvl: No such file or directory\n");
 }
 
 TEST_F(IconCommandLineTest, ExtractFlushesOnceAtTheEndNotFilePerFile) {
@@ -248,6 +253,10 @@ TEST_F(IconCommandLineTest, TheProgramItself) {
   ASSERT_EQ(listed.exitCode, 0);
   EXPECT_EQ(listed.out, "0\tx\t2\n");
   EXPECT_NE(tavix_test::runBuilt("ravelle", {"--list"}).exitCode, 0);
+  // An unknown option is refused before any window could open.
+  const tavix_test::RunResult bogus = tavix_test::runBuilt("ravelle", {"--bogus"});
+  EXPECT_EQ(bogus.exitCode, 2);
+  EXPECT_EQ(bogus.err.rfind("ravelle: unknown option --bogus\nusage", 0), 0u) << bogus.err;
 }
 
 }  // namespace
