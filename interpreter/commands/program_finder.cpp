@@ -55,10 +55,20 @@ std::optional<std::string> onPath(std::string_view name, std::string_view pathLi
   return std::nullopt;
 }
 
+// "C:\WORK\NEW.TVX", "..\PICS\A.BMP": no other program reads a DOS name.
+bool isDosPath(std::string_view word) {
+  const bool drive = word.size() >= 3 && ((word[0] | 0x20) >= 'a' && (word[0] | 0x20) <= 'z') && word[1] == ':' &&
+                     (word[2] == '\\' || word[2] == '/');
+  return drive || word.find('\\') != std::string_view::npos;
+}
+
+// A word naming a file goes as its host path: an existing one, or a new one
+// written in DOS form in a folder that exists (a script about to be made in
+// the editor). Other words go as they are.
 std::string hostArgument(const std::string& word) {
   std::optional<std::string> host = dosfs::fs().toHost(word);
   struct stat info {};
-  if (host && stat(host->c_str(), &info) == 0) return *host;
+  if (host && (stat(host->c_str(), &info) == 0 || isDosPath(word))) return *host;
   return base::cp1252ToUtf8(word);
 }
 

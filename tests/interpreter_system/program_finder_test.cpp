@@ -180,13 +180,16 @@ TEST_F(ProgramFinderTest, AMappedNameWithNothingInstalledGetsANotice) {
     EXPECT_FALSE(missingProgramNotice(line, search_)) << line;
 }
 
+// A new file in DOS form too: the editor makes it (mousepad was handed
+// "C:\...\new.tvx" and could open nothing). A DOS name in no folder, or a
+// word that names nothing, goes as written.
 TEST_F(ProgramFinderTest, ArgumentsNamingFilesBecomeHostPaths) {
-  const std::string line = "gimp  " + dos("WORK/DOC.TXT") + "  " + dos("work/sub") + "  " + dos("work/new.txt") +
-                           "  -p  caf\xE9";
+  const std::string line = "gimp  " + dos("WORK/DOC.TXT") + "  " + dos("work/sub") + "  \"" + dos("work/My new.txt") +
+                           "\"  " + dos("nowhere/new.txt") + "  -p  caf\xE9  new.txt";
   auto call = findProgram(line, search_);
   ASSERT_TRUE(call);
-  EXPECT_EQ(call->args,
-            (Words{host("work/Doc.TXT"), host("work/Sub"), dos("work/new.txt"), "-p", "caf\xC3\xA9"}));
+  EXPECT_EQ(call->args, (Words{host("work/Doc.TXT"), host("work/Sub"), host("work/My new.txt"), dos("nowhere/new.txt"),
+                               "-p", "caf\xC3\xA9", "new.txt"}));
 }
 
 TEST_F(ProgramFinderTest, NothingToRun) {
