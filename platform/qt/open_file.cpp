@@ -29,6 +29,41 @@ void showWholeColumns(QFileDialog& dialog) {
     QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fit);
 }
 
+// The list shows only the names the patterns match ("*.txt;*.bmp").
+void filterList(QFileDialog& dialog, const QString& patterns) {
+  if (auto* model = dialog.findChild<QFileSystemModel*>())
+    model->setNameFilters(patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+}
+
+QLineEdit* nameField(QFileDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+// What the user typed and confirmed is taken as Windows' dialog takes it: a
+// pattern ("*.bmp", "../*.tvx") filters the list, in the folder it names,
+// and the dialog stays open; anything else is chosen.
+class OpenFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    QLineEdit* field = nameField(*this);
+    const QString typed = field ? field->text() : QString();
+    if (!isPattern(typed)) {
+      QFileDialog::accept();
+      return;
+    }
+    const qsizetype slash = typed.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+      const QFileInfo folder(directory(), typed.left(slash + 1));
+      if (!folder.isDir()) return;
+      setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
+    }
+    const QString patterns = typed.mid(slash + 1);
+    filterList(*this, patterns);
+    field->setText(patterns);
+    field->selectAll();
+  }
+};
+
 }  // namespace
 
 QString qtNameFilter(const QString& description, const QString& patterns) {
@@ -40,7 +75,7 @@ QString qtNameFilter(const QString& description, const QString& patterns) {
 }
 
 std::optional<QString> runOpenFile(QWidget* owner, const FileRequest& request) {
-  QFileDialog dialog(owner, request.title);
+  OpenFileDialog dialog(owner, request.title);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // GetOpenFileName without OFN_FILEMUSTEXIST
@@ -72,9 +107,8 @@ std::optional<QString> runOpenFile(QWidget* owner, const FileRequest& request) {
   // The initial file stands in the name field; a pattern there also filters
   // the list, as in Windows, without becoming a filter of the list box.
   if (isPattern(name)) {
-    if (auto* model = dialog.findChild<QFileSystemModel*>())
-      model->setNameFilters(name.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+    filterList(dialog, name);
+    if (QLineEdit* field = nameField(dialog)) field->setText(name);
   } else if (!name.isEmpty()) {
     dialog.selectFile(name);
   }
@@ -82,7 +116,9 @@ std::optional<QString> runOpenFile(QWidget* owner, const FileRequest& request) {
   showWholeColumns(dialog);
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front();
+  // A typed name stands in the folder the dialog shows, whatever the
+  // program's own working directory is.
+  return QDir::cleanPath(dialog.directory().absoluteFilePath(dialog.selectedFiles().front()));
 }
 
 }  // namespace platform::qt

@@ -383,6 +383,55 @@ TEST_F(OpenFileTest, SecondFilterCanBeTheFirstShown) {
   EXPECT_EQ(names, (QStringList{"Demo.TVX", "notes.txt", "pic.BMP"}));
 }
 
+// What the user types into the name field and confirms with Return, as in
+// Windows' dialog: a pattern filters the list and the dialog stays open
+// (the shell's editors were handed "C:\WORK\*.BMP"); a name is read in the
+// folder the dialog shows, not in the program's working directory.
+TEST_F(OpenFileTest, TypedNamesAreReadInTheDialogsFolderAndPatternsFilterTheList) {
+  const QDir sub(dir.filePath("sub"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  for (const char* name : {"inner.bmp", "inner.txt", "inner.tvx"}) {
+    QFile f(sub.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  request.initialDir = sub.path().toStdString();
+  struct Typed {
+    const char* what;
+    QStringList typed;  // each followed by Return
+    QStringList listedAfterFirst;
+    QString chosen;
+  } cases[] = {
+      {"a pattern, then a name", {"*.bmp", "inner.bmp"}, {"inner.bmp"}, "sub/inner.bmp"},
+      {"two patterns at once", {"*.txt;*.bmp", "inner.txt"}, {"inner.bmp", "inner.txt"}, "sub/inner.txt"},
+      {"a pattern in the parent folder", {"../*.tvx", "Demo.TVX"}, {"Demo.TVX", "sub"}, "Demo.TVX"},
+      {"a name in the parent folder", {"../notes.txt"}, {}, "notes.txt"},
+      {"a new name in the parent folder", {"../new script.tvx"}, {}, "new script.tvx"},
+  };
+  for (const Typed& c : cases) {
+    QStringList listed;
+    bool stayedOpen = true;
+    whenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+      for (qsizetype i = 0; i < c.typed.size(); ++i) {
+        field->setText(c.typed[i]);
+        QTest::keyClick(field, Qt::Key_Return);
+        if (i + 1 == c.typed.size()) break;
+        stayedOpen = stayedOpen && dialog->isVisible();
+        // The list is filtered anew a moment later.
+        if (i == 0) (void)QTest::qWaitFor([&] { return (listed = listedNames(dialog)) == c.listedAfterFirst; }, 5000);
+      }
+      if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(platform->openFile(request), std::optional<std::string>(dir.filePath(c.chosen).toStdString()))
+        << c.what;
+    EXPECT_TRUE(stayedOpen) << c.what;
+    if (!c.listedAfterFirst.isEmpty()) {
+      EXPECT_EQ(listed, c.listedAfterFirst) << c.what;
+    }
+  }
+}
+
 TEST(NameFilter, PatternsComeFromTheSecondHalf) {
   EXPECT_EQ(qt::qtNameFilter("Script Files(*.TVX;*.TXT)", "*.tvx;*.txt"), "Script Files(*.TVX;*.TXT) (*.tvx *.txt)");
   EXPECT_EQ(qt::qtNameFilter("All", "*.*"), "All (*.*)");
