@@ -152,13 +152,19 @@ class ShellDesktop : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!desktop_.start()) GTEST_SKIP() << desktop_.whyNot();
-    // The shell's folder, its links to the kit's programs made absolute.
+    // The shell's folder, its links to the kit's programs made absolute,
+    // laid out as installed: the program itself lies in another folder
+    // (lib/tavix), where none of the kit's other programs are.
     const fs::path shellDir = std::getenv("TAVIX_SHELL_DIR");
+    fs::create_directory(scratch_.path("lib"));
     for (const fs::directory_entry& e : fs::directory_iterator(shellDir)) {
       const fs::path to = fs::path(scratch_.path()) / e.path().filename();
       if (e.path().filename() == "z!kit.ini") fs::create_symlink(fs::read_symlink(e.path()), to);
       else if (e.is_symlink()) fs::create_symlink(fs::canonical(e.path()), to);
-      else fs::copy_file(e.path(), to);
+      else if (e.path().filename() == "brantis") {
+        fs::copy_file(e.path(), scratch_.path("lib/brantis"));
+        fs::create_symlink(scratch_.path("lib/brantis"), to);
+      } else fs::copy_file(e.path(), to);
     }
     scratch_.write("tavix.ini", "[Headless]\n");
   }
