@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "interpreter/authoring/test_runner.h"
 #include "interpreter/authoring/window_spy.h"
 #include "interpreter/check/check_tool.h"
+#include "platform/platform.h"
 
 namespace tavix_cli {
 
@@ -41,9 +43,16 @@ const std::vector<Tool>& tools() {
       {"--windows", "[--follow]",
        "the window spy: the desktop's windows as WINEXIST, WINGETACTIVE\nand WINLOCATE see them",
        [](const ToolCall& call) { return authoring::windowSpy(call.args, call.run.headless, call.argc, call.argv); }},
-      {"--check", "[--] SCRIPT...",
+      {"--check", "[--clipboard] [--] SCRIPT...",
        "read scripts as the interpreter does, running nothing, and report\nFILE:LINE:COLUMN: error|warning: TEXT",
-       [](const ToolCall& call) { return interp::check::checkTool(call.args); }},
+       [](const ToolCall& call) {
+         // The platform a run would have, only when asked: on a display the
+         // text outlives this process as the kit's other programs leave theirs.
+         return interp::check::checkTool(call.args, [&call](const std::string& text) {
+           std::unique_ptr<platform::Platform> p = platform::createPlatform(call.run.headless, call.argc, call.argv);
+           return p && p->setClipboardText(text);
+         });
+       }},
   };
   return list;
 }

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/cp1252.h"
+
 #include "base/regular_file.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/check/script_check.h"
@@ -11,7 +13,7 @@ namespace interp::check {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavix --check [--] SCRIPT...\n"
+    "usage: tavix --check [--clipboard] [--] SCRIPT...\n"
     "Reads each script as the interpreter reads it, running nothing, and\n"
     "reports what stops it or will not work as written, one line each:\n"
     "  FILE:LINE:COLUMN: error: TEXT     the script stops there when that line runs\n"
@@ -22,6 +24,9 @@ constexpr const char* kUsage =
     "kind, a number or colour the interpreter refuses, a label that is not\n"
     "defined or is defined twice, a script over 65533 bytes, more than 500\n"
     "numeric or string variables. A SCRIPT may be a DOS path.\n"
+    "--clipboard also leaves the lines on the clipboard, joined by line feeds\n"
+    "(an empty text when nothing was found), for a script that starts the\n"
+    "check and cannot read its output.\n"
     "Exit status: 0 when no script has an error, 1 when one has or cannot be\n"
     "read, 2 for a command line it cannot take.\n";
 
@@ -50,9 +55,10 @@ bool readScript(const std::string& name, std::string& text, std::string& why) {
 
 }  // namespace
 
-int checkTool(const std::vector<std::string>& args) {
+int checkTool(const std::vector<std::string>& args, const LeaveOnClipboard& leaveOnClipboard) {
   std::vector<std::string> scripts;
   bool afterDashes = false;
+  bool toClipboard = false;
   for (const std::string& a : args) {
     if (!afterDashes && (a == "--help" || a == "-h")) {
       std::fputs(kUsage, stdout);
@@ -60,6 +66,10 @@ int checkTool(const std::vector<std::string>& args) {
     }
     if (!afterDashes && a == "--") {
       afterDashes = true;
+      continue;
+    }
+    if (!afterDashes && a == "--clipboard") {
+      toClipboard = true;
       continue;
     }
     if (!afterDashes && a.size() > 1 && a[0] == '-') {
@@ -73,19 +83,32 @@ int checkTool(const std::vector<std::string>& args) {
     return 2;
   }
   bool errors = false;
+  // The clipboard's text is Windows-1252, as the script's own words in the
+  // findings are; the names came as UTF-8.
+  std::string board;
+  auto say = [&](const std::string& line, const std::string& boardLine) {
+    std::printf("%s\n", line.c_str());
+    board += (board.empty() ? "" : "\n") + boardLine;
+  };
   for (const std::string& name : scripts) {
+    const std::string boardName = base::utf8ToCp1252(name);
     std::string text, why;
     if (!readScript(name, text, why)) {
-      std::printf("%s: error: cannot read the script: %s\n", name.c_str(), why.c_str());
+      const std::string tail = ": error: cannot read the script: " + why;
+      say(name + tail, boardName + tail);
       errors = true;
       continue;
     }
     for (const Finding& f : checkScript(text)) {
-      std::printf("%s\n", findingLine(name, f).c_str());
+      say(findingLine(name, f), findingLine(boardName, f));
       errors |= f.severity == Finding::Severity::Error;
     }
   }
   std::fflush(stdout);
+  if (toClipboard && !leaveOnClipboard(board)) {
+    std::fputs("tavix --check: could not leave the findings on the clipboard\n", stderr);
+    return 2;
+  }
   return errors ? 1 : 0;
 }
 

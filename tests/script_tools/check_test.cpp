@@ -120,6 +120,37 @@ TEST(ScriptCheck, TheToolWritesOneLineEachAndSaysWhetherThereWasAnError) {
   EXPECT_NE(help.out.find("FILE:LINE:COLUMN: error: TEXT"), std::string::npos);
 }
 
+// A script that starts the check (the shell's Test) reads the findings from
+// the clipboard: the lines as printed, the name in the clipboard's
+// Windows-1252; a clean script leaves an empty text, not the one before.
+TEST(ScriptCheck, WithClipboardTheFindingsAreLeftThereToo) {
+  tavix_test::ScratchDir dir;
+  dir.write("good.tvx", "Beep\n");
+  dir.write("bad é.tvx", "Frobnicate\nGoto Nowhere\n");
+  tavix_test::RunOptions o;
+  o.env = {{"TAVIX_INI", "/dev/null"}, {"TAVIX_CLIPBOARD", dir.path("clipboard")}};
+  o.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+  struct Run {
+    std::vector<std::string> args;
+    int status;
+    std::string board;
+  } runs[] = {
+      {{"--check", "--clipboard", "--", dir.path("bad é.tvx")}, 1,
+       dir.path("bad \xE9.tvx") + ":1:1: error: Syntax error: unknown command FROBNICATE\n" + dir.path("bad \xE9.tvx") +
+           ":2:6: error: Label not found: no label is named NOWHERE"},
+      {{"--headless", "--check", "--clipboard", dir.path("good.tvx")}, 0, ""},
+      {{"--check", "--clipboard", dir.path("missing.tvx")}, 1,
+       dir.path("missing.tvx") + ": error: cannot read the script: No such file or directory"},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.args.back());
+    dir.write("clipboard", "what was there before");
+    const tavix_test::RunResult result = tavix_test::runBuilt("tavix", r.args, o);
+    EXPECT_EQ(result.exitCode, r.status) << result.err;
+    EXPECT_EQ(dir.read("clipboard"), r.board);
+  }
+}
+
 // A run's error on standard error: the file as named, the line, the
 // message and the line as the box shows it; then what was found there.
 TEST(ScriptErrors, StandardErrorNamesTheFileAndLine) {
