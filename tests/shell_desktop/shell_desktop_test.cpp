@@ -326,6 +326,40 @@ TEST_F(ShellDesktop, AnEditorThatRetitlesItselfStaysTrackedUnderWhatTheUserStart
   XvfbDesktop::run("wmctrl -i -c " + tested);
 }
 
+// Test reads the chosen script with the check first: a script with an error
+// runs only when the user says so in the box that shows what was found.
+TEST_F(ShellDesktop, TestChecksTheScriptFirstAndRunsOneWithAnErrorOnlyWhenAsked) {
+  scratch_.write("tavix.ini", "[Programs]\nwrite.exe=/bin/true\n");
+  scratch_.write("broken.tvx", "UseCaption(\"Broken script\")\nWaitInput(60000)\nFrobnicate\n");
+  auto shell = startShell();
+  ASSERT_TRUE(waitUntil([] { return windowTitled(kTitle).has_value(); }, 20000));
+  ASSERT_TRUE(shellReady()) << "the shell's toolbar";
+  struct Answer {
+    const char* keys;
+    bool runs;
+  } answers[] = {{"Return", false}, {"alt+y", true}};  // No is the default
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.keys);
+    clickToolButton(66 + 30);  // Write: the script is the one Test runs next
+    chooseInDialog("Select the Tavix script file to edit with Write", "broken.tvx");
+    ASSERT_TRUE(waitUntil([] { return !windowTitled("Select the Tavix script file to edit with Write") && shellWaits(); },
+                          15000));
+    clickToolButton(322 + 30);
+    ASSERT_TRUE(waitUntil([] { return windowTitled("Test Tavix Script").has_value(); }, 15000)) << "the check's box";
+    screenshot(std::string("checked-") + (a.runs ? "yes" : "no"));
+    XvfbDesktop::run("xdotool windowactivate --sync " + windowTitled("Test Tavix Script")->id + " key " + a.keys);
+    if (a.runs) {
+      ASSERT_TRUE(waitUntil([] { return windowTitled("Broken script").has_value(); }, 15000)) << "the script runs";
+      XvfbDesktop::run("wmctrl -i -c " + windowTitled("Broken script")->id);
+    } else {
+      // Once the shell waits again it has started whatever it was going to.
+      ASSERT_TRUE(waitUntil([] { return !windowTitled("Test Tavix Script") && shellWaits(); }, 15000));
+      EXPECT_FALSE(windowOf("tavix")) << "a script with an error ran though the user said No";
+    }
+  }
+  shell->stop(std::chrono::seconds(2));
+}
+
 // mtPaint opens its picture's window and a "Settings Toolbar", which takes
 // the focus: the shell remembers the picture's window, which Exit closes.
 TEST_F(ShellDesktop, PaintbrushRemembersThePicturesWindowOfAnEditorWithSeveralAndExitClosesIt) {
