@@ -139,6 +139,7 @@ TEST_F(TransferHeadless, RoundTripThroughTheClipboard) {
 TEST_F(TransferHeadless, RefusalsChangeNothing) {
   const std::string good = scratch.write("good.ini", kIniText);
   scratch.dir("folder");
+  ASSERT_EQ(mkfifo(scratch.path("fifo").c_str(), 0600), 0);
   const std::optional<std::string> noClipboard;
   struct Case {
     const char* what;
@@ -156,6 +157,7 @@ TEST_F(TransferHeadless, RefusalsChangeNothing) {
       {"write with an empty clipboard", {good, "W"}, "", "clipboard holds no text"},
       {"write with a text that starts at a zero byte", {good, "W"}, std::string(1, '\0'), "clipboard holds no text"},
       {"write over a folder", {scratch.path("folder"), "W"}, kUntouched, "Is a directory"},
+      {"write over a FIFO", {scratch.path("fifo"), "W"}, kUntouched, "Not a regular file"},
       {"write into a missing folder", {scratch.path("gone/new.ini"), "W"}, kUntouched, "No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -168,8 +170,8 @@ TEST_F(TransferHeadless, RefusalsChangeNothing) {
     EXPECT_EQ(readBytes(good), kIniText);
     EXPECT_EQ(clipboard.text(), c.clipboardBefore);
     const std::vector<std::string> expected = c.clipboardBefore
-                                                  ? std::vector<std::string>{"clipboard", "folder", "good.ini"}
-                                                  : std::vector<std::string>{"folder", "good.ini"};
+                                                  ? std::vector<std::string>{"clipboard", "fifo", "folder", "good.ini"}
+                                                  : std::vector<std::string>{"fifo", "folder", "good.ini"};
     EXPECT_EQ(namesIn(scratch.path()), expected) << "nothing left aside";
   }
 }

@@ -1,7 +1,6 @@
 #include "tools/transfer/transfer.h"
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "base/regular_file.h"
@@ -17,7 +16,7 @@ namespace {
 void fail(std::FILE* err, const std::string& line) { std::fputs(("transfer: " + line + "\n").c_str(), err); }
 
 std::string cannot(const char* what, const std::string& path, int error) {
-  return std::string("cannot ") + what + " " + path + ": " + std::strerror(error);
+  return std::string("cannot ") + what + " " + path + ": " + base::regularFileErrorText(error);
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ bool fileToClipboard(const std::string& pathArgument, std::FILE* err) {
   std::string bytes;
   const FileResult read = host ? readTextFile(*host, kMaxTextBytes, bytes) : FileResult{ENOENT};
   if (!read.ok()) {
-    fail(err, std::string("cannot read ") + pathArgument + ": " + base::regularFileErrorText(read.error));
+    fail(err, cannot("read", pathArgument, read.error));
     return false;
   }
   if (!platform::clipboard::leaveText(clipboardTextOfFile(bytes))) {
