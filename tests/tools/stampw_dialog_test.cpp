@@ -13,6 +13,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tools/stampw/stamp_dialog.h"
 #include "tools/stampw/stamper_search.h"
+#include "tools/stampw/start_folder.h"
 
 namespace {
 
@@ -82,6 +83,37 @@ TEST(StampwStamper, OnlyTheKitsOwnIsFound) {
   if (found) {
     EXPECT_EQ(*found, places.back());
   }
+}
+
+// The dialogs begin in the shell's working folder, the clipboard's second
+// line, where TVX_make put the program: in the installation folder they
+// showed only the shell's own files. Either line may be in DOS form.
+TEST(StampwStartFolder, TheShellsWorkingFolderElseItsInstallationFolder) {
+  tavix_test::ScratchDir dir;
+  const std::string kit = dir.path("kit"), work = dir.path("my work \xC3\xA9");
+  ASSERT_EQ(mkdir(kit.c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(work.c_str(), 0755), 0);
+  dir.write("a file", "");
+  // The clipboard's text is Windows-1252; C:\ is the root.
+  auto board = [](std::string host) { return host.replace(host.find("\xC3\xA9"), 2, "\xE9"); };
+  auto dos = [](std::string host) {
+    for (char& c : host)
+      if (c == '/') c = '\\';
+    return "C:" + host;
+  };
+  struct Case {
+    const char* what;
+    std::optional<std::string> text;
+    std::string folder;
+  } cases[] = {
+      {"both, as the shell leaves them", dos(kit) + "\n" + dos(board(work)), work},
+      {"both, host paths and CR LF", kit + "\r\n" + board(work) + "\r\n", work},
+      {"the installation folder alone", dos(kit), kit},
+      {"a working folder that is gone", dos(kit) + "\n" + dir.path("gone"), kit},
+      {"a file, not a folder", dir.path("a file"), "/fallback"},
+      {"no text", std::nullopt, "/fallback"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tools::stampw::dialogsFolder(c.text, "/fallback"), c.folder) << c.what;
 }
 
 }  // namespace
