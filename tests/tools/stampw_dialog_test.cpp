@@ -3,13 +3,18 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest/QTest>
 
 #include <fstream>
 
+#include "tests/platform_qt/qt_test_support.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/stampw/stamp_dialog.h"
 #include "tools/stampw/stamper_search.h"
@@ -62,6 +67,43 @@ TEST(StampwDialog, WithoutTheKitsStamperItSaysSo) {
     if (b->text() == "&Check") b->click();
   const QString said = dialog.findChild<QPlainTextEdit*>()->toPlainText();
   EXPECT_TRUE(said.contains("TVX_embd is not installed beside stampw")) << said.toStdString();
+}
+
+// Browse opens the kit's file dialog where the dialogs begin: whole names in
+// its list (Qt's own showed "my ...exe"), and a name typed there comes back
+// as its path.
+TEST(StampwDialog, BrowseShowsWholeNamesAndTakesATypedOne) {
+  app();
+  tavix_test::ScratchDir dir;
+  const QString name = QStringLiteral("my notes runtime, made today.exe");
+  dir.write(name.toStdString(), "");
+  tools::stampw::StampDialog dialog(QString::fromStdString(dir.path()), "/bin/true");
+  QPushButton* browse = nullptr;
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (!browse && b->text() == "Browse...") browse = b;  // the runtime's, the first
+  ASSERT_TRUE(browse);
+  QString shownIn;
+  bool whole = false;
+  tavix_test::whenModal([&](QWidget* w) {
+    auto* files = qobject_cast<QFileDialog*>(w);
+    auto* view = w->findChild<QTreeView*>("treeView");
+    auto* field = w->findChild<QLineEdit*>("fileNameEdit");
+    if (!files || !view || !field) {
+      w->close();
+      return;
+    }
+    shownIn = files->directory().absolutePath();
+    whole = QTest::qWaitFor(
+        [&] { return view->header()->sectionSize(0) > view->fontMetrics().horizontalAdvance(name); }, 5000);
+    field->setText(name);
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  browse->click();
+  EXPECT_EQ(shownIn.toStdString(), dir.path());
+  EXPECT_TRUE(whole) << "the name column shows the whole name";
+  auto* runtime = qobject_cast<QLineEdit*>(labelNamed(dialog, "&Runtime:")->buddy());
+  ASSERT_TRUE(runtime);
+  EXPECT_EQ(runtime->text().toStdString(), dir.path(name.toStdString()));
 }
 
 // The stamper is looked for beside stampw, then in the kit's bin folder:

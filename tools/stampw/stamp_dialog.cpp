@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +12,10 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "platform/clipboard/clipboard.h"
+#include "platform/qt/dialogs.h"
 #include "platform/qt/text.h"
 #include "tools/stampw/style_choices.h"
 
@@ -51,9 +53,9 @@ StampDialog::StampDialog(const QString& installDir, const QString& stamper)
   auto* browseImage = new QPushButton(QStringLiteral("Browse..."));
   auto* browseIcon = new QPushButton(QStringLiteral("Browse..."));
   connect(browseImage, &QPushButton::clicked, this,
-          [this] { browse(image_, QStringLiteral("Choose the Tavix runtime"), QStringLiteral("Programs (*)")); });
+          [this] { browse(image_, QStringLiteral("Choose the Tavix runtime"), QStringLiteral("Programs"), QStringLiteral("*")); });
   connect(browseIcon, &QPushButton::clicked, this,
-          [this] { browse(icon_, QStringLiteral("Choose the icon"), QStringLiteral("Icons (*.ico *.ICO)")); });
+          [this] { browse(icon_, QStringLiteral("Choose the icon"), QStringLiteral("Icons"), QStringLiteral("*.ico")); });
 
   // Each label's Alt letter goes to its field; a row with a Browse button
   // would otherwise hand it to the row, which takes no focus.
@@ -91,10 +93,16 @@ StampDialog::StampDialog(const QString& installDir, const QString& stamper)
   });
 }
 
-void StampDialog::browse(QLineEdit* field, const QString& caption, const QString& filter) {
-  const QString start = field->text().isEmpty() ? installDir_ : field->text();
-  const QString chosen = QFileDialog::getOpenFileName(this, caption, start, filter);
-  if (!chosen.isEmpty()) field->setText(chosen);
+// The kit's own file dialog, as the shell's: whole names in the list, a
+// typed pattern filters it, a typed name is read in the folder shown.
+void StampDialog::browse(QLineEdit* field, const QString& caption, const QString& description,
+                         const QString& patterns) {
+  platform::qt::FileRequest request;
+  request.title = caption;
+  request.filters = {{description, patterns}};
+  request.initialDir = installDir_;
+  request.initialFile = field->text();  // a path: the dialog opens in its folder
+  if (std::optional<QString> chosen = platform::qt::runOpenFile(this, request)) field->setText(*chosen);
 }
 
 void StampDialog::stamp() {

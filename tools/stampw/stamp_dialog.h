@@ -20,7 +20,7 @@ class StampDialog : public QDialog {
   StampDialog(const QString& installDir, const QString& stamper);
 
  private:
-  void browse(QLineEdit* field, const QString& caption, const QString& filter);
+  void browse(QLineEdit* field, const QString& caption, const QString& description, const QString& patterns);
   void stamp();
   void check();
   void run(const QStringList& arguments);
