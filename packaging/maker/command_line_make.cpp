@@ -94,9 +94,9 @@ int makeFromCommandLine(const MakeRequest& request) {
   if (request.checkScript) {
     // As the user spelt it: a command-line word is host bytes already.
     const std::string& shown = request.scriptName;
-    const MakeRequest::CheckResult found = request.checkScript(*script, shown);
-    for (const std::string& line : found.lines) std::fprintf(stderr, "%s\n", line.c_str());
-    if (found.hasError && !request.makeAnyway) {
+    const std::vector<ScriptFinding> found = request.checkScript(*script, shown);
+    for (const ScriptFinding& f : found) std::fprintf(stderr, "%s\n", f.asLine.c_str());
+    if (anyError(found) && !request.makeAnyway) {
       std::fprintf(stderr, "TVX_make: %s: the script stops where it says above; --anyway makes the program all the same\n",
                    shown.c_str());
       return 1;

@@ -4,10 +4,11 @@
 // The same checks and message texts as the dialogs, reported on standard
 // error. Without --template the template is the tavix beside TVX_make. No
 // argument at all starts the window; any other command line is refused.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "packaging/maker/script_findings.h"
 
 namespace packaging::maker {
 
@@ -17,14 +18,9 @@ struct MakeRequest {
   // The host path of the tavix beside the running TVX_make: the template
   // when none is named.
   std::string besideTemplate;
-  // The kit's static check of the script (host path, the name to report
-  // it by): its findings as FILE:LINE:COLUMN lines, and whether one is an
-  // error. A script with an error is not made unless makeAnyway.
-  struct CheckResult {
-    std::vector<std::string> lines;
-    bool hasError = false;
-  };
-  std::function<CheckResult(const std::string& hostPath, const std::string& shownName)> checkScript;
+  // The kit's static check of the script: its findings are reported, and a
+  // script with an error is not made unless makeAnyway.
+  ScriptCheck checkScript;
   bool makeAnyway = false;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/command_line.h"
 #include "interpreter/check/script_check.h"
@@ -27,16 +28,15 @@ constexpr const char* kUsage =
     "DOS or host form. docs/runtime-images.md tells more.\n";
 
 // The kit's static check, the one tavix --check runs, on the script's text.
-packaging::maker::MakeRequest::CheckResult checkWithTavixReader(const std::string& hostPath,
-                                                                const std::string& shownName) {
+std::vector<packaging::maker::ScriptFinding> checkWithTavixReader(const std::string& hostPath,
+                                                                 const std::string& shownName) {
   std::ifstream in(hostPath, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  packaging::maker::MakeRequest::CheckResult result;
-  for (const interp::check::Finding& f : interp::check::checkScript(text)) {
-    result.lines.push_back(interp::check::findingLine(shownName, f));
-    result.hasError |= f.severity == interp::check::Finding::Severity::Error;
-  }
-  return result;
+  std::vector<packaging::maker::ScriptFinding> found;
+  for (const interp::check::Finding& f : interp::check::checkScript(text))
+    found.push_back({f.severity == interp::check::Finding::Severity::Error, f.line, f.text,
+                     interp::check::findingLine(shownName, f)});
+  return found;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
       break;
   }
 #ifdef TAVIX_MAKER_WINDOWS
-  return packaging::windows::runMakerWindows(argc, argv);
+  return packaging::windows::runMakerWindows(argc, argv, checkWithTavixReader);
 #else
   std::fputs("TVX_make: this build has no windows; use\n"
              "  TVX_make --script SCRIPT --output PROGRAM\n", stderr);

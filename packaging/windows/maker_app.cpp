@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <utility>
 
 #include "packaging/windows/maker_window.h"
 #include "platform/qt/qt_start.h"
@@ -10,7 +11,7 @@
 
 namespace packaging::windows {
 
-int runMakerWindows(int argc, char** argv) {
+int runMakerWindows(int argc, char** argv, maker::ScriptCheck check) {
   if (!platform::qt::qtCanStart()) {
     std::fputs("TVX_make: no display for its windows; without one, use\n"
                "  TVX_make --script SCRIPT --output PROGRAM\n", stderr);
@@ -19,7 +20,7 @@ int runMakerWindows(int argc, char** argv) {
   platform::qt::provideRuntimeDir();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the end is the main window's WM_DESTROY
-  packaging::maker::MakerWindow window;
+  packaging::maker::MakerWindow window(std::move(check));
   platform::qt::keepInsideWorkArea(&window);
   window.show();
   window.openStep(11);

@@ -1,10 +1,12 @@
 #pragma once
 // TVX_make's window form: the main window and its three step dialogs.
+#include "packaging/maker/script_findings.h"
 
 namespace packaging::windows {
 
 // Runs the windows until the program ends; its exit status (1 with a line on
-// standard error when no window can open).
-int runMakerWindows(int argc, char** argv);
+// standard error when no window can open). `check` looks at each script
+// chosen before a program is made of it.
+int runMakerWindows(int argc, char** argv, maker::ScriptCheck check);
 
 }  // namespace packaging::windows

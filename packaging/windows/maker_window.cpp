@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <utility>
+
 #include "base/version.h"
 #include "packaging/icon_pixels.h"
 #include "packaging/maker/maker_texts.h"
@@ -33,7 +35,7 @@ QIcon aboutIcon() { return platform::qt::iconFromArgb(iconToArgb(kTavixIcon)); }
 
 }  // namespace
 
-MakerWindow::MakerWindow() {
+MakerWindow::MakerWindow(ScriptCheck check) : check_(std::move(check)) {
   QApplication::setWindowIcon(aboutIcon());  // the kit's icon on every window, not Qt's
   setObjectName(QStringLiteral("TVX_make"));
   setWindowTitle(QStringLiteral("TVX_make 2.5 Runtime Creation"));

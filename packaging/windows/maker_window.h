@@ -14,7 +14,7 @@ namespace packaging::maker {
 
 class MakerWindow : public QMainWindow, public StepHost {
  public:
-  MakerWindow();
+  explicit MakerWindow(ScriptCheck check = {});
   // Opens a step dialog (11 at the start, and for WM_USER).
   void openStep(int number);
   StepDialog* currentStep() const { return step_; }
@@ -22,6 +22,7 @@ class MakerWindow : public QMainWindow, public StepHost {
 
   int guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) override;
   MakerState& state() override { return state_; }
+  const ScriptCheck& scriptCheck() const override { return check_; }
   void advance(int fromStep) override;
   void startOver() override;
   void endProgram() override;
@@ -42,6 +43,7 @@ class MakerWindow : public QMainWindow, public StepHost {
   bool inBox_ = false;  // a step dialog's box is open
   bool ending_ = false;
   MakerState state_;
+  ScriptCheck check_;
 };
 
 }  // namespace packaging::maker

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include <filesystem>
+
 #include "base/collate.h"
 #include "base/cp1252.h"
 #include "dosfs/dosfs.h"
@@ -144,7 +146,9 @@ void StepDialog::onOk() {
         MakerState& state = host_.state();
         const int passed =
             layout_.number == 11 ? checkTavix(*this, state, *found) : checkScript(*this, state, *found);
-        if (passed) host_.advance(layout_.number);
+        if (!passed) return;
+        if (layout_.number == 22 && !scriptMayBeMade()) return selectNameField();  // to choose again
+        host_.advance(layout_.number);
         return;
       }
     } else if (namesExecutable(typed_)) {
@@ -165,6 +169,20 @@ void StepDialog::onOk() {
     setName(typed_, false);
   }
   selectNameField();
+}
+
+// The kit's check of the script just accepted: where a statement cannot
+// run, the user makes the program all the same or chooses again. A clean
+// script asks nothing.
+bool StepDialog::scriptMayBeMade() {
+  const ScriptCheck& check = host_.scriptCheck();
+  if (!check) return true;
+  const std::string& path = host_.state().achScriptFilename;
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::vector<ScriptFinding> found = check(path, name);
+  if (!anyError(found)) return true;
+  return messageBox(makeAnywayQuestion(base::utf8ToCp1252(name), found), text::kCaption,
+                    platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2) == platform::IDYES;
 }
 
 void StepDialog::askForAnother() {

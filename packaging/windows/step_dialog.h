@@ -50,6 +50,7 @@ class StepDialog : public QDialog, public Boxes {
   void selectNameField();
   void askForAnother();
   bool namesExecutable(const std::string& name) const;
+  bool scriptMayBeMade();
 
   const StepLayout& layout_;
   StepHost& host_;

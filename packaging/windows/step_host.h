@@ -7,6 +7,7 @@
 #include <string>
 
 #include "packaging/maker/maker_checks.h"
+#include "packaging/maker/script_findings.h"
 
 namespace packaging::maker {
 
@@ -17,6 +18,8 @@ class StepHost {
   // by a flag, so that closing the main window meanwhile is held over.
   virtual int guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) = 0;
   virtual MakerState& state() = 0;
+  // The kit's check of a script; none when the program has none to give.
+  virtual const ScriptCheck& scriptCheck() const = 0;
   // The step's check passed: the next step dialog replaces this one.
   virtual void advance(int fromStep) = 0;
   // "Do you want to create another?" answered Yes: step 1 again.

@@ -1,6 +1,7 @@
 // TVX_make's window on the offscreen platform: the three step dialogs
-// through a whole pass and a second one, their lists and checks, and
-// closing the main window while one of their boxes is open.
+// through a whole pass and a second one, their lists and checks, the
+// script's check before a program is made of it, and closing the main
+// window while one of their boxes is open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "dosfs/dosfs.h"
+#include "interpreter/check/script_check.h"
 #include "packaging/windows/maker_window.h"
 #include "tests/packaging/runtime_images.h"
 #include "tests/platform_qt/qt_test_support.h"
@@ -27,6 +29,15 @@ using packaging::maker::MakerWindow;
 using packaging::maker::StepDialog;
 using tavix_test::ScratchDir;
 using tavix_test::writeFile;
+
+// The check TVX_make is given: the one tavix --check runs.
+std::vector<packaging::maker::ScriptFinding> kitCheck(const std::string& hostPath, const std::string& shownName) {
+  std::vector<packaging::maker::ScriptFinding> found;
+  for (const interp::check::Finding& f : interp::check::checkScript(tavix_test::readFile(hostPath)))
+    found.push_back({f.severity == interp::check::Finding::Severity::Error, f.line, f.text,
+                     interp::check::findingLine(shownName, f)});
+  return found;
+}
 
 struct BoxSeen {
   QString text;
@@ -63,7 +74,7 @@ class MakerWindowTest : public ::testing::Test {
     std::filesystem::create_directories(dir / "sub");
     writeFile(dir / "sub/other.tvx", tavix_test::messageScript("second pass"));
     ASSERT_TRUE(dosfs::fs().changeDir(dir.path()));
-    window = std::make_unique<MakerWindow>();
+    window = std::make_unique<MakerWindow>(kitCheck);
     window->show();
     window->openStep(11);
   }
@@ -168,6 +179,50 @@ TEST_F(MakerWindowTest, ChecksKeepTheDialogWithItsMessage) {
   answerNextBox(QMessageBox::No);
   enter("Upper.EXE");  // any case of .exe names the output
   EXPECT_TRUE(tavix_test::fileExists(dir / "Upper.EXE"));
+}
+
+// A clean script asks nothing (the passes above); one with errors lists them
+// and the user makes it anyway or chooses again.
+TEST_F(MakerWindowTest, AScriptThatCannotRunAsksBeforeItIsMade) {
+  writeFile(dir / "bad.tvx", "MessageBox(OK, 1, NOICON, \"hi\", \"t\", R)\nFrobnicate(1,2)\nGoto nowhere\n");
+  std::string many;
+  for (int i = 0; i < 10; ++i) many += "Frobnicate\n";
+  writeFile(dir / "many.tvx", many);
+  writeFile(dir / "warned.tvx", "End\nMessageBox(OK, 1, NOICON, \"never\", \"t\", R)\n");  // a warning only
+  enter("tavix.exe");
+  ASSERT_EQ(step()->number(), 22);
+
+  BoxSeen seen;
+  answerNextBox(QMessageBox::No, &seen);
+  enter("bad.tvx");
+  EXPECT_EQ(seen.text.toStdString(),
+            "bad.tvx stops where a statement cannot run:\n\n"
+            "Line 2: Syntax error: unknown command FROBNICATE\n"
+            "Line 3: Label not found: no label is named NOWHERE\n\n"
+            "Make the program anyway?");
+  EXPECT_EQ(seen.caption, "TVX_make 2.5 Runtime Creation");
+  EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(step()->number(), 22) << "No goes back to choosing the script";
+
+  answerNextBox(QMessageBox::No, &seen);
+  enter("many.tvx");
+  EXPECT_TRUE(seen.text.contains("Line 8: Syntax error: unknown command FROBNICATE\n... and 2 more.\n"))
+      << seen.text.toStdString();
+  EXPECT_FALSE(seen.text.contains("Line 9")) << seen.text.toStdString();
+
+  seen = {};
+  enter("warned.tvx");
+  EXPECT_FALSE(seen.shown) << "a warning holds nothing back";
+  ASSERT_EQ(step()->number(), 33);
+  EXPECT_EQ(name()->text(), "warned.exe");
+  window->openStep(22);
+
+  answerNextBox(QMessageBox::Yes, &seen);
+  enter("bad.tvx");
+  ASSERT_EQ(step()->number(), 33) << "Yes makes it anyway";
+  answerNextBox(QMessageBox::No);
+  enter("bad.exe");
+  EXPECT_TRUE(tavix_test::fileExists(dir / "bad.exe"));
 }
 
 TEST_F(MakerWindowTest, DirectoriesTypedOrChosenAreListedWithThePattern) {
