@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "base/cp1252.h"
+#include "base/terminal_text.h"
 
 namespace authoring {
 namespace {
@@ -32,10 +34,11 @@ std::string padded(const std::string& text, size_t width) {
   return text + std::string(w < width ? width - w : 1, ' ');
 }
 
+// Owners name themselves, with any bytes: escaped, as ravelle --list does.
 std::string program(const TopLevelWindow& w) {
-  if (w.processId == 0) return w.program.empty() ? "-" : w.program;
+  if (w.processId == 0) return w.program.empty() ? "-" : base::escapedForTerminal(w.program);
   const std::string name = w.program.empty() ? programName(w.processId) : w.program;
-  return (name.empty() ? "?" : name) + " (pid " + std::to_string(w.processId) + ")";
+  return (name.empty() ? "?" : base::escapedForTerminal(name)) + " (pid " + std::to_string(w.processId) + ")";
 }
 
 std::string row(const TopLevelWindow& w, const platform::ScreenCaps& caps, size_t titleWidth) {
@@ -99,9 +102,10 @@ std::string metricCorners(const TopLevelWindow& w, const platform::ScreenCaps& c
 }
 
 std::string programName(uint32_t processId) {
-  std::ifstream comm("/proc/" + std::to_string(processId) + "/comm");
-  std::string name;
-  std::getline(comm, name);
+  // The name may hold a newline itself: only the one the kernel ends it with goes.
+  std::ifstream comm("/proc/" + std::to_string(processId) + "/comm", std::ios::binary);
+  std::string name(std::istreambuf_iterator<char>(comm), {});
+  if (!name.empty() && name.back() == '\n') name.pop_back();
   return name;
 }
 

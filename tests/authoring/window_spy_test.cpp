@@ -5,9 +5,13 @@
 // shows the input script's simulated desktop, at the start and line by line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
+#include "interpreter/authoring/window_list.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/wait_until.h"
@@ -110,6 +114,31 @@ TEST(WindowSpy, WithoutADisplayItShowsTheSimulatedDesktopLineByLine) {
                 "at 300 ms (line 7) * WINGETACTIVE gives \"Calc\"\n"
                 "at 300 ms (line 8) - \"Notepad - notes.txt\" is gone\n")
       << follow.err;
+}
+
+// A window's owner names itself: its process's name is whatever it set
+// (here our own), and a newline or an escape sequence in it must neither
+// add a row nor reach the terminal.
+TEST(WindowSpy, AProgramNamedToForgeARowOrTellTheTerminalIsShownEscaped) {
+  char ownName[17] = {};
+  ASSERT_EQ(prctl(PR_GET_NAME, ownName), 0);
+  ASSERT_EQ(prctl(PR_SET_NAME, "x\x1b]0;t\x07\nrow"), 0);
+  platform::TopLevelWindow byProcess, byPlatform;
+  byProcess.caption = "One";
+  byProcess.processId = static_cast<uint32_t>(getpid());
+  byPlatform.caption = "Two";
+  byPlatform.program = "y\x1b[2J";
+  const platform::ScreenCaps caps;
+  const std::string table = authoring::windowTable({byProcess, byPlatform}, "One", caps);
+  const std::string changes = authoring::windowChanges({}, {byProcess, byPlatform}, "", "One", caps, "at 0 ms");
+  ASSERT_EQ(prctl(PR_SET_NAME, ownName), 0);
+  for (const std::string& out : {table, changes}) {
+    EXPECT_EQ(out.find_first_of("\x1b\x07"), std::string::npos) << out;
+    EXPECT_NE(out.find("x\\x1b]0;t\\x07\\nrow (pid " + std::to_string(getpid()) + ")"), std::string::npos) << out;
+    EXPECT_NE(out.find("y\\x1b[2J"), std::string::npos) << out;
+  }
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4) << "header, two rows, WINGETACTIVE:\n" << table;
+  EXPECT_EQ(std::count(changes.begin(), changes.end(), '\n'), 3) << changes;
 }
 
 TEST(WindowSpy, ACommandLineOrInputItCannotTakeIsSaid) {
