@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -48,13 +51,22 @@ std::optional<fs::path> inside(const fs::path& path, const std::string& folder) 
 }
 
 // A theme icon name from a launcher's id: letters, digits, "-", "_", ".".
+// One too long for its file ("NAME.png") is cut, and ends in a hash of the
+// whole so that two long ids keep two icons; the same id, the same name.
 std::string iconNameFrom(const std::string& id) {
   std::string out = "ravelle-";
   for (unsigned char c : id) {
     bool plain = std::isalnum(c) || c == '-' || c == '_' || c == '.';
     out += c == '/' ? '-' : plain ? static_cast<char>(c) : '_';
   }
-  return out;
+  constexpr size_t kLongest = NAME_MAX - 4;  // ".png"
+  if (out.size() <= kLongest) return out;
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : out) hash = (hash ^ c) * 16777619u;
+  char tail[10];
+  std::snprintf(tail, sizeof tail, "-%08x", hash);
+  out.resize(kLongest - 9);
+  return out + tail;
 }
 
 std::string withoutDesktopExtension(std::string s) {

@@ -107,5 +107,27 @@ TEST_F(LauncherInstallFailures, EachFileIsFlushedBeforeItTakesItsPlace) {
   EXPECT_EQ(QImage(QString::fromStdString(png("ravelle-ed"))).size(), QSize(32, 32));
 }
 
+// The icon is named "ravelle-" and the launcher's id: for an id near the
+// file system's 255 bytes that is too long for a file, so it is cut, and
+// kept apart from another long id's by what was cut.
+TEST_F(LauncherInstallFailures, ALauncherOfAnyNameTheFolderTakesGetsItsIcon) {
+  const std::string stem(245, 'l');
+  std::vector<std::string> icons;
+  for (const std::string& id : {stem + "a", stem + "b", std::string("ed")}) {
+    const std::string own = home.write(".local/share/applications/" + id + ".desktop", "[Desktop Entry]\nName=Long\n");
+    ui.shown.clear();
+    ASSERT_TRUE(InstallIntoLauncher(ui, places, own, "/a.ico", -1, image())) << ::testing::PrintToString(ui.texts());
+    const std::string text = tavix_test::readFile(own);
+    const size_t at = text.find("\nIcon=");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string icon = text.substr(at + 6, text.find('\n', at + 1) - at - 6);
+    EXPECT_LE(icon.size() + 4, 255u) << icon;
+    EXPECT_EQ(QImage(QString::fromStdString(png(icon))).size(), QSize(32, 32)) << icon;
+    icons.push_back(icon);
+  }
+  EXPECT_NE(icons[0], icons[1]);
+  EXPECT_EQ(icons[2], "ravelle-ed") << "a short id's icon is named as before";
+}
+
 }  // namespace
 }  // namespace icon::install
