@@ -32,24 +32,23 @@ void removeTree(const std::string& host) {
   if (isOwnPrivateFolder(host)) std::filesystem::remove_all(host, ec);  // links inside are not followed
 }
 
-// "ravelle-PID-XXXXXX" of a process that is gone and was the user's: a
-// killed instance could not remove its folder.
-void removeFoldersOfEndedInstances(const std::string& shared) {
-  DIR* d = ::opendir(shared.c_str());
+}  // namespace
+
+void RemoveFoldersOfEndedProcesses(const std::string& hostFolder, std::string_view prefix) {
+  DIR* d = ::opendir(hostFolder.c_str());
   if (!d) return;
+  const std::string folder = hostFolder.ends_with('/') ? hostFolder : hostFolder + "/";
   while (const dirent* e = ::readdir(d)) {
     std::string_view name = e->d_name;
-    if (!name.starts_with(kFolderPrefix)) continue;
+    if (!name.starts_with(prefix)) continue;
     char* end = nullptr;
-    const long pid = std::strtol(e->d_name + kFolderPrefix.size(), &end, 10);
+    const long pid = std::strtol(e->d_name + prefix.size(), &end, 10);
     if (pid <= 0 || pid == ::getpid() || *end != '-') continue;
     if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-    removeTree(shared + std::string(name));
+    removeTree(folder + std::string(name));
   }
   ::closedir(d);
 }
-
-}  // namespace
 
 std::string SharedTemporaryDirectory() {
   std::string dir = "/tmp";
@@ -69,7 +68,7 @@ std::string TemporaryDirectory() {
   std::string& folder = ownFolder();
   if (folder.empty() || !isOwnPrivateFolder(folder)) {
     const std::string shared = HostName(SharedTemporaryDirectory());
-    removeFoldersOfEndedInstances(shared);
+    RemoveFoldersOfEndedProcesses(shared, kFolderPrefix);
     std::string name = shared + std::string(kFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX";
     if (!::mkdtemp(name.data())) return {};  // made 0700
     static const bool registered = std::atexit(RemoveTemporaryDirectory) == 0;

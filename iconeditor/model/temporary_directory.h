@@ -20,6 +20,10 @@ std::string TemporaryDirectory();
 // done at exit.
 void RemoveTemporaryDirectory();
 
+// Removes the folders "PREFIX" + PID + "-..." in hostFolder that are the
+// user's and whose process has ended: killed, it could not remove them.
+void RemoveFoldersOfEndedProcesses(const std::string& hostFolder, std::string_view prefix);
+
 // The scratch library of a Preview slot, "'Scratch.N'" (N = slot + 1, both
 // apostrophes part of the name): a name no user file is likely to have.
 std::string ScratchName(int slot);

@@ -17,6 +17,7 @@
 #include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/messages.h"
+#include "iconeditor/model/temporary_directory.h"
 #include "iconeditor/zip/archive_commands.h"
 #include "iconeditor/zip/child_process.h"
 #include "iconeditor/zip/slot_temp_dir.h"
@@ -25,6 +26,10 @@
 namespace icon::zip {
 namespace fs = std::filesystem;
 namespace {
+
+// The folder a write is put together in, beside its target, is this and
+// the process id ("-XXXXXX" after it).
+constexpr std::string_view kWorkFolderPrefix = ".ravelle-zip-";
 
 // A write: the archive is put together in a private folder beside the
 // target and renamed over it on success.
@@ -432,9 +437,12 @@ bool WriteArchive(ArchiveWindow& w, std::string_view directory, std::string_view
     files.push_back(HostPath(folder + shownFile));
   }
 
-  // The new archive is built in a private folder beside the target.
+  // The new archive is built in a private folder beside the target; one a
+  // killed write left there goes first.
   fs::path targetPath(target);
-  std::string work = (targetPath.parent_path() / ".ravelle-zip-XXXXXX").string();
+  const std::string parent = targetPath.parent_path().string();
+  RemoveFoldersOfEndedProcesses(parent, kWorkFolderPrefix);
+  std::string work = parent + "/" + std::string(kWorkFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX";
   if (!::mkdtemp(work.data())) {
     w.workspace().ui.message(text::FillIn(text::kCannotWriteTo, {targetModel}), "", BoxIcon::Stop);
     return failAfterCopy();

@@ -2,6 +2,7 @@
 // the poll that ends them, and what a failing or hostile archive cannot do.
 #include "iconeditor/zip/archive_jobs.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -282,6 +283,25 @@ TEST_F(ZipJobsTest, AWrittenArchiveIsOnDiskBeforeItTakesTheOldOnesPlace) {
   const std::string& flush = calls[calls.size() - 2];
   ASSERT_EQ(flush.rfind("fsync ", 0), 0u) << flush;
   EXPECT_EQ(calls.back(), "rename " + flush.substr(6) + " " + dir.file("set.zip"));
+}
+
+TEST_F(ZipJobsTest, TheWorkFolderOfAKilledWriteGoesAtTheNextWriteThere) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  // Left beside the archive by a write killed part-way, and by one still at work.
+  const std::string killed = dir.file(".ravelle-zip-" + std::to_string(gone) + "-AbCdEf");
+  const std::string working = dir.file(".ravelle-zip-" + std::to_string(::getppid()) + "-GhIjKl");
+  for (const std::string& folder : {killed, working}) {
+    fs::create_directories(folder + "/stage");
+    tavix_test::writeFile(folder + "/set.zip", "half an archive");
+  }
+  showIcoFolder(1);
+  save("set.zip", SourceKind::Zip);
+  refreshAsPosted();
+  EXPECT_EQ(names(), std::vector<std::string>{"i0.ico"});
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(working + "/set.zip")) << "another write may still need it";
 }
 
 TEST_F(ZipJobsTest, AnArchiverLeftInTheCurrentFolderNeverRunsWhateverPathSays) {
