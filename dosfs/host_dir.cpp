@@ -31,7 +31,14 @@ bool isWanted(const std::string& path, Want want) {
 
 }  // namespace
 
-std::string shownName(std::string_view hostName) { return base::utf8ToCp1252(hostName, kLostCharacter); }
+std::string shownName(std::string_view hostName) {
+  std::string shown = base::utf8ToCp1252(hostName, kLostCharacter);
+  // A backslash in a host name would part it in two for a script, which
+  // would then reach another file: a character the name cannot hold.
+  for (char& c : shown)
+    if (c == '\\') c = kLostCharacter;
+  return shown;
+}
 
 std::optional<HostInfo> statHost(const std::string& path) {
   struct stat st{};

@@ -178,6 +178,8 @@ TEST_F(Resolve, ANameShownWithCharactersItCannotHoldLeadsBackToItsFile) {
   tree_.write("Work/mine" + grin + "/x");
   tree_.write("Work/a/b/x");              // where an overlong "/" would lead
   tree_.write("Work/a\xC0\xAF" "b/y");  // a folder named with one
+  tree_.write("Work/c/d/z");              // where a "\\" shown as it is would lead
+  tree_.write("Work/c\\d/z");             // a folder named with one
   ASSERT_TRUE(dos_.changeDir("D:\\WORK\\ICONS \xBF"));
   EXPECT_EQ(dos_.currentDir('D'), "Work\\icons \xBF");
   EXPECT_EQ(dos_.toDos(tree_.path("Work/icons " + grin + "/a.ico")), "D:\\Work\\icons \xBF\\a.ico");
@@ -190,12 +192,15 @@ TEST_F(Resolve, ANameShownWithCharactersItCannotHoldLeadsBackToItsFile) {
       {"D:\\WORK\\ICONS ?\\A.ICO", "-"},  // '?' is no character it stands for
       {"D:\\WORK\\A\xBF\xBF" "B\\Y", "/Work/a\xC0\xAF" "b/y"},
       {"D:\\WORK\\A\xBF\xBF" "B\\X", "/Work/a\xC0\xAF" "b/X"},  // never a/b/x
+      {"D:\\WORK\\C\xBF" "D\\Z", "/Work/c\\d/z"},
+      {"D:\\WORK\\C\\D\\Z", "/Work/c/d/z"},
   };
   for (const ResolveCase& c : cases) EXPECT_EQ(resolved(c.dosPath), c.expected) << c.dosPath;
   std::vector<dosfs::FindEntry> found = dos_.find("D:\\WORK\\*.TXT", 0);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "old\xBF.txt");
   EXPECT_EQ(dos_.toDos(tree_.path("Work/a\xC0\xAF" "b/y")), "D:\\Work\\a\xBF\xBF" "b\\y");
+  EXPECT_EQ(dos_.toDos(tree_.path("Work/c\\d/z")), "D:\\Work\\c\xBF" "d\\z");
 }
 
 TEST_F(Resolve, CDriveIsTheHostRoot) {
