@@ -30,10 +30,10 @@ enum : uint8_t {
 };
 
 // A host name as a script is shown it, in Windows-1252: each character
-// Windows-1252 lacks (an emoji), each byte that is no UTF-8, and each
-// backslash (a separator to a script) becomes kLostCharacter, "¿". toHost
-// finds the host name again from that spelling when no other name of its
-// folder has it. (Not '?': that is a wildcard, and
+// Windows-1252 lacks (an emoji), each byte that is no UTF-8, each backslash
+// (a separator to a script) and each "?" and "*" (wildcards) becomes
+// kLostCharacter, "¿". toHost finds the host name again from that spelling
+// when no other name of its folder has it. (Not '?': that is a wildcard, and
 // the name could not be named.)
 inline constexpr char kLostCharacter = '\xBF';
 std::string shownName(std::string_view hostName);

@@ -33,10 +33,11 @@ bool isWanted(const std::string& path, Want want) {
 
 std::string shownName(std::string_view hostName) {
   std::string shown = base::utf8ToCp1252(hostName, kLostCharacter);
-  // A backslash in a host name would part it in two for a script, which
-  // would then reach another file: a character the name cannot hold.
+  // A backslash in a host name would part it in two for a script, and "?"
+  // or "*" make it a pattern that matches other files: characters the name
+  // cannot hold, so that given back it reaches its own file only.
   for (char& c : shown)
-    if (c == '\\') c = kLostCharacter;
+    if (c == '\\' || c == '?' || c == '*') c = kLostCharacter;
   return shown;
 }
 

@@ -119,6 +119,19 @@ TEST_F(FileDelete, OneNameAsDosDeletedIt) {
   EXPECT_TRUE(exists("t/sub"));
 }
 
+// A host name may hold "?" and "*": the name the kit shows a script for
+// it, given back, deletes that file and no other it would match as a pattern.
+TEST_F(FileDelete, ANameTheKitShowedDeletesOnlyItsOwnFile) {
+  for (const char* name : {"what?.txt", "whatX.txt", "a*b", "aXYb"}) file(std::string("t/") + name);
+  for (const char* name : {"what?.txt", "a*b"}) {
+    const std::string shown = dosfs::fs().toDos(host(std::string("t/") + name));
+    EXPECT_TRUE(deleteFiles(shown)) << shown;
+    EXPECT_FALSE(exists(std::string("t/") + name)) << shown;
+  }
+  EXPECT_TRUE(exists("t/whatX.txt"));
+  EXPECT_TRUE(exists("t/aXYb"));
+}
+
 TEST_F(FileDelete, BarePatternWorksInTheCurrentDirectory) {
   file("t/x.tmp");
   file("t/y.tmp");
