@@ -1,15 +1,21 @@
 #include "platform/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "gdi/bitmap.h"
 #include "platform/qt/key_map.h"
@@ -19,6 +25,37 @@
 #include "platform/qt/work_area.h"
 
 namespace platform::qt {
+namespace {
+
+template <typename Reply>
+using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_connection_t* xConnection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const std::string& name) {
+  const ReplyOf<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr),
+      &std::free);
+  return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Whether the running window manager lists a hint in _NET_SUPPORTED.
+bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t hint) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const ReplyOf<xcb_get_property_reply_t> p(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, root, atomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+                             nullptr),
+      &std::free);
+  if (!p || p->format != 32 || hint == XCB_ATOM_NONE) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(p.get()));
+  const int count = xcb_get_property_value_length(p.get()) / 4;
+  return std::find(atoms, atoms + count, hint) != atoms + count;
+}
+
+}  // namespace
 
 ClientArea::ClientArea(gdi::Bitmap* surface, InputDispatcher& input, QWidget* parent)
     : QWidget(parent), surface_(surface), input_(input) {
@@ -77,9 +114,8 @@ MainWindow::MainWindow(const MainWindowParams& params, gdi::Bitmap* surface, Win
   // It opens inside the work area; a script may move it anywhere after.
   outerPosition_ = insideWorkArea(QRect(QPoint(params.x, params.y), outerSize_), screen());
   move(outerPosition_);
-  resize(outerSize_.expandedTo(minimumSizeHint()));
+  resize(outerSize_.expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1)));  // Qt never maps an empty window
   if (!resizable_) setFixedSize(size());
-  requestedClient_ = size();
   winId();  // the native window exists from now on, so its exposes can be watched
   windowHandle()->installEventFilter(this);
 }
@@ -134,40 +170,78 @@ void MainWindow::fillWorkArea() {
 }
 
 void MainWindow::fitOuterFrame() {
-  if (isMaximized() || isMinimized() || !windowHandle()) return;
-  const QMargins margins = windowHandle()->frameMargins();
-  if (margins == fittedMargins_) return;
+  // Only a window on the screen has a frame to fit.
+  if (isMaximized() || isMinimized() || !windowHandle() || !windowHandle()->isExposed()) return;
+  xcb_connection_t* c = xConnection();
+  if (c && !frameExtentsAtom_) {
+    frameExtentsAtom_ = atomNamed(c, "_NET_FRAME_EXTENTS");
+    windowManagerTellsFrames_ = windowManagerSupports(c, frameExtentsAtom_);
+  }
+  const std::optional<QMargins> told = toldFrame();
+  if (!told || *told == fittedMargins_) return;
+  const QMargins margins = *told;
   fittedMargins_ = margins;
   if (filled_) return fillWorkArea();  // the frame is known only now
+  const QSize client(outerSize_.width() - margins.left() - margins.right(),
+                     outerSize_.height() - margins.top() - margins.bottom());
   // Before the frame was known Qt placed the client at the corner; once the
   // window manager tells the frame, the frame goes there instead.
   if (!placedInFrame_ && !margins.isNull()) {
     placedInFrame_ = true;
     if (placedByOthers(margins)) {
       // Their place and size stand: putting ours back would undo them.
-      clientSize_ = size();
+      clientSize_ = clientOnServer().size();
       outerSize_ = clientSize_.grownBy(margins);
       return;
     }
-    move(outerPosition_);
+    // The client's place, not the frame's: Qt's reckoning of a frame's
+    // place from the client's may lag behind the frame just told.
+    setGeometry(QRect(outerPosition_ + QPoint(margins.left(), margins.top()), size()));
   }
-  const QSize client(outerSize_.width() - margins.left() - margins.right(),
-                     outerSize_.height() - margins.top() - margins.bottom());
   clientSize_ = client.expandedTo(minimumSizeHint()).expandedTo(QSize(1, 1));
   applyClientSize();
+}
+
+std::optional<QMargins> MainWindow::toldFrame() const {
+  xcb_connection_t* c = xConnection();
+  if (!c || !frameExtentsAtom_ || !windowManagerTellsFrames_) return windowHandle()->frameMargins();
+  // The window manager's own word: Qt's reckoning from the window tree
+  // before the frame is set up is no frame, or half of one.
+  const ReplyOf<xcb_get_property_reply_t> p(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, static_cast<xcb_window_t>(winId()), frameExtentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
+          nullptr),
+      &std::free);
+  if (!p || p->format != 32 || xcb_get_property_value_length(p.get()) != 16) return std::nullopt;
+  const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(p.get()));  // left, right, top, bottom
+  return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                  static_cast<int>(sides[3]));
 }
 
 bool MainWindow::placedByOthers(const QMargins& margins) const {
   // The window manager puts the client where we asked or the frame there
   // (the client then stands inside it), and may round a size of nothing
-  // up to a pixel.
-  const QPoint at = geometry().topLeft();
+  // up to a pixel. The place is the X server's: Qt's own may still be one
+  // from before the window was framed.
+  const QRect client = clientOnServer();
   const auto near = [](int value, int from, int to) { return value >= from - 1 && value <= to + 1; };
-  const bool ours = near(at.x(), outerPosition_.x(), outerPosition_.x() + margins.left()) &&
-                    near(at.y(), outerPosition_.y(), outerPosition_.y() + margins.top()) &&
-                    std::abs(width() - requestedClient_.width()) <= 1 &&
-                    std::abs(height() - requestedClient_.height()) <= 1;
+  const bool ours = near(client.x(), outerPosition_.x(), outerPosition_.x() + margins.left()) &&
+                    near(client.y(), outerPosition_.y(), outerPosition_.y() + margins.top()) &&
+                    std::abs(client.width() - shownClient_.width()) <= 1 &&
+                    std::abs(client.height() - shownClient_.height()) <= 1;
   return !ours;
+}
+
+QRect MainWindow::clientOnServer() const {
+  xcb_connection_t* c = xConnection();
+  if (!c) return geometry();
+  const auto id = static_cast<xcb_window_t>(winId());
+  const ReplyOf<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+  if (!g) return geometry();
+  const ReplyOf<xcb_translate_coordinates_reply_t> at(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, g->root, 0, 0), nullptr), &std::free);
+  if (!at) return geometry();
+  return QRect(at->dst_x, at->dst_y, g->width, g->height);
 }
 
 void MainWindow::applyClientSize() {
@@ -184,21 +258,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     client_->notePaintAfterExpose(procedure_);
     client_->update();
     fitOuterFrame();
-    watchForFrame();
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The window manager's frame can reach Qt after the last event that would
-// place it (the client stays where Qt put it, so no move follows), leaving
-// the frame above the screen's edge: it is looked for a little longer.
-void MainWindow::watchForFrame() {
-  if (placedInFrame_ || framePolls_ >= 40) return;
-  ++framePolls_;
-  QTimer::singleShot(50, this, [this] {
-    fitOuterFrame();
-    watchForFrame();
-  });
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!shownClient_.isValid()) shownClient_ = size();
+  QMainWindow::showEvent(event);
+}
+
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  // The window manager may tell the frame after the window's last expose
+  // and move: its property's change still reaches fitOuterFrame, queued so
+  // that Qt has taken the new frame first.
+  if (frameExtentsAtom_ && eventType == "xcb_generic_event_t") {
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
+        reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == frameExtentsAtom_)
+      QMetaObject::invokeMethod(this, [this] { fitOuterFrame(); }, Qt::QueuedConnection);
+  }
+  return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

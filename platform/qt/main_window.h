@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/qt/input_dispatcher.h"
@@ -53,15 +54,21 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   // CreateWindow takes the outer frame; Qt sizes the client. Once the
-  // window manager has told the frame's size, the client is fitted to it.
+  // window manager has told the frame's size, the client is fitted to it
+  // and the frame put at the place asked for.
   void fitOuterFrame();
   // Moved or sized by another program (a script's WINLOCATE right after its
   // RUN) before the frame was known: not where our own request put it.
   bool placedByOthers(const QMargins& margins) const;
-  void watchForFrame();
+  // Where the X server has the client now, on the screen.
+  QRect clientOnServer() const;
+  // The frame's sides once the window manager has told them.
+  std::optional<QMargins> toldFrame() const;
   void applyClientSize();
   void fillWorkArea();
 
@@ -71,10 +78,11 @@ class MainWindow : public QMainWindow {
   std::map<unsigned, QPointer<QPushButton>> buttons_;
   QPoint outerPosition_;
   QSize outerSize_;
-  QSize requestedClient_;  // the client's size as first asked for
+  QSize shownClient_;  // the client's size as it was first shown, our menu bar in it
   QMargins fittedMargins_{-1, -1, -1, -1};
   bool placedInFrame_ = false;
-  int framePolls_ = 0;
+  uint32_t frameExtentsAtom_ = 0;  // _NET_FRAME_EXTENTS, whose changes are watched
+  bool windowManagerTellsFrames_ = false;  // it keeps that property
   QSize clientSize_;  // the window's size inside its frame, once fitted
   bool resizable_;
   bool filled_ = false;  // maximized by filling the work area ourselves

@@ -51,6 +51,7 @@ TEST(WorkArea, EveryWindowOfTheKitOpensInsideIt) {
   if (!desktop.start(true, std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"))
     GTEST_SKIP() << desktop.whyNot();
   ScratchDir dir;
+  dir.write("wait.tvx", "WaitInput(20000)\n");
   RunOptions o;
   o.unset = {"QT_QPA_PLATFORM"};
   o.workingDirectory = dir.path();
@@ -64,6 +65,7 @@ TEST(WorkArea, EveryWindowOfTheKitOpensInsideIt) {
       {{builtProgram("TVX_make")}, "TVX_make 2.5 Runtime Creation"},
       {{builtProgram("stampw")}, "Embed Icon - Tavix Runtime"},
       {{builtProgram("winhelp"), shellDir + "/brantis.hlp"}, "Brantis Visual Shell"},
+      {{builtProgram("tavix"), "wait.tvx"}, "Tavix - wait.tvx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);

@@ -143,10 +143,21 @@ TEST_F(QtDesktopTest, AWindowPlacedByAnotherProgramBeforeItKnowsItsFrameStaysThe
   EXPECT_EQ(std::make_tuple(g->x, g->y, g->width, g->height), std::make_tuple(100, 120, 400, 300));
 }
 
+// Its menu bar comes before it is shown, as the interpreter's does, and
+// grows the client from nothing: still our own place, not another program's.
 TEST_F(QtDesktopTest, DefaultWindowIsATitleBarAtTwoHundredZero) {
   MainWindowParams params;  // x 200, y 0, 200 x 0, fixed frame
   params.title = "Tavix - default";
-  qt::MainWindow* w = open(params);
+  ASSERT_TRUE(platform->createMainWindow(params, &surface, &procedure));
+  MenuItem open, file;
+  open.id = 2;
+  open.text = "&Open";
+  file.kind = MenuItem::Kind::Popup;
+  file.text = "&File";
+  file.items = {open};
+  platform->setMenuBar({file});
+  platform->showMainWindow(SW_SHOWNORMAL);
+  qt::MainWindow* w = platform->mainWindow();
   EXPECT_TRUE(eventually([&] {
     const auto g = frameOf(w);
     return g && g->x == 200 && g->y == 0 && g->width == 200;
