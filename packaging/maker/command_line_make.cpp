@@ -32,6 +32,11 @@ class ConsoleBoxes : public Boxes {
   std::string file_;
 };
 
+// The window's text, and the reason it leaves to the user's eyes.
+std::string notFound(const std::string& reason) {
+  return reason.empty() ? text::kNotFound : std::string(text::kNotFound) + " (" + reason + ")";
+}
+
 }  // namespace
 
 CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request, std::string* problem) {
@@ -85,11 +90,13 @@ int makeFromCommandLine(const MakeRequest& request) {
   const std::optional<std::string> tmpl = besideTemplate
                                               ? findExistingHostFile(request.besideTemplate)
                                               : findExistingFile(request.templateName, NameSource::CommandLine);
-  if (!tmpl) console.say(text::kNotFound);
+  if (!tmpl)
+    console.say(notFound(besideTemplate ? whyNoHostFile(request.besideTemplate)
+                                        : whyNoFile(request.templateName, NameSource::CommandLine)));
   if (!tmpl || !checkTavix(console, state, *tmpl)) return 1;
   console.about(request.scriptName);
   const std::optional<std::string> script = findExistingFile(request.scriptName, NameSource::CommandLine);
-  if (!script) console.say(text::kNotFound);
+  if (!script) console.say(notFound(whyNoFile(request.scriptName, NameSource::CommandLine)));
   if (!script || !checkScript(console, state, *script)) return 1;
   if (request.checkScript) {
     // As the user spelt it: a command-line word is host bytes already.

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "dosfs/dosfs.h"
 #include "packaging/appended_script.h"
 #include "packaging/build_constants.h"
@@ -44,6 +47,20 @@ std::optional<std::string> findExistingFile(const std::string& name, NameSource 
 std::optional<std::string> findExistingHostFile(const std::string& path) {
   if (!isRegularFile(path) || access(path.c_str(), R_OK) != 0) return std::nullopt;
   return path;
+}
+
+std::string whyNoFile(const std::string& name, NameSource source) {
+  const std::optional<std::string> host = hostPathOf(name, source);
+  return host ? whyNoHostFile(*host) : std::strerror(ENOENT);
+}
+
+std::string whyNoHostFile(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "Not a regular file";
+  if (access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+  return {};
 }
 
 int checkTavix(Boxes& window, MakerState& state, const std::string& resolvedPath) {

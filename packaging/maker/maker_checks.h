@@ -24,6 +24,10 @@ enum class NameSource { Typed, CommandLine };
 std::optional<std::string> findExistingFile(const std::string& name, NameSource source = NameSource::Typed);
 // The same for a host path, taken as it is.
 std::optional<std::string> findExistingHostFile(const std::string& path);
+// Why such a name or path leads to no file that can be read ("Is a
+// directory", "Not a regular file", ...), for a command line to say.
+std::string whyNoFile(const std::string& name, NameSource source);
+std::string whyNoHostFile(const std::string& path);
 
 // The paths of one pass, as the program keeps them. The first two are the
 // host paths the checks resolved; then the output's name as typed, and the

@@ -72,9 +72,29 @@ TEST(MakerCommandLine, MissingFilesAndOutputsThatCannotBeMade) {
   ScratchDir dir;
   writeFile(dir / "s.tvx", "");
   const std::string tavix = tavix_test::builtProgram("tavix");
-  auto missing = makeImage(dir / "none.tvx", dir / "out");
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.err.find("The selected file was not found. Please try again."), std::string::npos);
+  // What the window says, and why: a name on a command line has no list
+  // beside it to show what is there.
+  std::filesystem::create_directory(dir / "folder.tvx");
+  ASSERT_EQ(mkfifo((dir / "pipe.tvx").c_str(), 0600), 0);
+  const struct {
+    std::string script, reason;
+  } notScripts[] = {{"none.tvx", "No such file or directory"},
+                    {"folder.tvx", "Is a directory"},
+                    {"pipe.tvx", "Not a regular file"}};
+  for (const auto& c : notScripts) {
+    SCOPED_TRACE(c.script);
+    auto missing = makeImage(dir / c.script, dir / "out");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("TVX_make: " + (dir / c.script) + ": The selected file was not found. Please try again. (" +
+                               c.reason + ")"),
+              std::string::npos)
+        << missing.err;
+  }
+  EXPECT_FALSE(tavix_test::fileExists(dir / "out"));
+  const auto folderTemplate = tavix_test::runWithoutDisplay(
+      tavix_test::builtProgram("TVX_make"),
+      {"--template", dir / "folder.tvx", "--script", dir / "s.tvx", "--output", dir / "out"});
+  EXPECT_NE(folderTemplate.err.find("(Is a directory)"), std::string::npos) << folderTemplate.err;
   auto noDir = makeImage(dir / "s.tvx", dir / "no-such-dir/out");
   EXPECT_EQ(noDir.exitCode, 1);
   EXPECT_NE(noDir.err.find("Could not open the final Runtime executable file"), std::string::npos) << noDir.err;
