@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
       break;
   }
 #ifdef TAVIX_MAKER_WINDOWS
-  return packaging::windows::runMakerWindows(argc, argv, checkWithTavixReader);
+  return packaging::windows::runMakerWindows(argc, argv, checkWithTavixReader, request.besideTemplate);
 #else
   std::fputs("TVX_make: this build has no windows; use\n"
              "  TVX_make --script SCRIPT --output PROGRAM\n", stderr);

@@ -11,7 +11,7 @@
 
 namespace packaging::windows {
 
-int runMakerWindows(int argc, char** argv, maker::ScriptCheck check) {
+int runMakerWindows(int argc, char** argv, maker::ScriptCheck check, const std::string& besideInterpreter) {
   if (!platform::qt::qtCanStart()) {
     std::fputs("TVX_make: no display for its windows; without one, use\n"
                "  TVX_make --script SCRIPT --output PROGRAM\n", stderr);
@@ -20,7 +20,7 @@ int runMakerWindows(int argc, char** argv, maker::ScriptCheck check) {
   platform::qt::provideRuntimeDir();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the end is the main window's WM_DESTROY
-  packaging::maker::MakerWindow window(std::move(check));
+  packaging::maker::MakerWindow window(std::move(check), besideInterpreter);
   platform::qt::keepInsideWorkArea(&window);
   window.show();
   window.openStep(11);

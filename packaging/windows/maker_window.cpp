@@ -35,7 +35,8 @@ QIcon aboutIcon() { return platform::qt::iconFromArgb(iconToArgb(kTavixIcon)); }
 
 }  // namespace
 
-MakerWindow::MakerWindow(ScriptCheck check) : check_(std::move(check)) {
+MakerWindow::MakerWindow(ScriptCheck check, std::string besideInterpreter)
+    : check_(std::move(check)), besideInterpreter_(std::move(besideInterpreter)) {
   QApplication::setWindowIcon(aboutIcon());  // the kit's icon on every window, not Qt's
   setObjectName(QStringLiteral("TVX_make"));
   setWindowTitle(QStringLiteral("TVX_make 2.5 Runtime Creation"));

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <string>
+
 #include "packaging/maker/maker_checks.h"
 #include "packaging/windows/step_dialog.h"
 #include "packaging/windows/step_host.h"
@@ -14,7 +16,7 @@ namespace packaging::maker {
 
 class MakerWindow : public QMainWindow, public StepHost {
  public:
-  explicit MakerWindow(ScriptCheck check = {});
+  explicit MakerWindow(ScriptCheck check = {}, std::string besideInterpreter = {});
   // Opens a step dialog (11 at the start, and for WM_USER).
   void openStep(int number);
   StepDialog* currentStep() const { return step_; }
@@ -23,6 +25,7 @@ class MakerWindow : public QMainWindow, public StepHost {
   int guardedBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style) override;
   MakerState& state() override { return state_; }
   const ScriptCheck& scriptCheck() const override { return check_; }
+  const std::string& besideInterpreter() const override { return besideInterpreter_; }
   void advance(int fromStep) override;
   void startOver() override;
   void endProgram() override;
@@ -44,6 +47,7 @@ class MakerWindow : public QMainWindow, public StepHost {
   bool ending_ = false;
   MakerState state_;
   ScriptCheck check_;
+  std::string besideInterpreter_;
 };
 
 }  // namespace packaging::maker

@@ -61,6 +61,7 @@ StepDialog::StepDialog(const StepLayout& layout, StepHost& host, QWidget* parent
   setFont(dialogFont());
   buildControls();
   initDialog();
+  if (layout_.number == 11) proposeInterpreter();
   if (layout_.number == 33) proposeOutputName();
 }
 
@@ -97,6 +98,13 @@ void StepDialog::initDialog() {
   listDirectories(pattern_, left);
   listFiles(pattern_);
   setName(pattern_, true);
+}
+
+// The tavix installed beside TVX_make, which is the interpreter to copy:
+// on Linux it is neither in the user's folder nor named *.exe.
+void StepDialog::proposeInterpreter() {
+  const std::string& beside = host_.besideInterpreter();
+  if (!beside.empty() && findExistingHostFile(beside)) setName(base::utf8ToCp1252(beside), true);
 }
 
 // The script's name, lower case, up to its first dot, with ".exe".

@@ -36,6 +36,7 @@ class StepDialog : public QDialog, public Boxes {
  private:
   void buildControls();
   void initDialog();
+  void proposeInterpreter();
   void proposeOutputName();
   void onOk();
   void onFileSelected();

@@ -20,6 +20,9 @@ class StepHost {
   virtual MakerState& state() = 0;
   // The kit's check of a script; none when the program has none to give.
   virtual const ScriptCheck& scriptCheck() const = 0;
+  // The host path of the tavix beside TVX_make, which step 1 proposes; empty
+  // for none.
+  virtual const std::string& besideInterpreter() const = 0;
   // The step's check passed: the next step dialog replaces this one.
   virtual void advance(int fromStep) = 0;
   // "Do you want to create another?" answered Yes: step 1 again.

@@ -225,6 +225,38 @@ TEST_F(MakerWindowTest, AScriptThatCannotRunAsksBeforeItIsMade) {
   EXPECT_TRUE(tavix_test::fileExists(dir / "bad.exe"));
 }
 
+// The tavix beside TVX_make is proposed in the first step, in the user's
+// folder where no interpreter is, and again for another pass.
+TEST_F(MakerWindowTest, TheFirstStepProposesTheInterpreterBesideTheMaker) {
+  window.reset();
+  std::filesystem::create_directories(dir / "home");
+  ASSERT_TRUE(dosfs::fs().changeDir(dir / "home"));
+  writeFile(dir / "home/hello.tvx", tavix_test::messageScript("proposed"));
+  window = std::make_unique<MakerWindow>(kitCheck, dir / "tavix.exe");
+  window->show();
+  window->openStep(11);
+  EXPECT_EQ(name()->text().toStdString(), dir / "tavix.exe");
+  EXPECT_TRUE(entries(files()).isEmpty());
+  EXPECT_EQ(step()->pattern(), "*.exe");
+  button(packaging::maker::kIdOk)->click();
+  ASSERT_EQ(step()->number(), 22);
+  enter("hello.tvx");
+  ASSERT_EQ(step()->number(), 33);
+  answerNextBox(QMessageBox::Yes);
+  button(packaging::maker::kIdOk)->click();
+  QTest::qWait(50);  // WM_USER opens step 1 again
+  ASSERT_TRUE(step());
+  EXPECT_EQ(name()->text().toStdString(), dir / "tavix.exe");
+  EXPECT_NE(tavix_test::runHeadless(dir / "home/hello.exe").out.find("proposed"), std::string::npos);
+
+  // None there: the pattern, as before.
+  window.reset();
+  window = std::make_unique<MakerWindow>(kitCheck, dir / "no-such-tavix");
+  window->show();
+  window->openStep(11);
+  EXPECT_EQ(name()->text(), "*.exe");
+}
+
 TEST_F(MakerWindowTest, DirectoriesTypedOrChosenAreListedWithThePattern) {
   enter("sub");
   EXPECT_EQ(currentDir().toStdString(), dosfs::fs().toDos(dir / "sub"));
