@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 extern char** environ;
 
@@ -131,14 +132,38 @@ bool onPath(const std::string& name) {
   return false;
 }
 
+namespace {
+
+std::string& runFolder() {
+  static std::string folder;
+  return folder;
+}
+
+void removeRunFolder() {
+  std::error_code ignored;
+  if (!runFolder().empty()) std::filesystem::remove_all(runFolder(), ignored);
+}
+
+}  // namespace
+
 std::string writeTemporary(const std::string& name, const std::string& text) {
-  const std::string dir = "/tmp/tavix-bench-" + std::to_string(getuid());
-  mkdir(dir.c_str(), 0700);
-  const std::string path = dir + "/" + name;
-  if (FILE* f = std::fopen(path.c_str(), "w")) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+  // A folder made for this run (0700, a name no one can guess): one of a
+  // fixed name in /tmp could be made first by another user, who could then
+  // change the scripts the peers run.
+  std::string& dir = runFolder();
+  if (dir.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tavix-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) return "";
+    dir = pattern;
+    std::atexit(removeRunFolder);
   }
+  const std::string path = dir + "/" + name;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return path;
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return path;
 }
 

@@ -30,7 +30,8 @@ long medianPeakKb(const std::string& helper, const std::vector<std::string>& arg
 // Whether a program of that name is on PATH.
 bool onPath(const std::string& name);
 
-// Writes the text to a file of the benchmark's own under /tmp and returns its path.
+// Writes the text to a file in a folder made for this run under $TMPDIR
+// (else /tmp), removed at exit, and returns its path.
 std::string writeTemporary(const std::string& name, const std::string& text);
 
 }  // namespace bench
