@@ -1,7 +1,5 @@
 #include "iconeditor/edit/edit_files.h"
 
-#include <sys/stat.h>
-
 #include "iconeditor/model/confirm_replace.h"
 #include "iconeditor/model/file_kind.h"
 #include "iconeditor/model/host_path.h"
@@ -13,12 +11,6 @@
 namespace icon::edit {
 
 namespace {
-bool fileExists(const std::string& path) {
-  const std::string host = HostPath(path);
-  struct stat st {};
-  return !host.empty() && ::stat(host.c_str(), &st) == 0;
-}
-
 std::string withoutExtension(std::string_view name) {
   const size_t dot = name.rfind('.');
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
@@ -128,11 +120,7 @@ bool EditFiles::saveAs() {
   if (!chosen) return false;
   // One icon is one file: a pattern is no name to write to.
   if (!ConfirmReplace(ui, chosen->directory + chosen->name, false)) return false;
-  if (fileExists(chosen->directory + chosen->name) &&
-      ui.ask(icon::text::FillIn(text::kFileExistsReplace, {chosen->directory, chosen->name}), text::kCaptionSaveAs,
-             Buttons::OkCancel, Answer::Ok) != Answer::Ok) {
-    return false;
-  }
+  if (!AskReplaceFile(ui, chosen->directory, chosen->name, text::kCaptionSaveAs)) return false;
   if (!WriteIconImage(workspace_, editor_.document().work(), chosen->directory, chosen->name, SourceKind::Ico, "",
                       nullptr)) {
     return false;

@@ -28,6 +28,15 @@ bool ConfirmReplace(Ui& window, std::string_view path, bool ask) {
   return true;
 }
 
+bool AskReplaceFile(Ui& window, std::string_view directory, std::string_view name, std::string_view caption) {
+  const std::string path = std::string(directory) + std::string(name);
+  const std::string host = HostPath(path);
+  struct stat st {};
+  if (host.empty() || ::stat(host.c_str(), &st) != 0) return true;
+  std::string_view question = HoldsSeveralIcons(path) ? text::kFileExistsSeveralForms : text::kFileExistsReplace;
+  return window.ask(text::FillIn(question, {directory, name}), caption, Buttons::OkCancel, Answer::Ok) == Answer::Ok;
+}
+
 bool HoldsSeveralIcons(std::string_view path) {
   std::optional<IconFile> file = IconFile::open(HostPath(path), IconFile::Mode::Read);
   uint8_t directory[6];

@@ -143,12 +143,7 @@ std::optional<std::string> PreviewController::saveIconAsIco(std::string_view cap
   block.type = SourceKind::Ico;
   block.icoOnly = true;
   if (!files_.chooseToSave(block)) return std::nullopt;
-  if (fs::exists(HostPath(block.path + block.name))) {
-    std::string_view replace =
-        HoldsSeveralIcons(block.path + block.name) ? text::kFileExistsSeveralForms : text::kFileExistsReplace;
-    std::string question = text::FillIn(replace, {block.path, block.name});
-    if (host_.ask(question, text::kCaptionSaveAs, Buttons::OkCancel, Answer::Ok) != Answer::Ok) return std::nullopt;
-  }
+  if (!AskReplaceFile(host_, block.path, block.name, text::kCaptionSaveAs)) return std::nullopt;
   if (!ensureIconLoaded(s.selected) ||
       !WriteIconImage(workspace_, *e.image, block.path, block.name, SourceKind::Ico, "", nullptr)) {
     return std::nullopt;

@@ -117,6 +117,16 @@ TEST_F(EditFilesTest, SaveAsOverAnExistingFileAsksFirst) {
   window.chosen = ChosenFile{dir.path(), "*.ico"};
   EXPECT_FALSE(files.saveAs());
   EXPECT_EQ(ui.shown.back().text, "Wildcards not allowed!");
+
+  // Over an ICO file of several images the question says what goes.
+  fx::writeFile(dir.file("multi.ico"), fx::icoFile({{16, 16, 16, 0, 1, 4, fx::Bytes(296, 0)},
+                                                   fx::icoImage(fx::sampleIcon(1), DefaultColorTable)}));
+  ui.answers = {Answer::Cancel};
+  window.chosen = ChosenFile{dir.path(), "multi.ico"};
+  EXPECT_FALSE(files.saveAs());
+  EXPECT_EQ(ui.shown.back().text, "File " + dir.path() +
+                                      "multi.ico already exists.\nIt holds more than 1 icon form: only one 32 X 32 "
+                                      "icon will be left.\n\nReplace?");
 }
 
 TEST_F(EditFilesTest, OpenRefusalsKeepTheImageAndTheCurrentFile) {
