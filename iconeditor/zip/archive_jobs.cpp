@@ -179,10 +179,10 @@ bool snapshotSlot(ArchiveWindow& w, SlotTable& copy) {
     e.name = from.entries[i].name;
     e.hostPath = from.entries[i].hostPath;
     e.multiFormFlag = from.entries[i].multiFormFlag;
-    if (!from.entries[i].deleted()) {
-      if (!EnsureIconLoaded(w.workspace(), table, n, i)) return false;
-      e.image = std::make_unique<IconImage>(*from.entries[i].image);
-    }
+    // A deleted icon's file is gone: its image is the only one left, and the
+    // window shows it again should the write fail.
+    if (!from.entries[i].deleted() && !EnsureIconLoaded(w.workspace(), table, n, i)) return false;
+    if (from.entries[i].image) e.image = std::make_unique<IconImage>(*from.entries[i].image);
     to.entries.push_back(std::move(e));
   }
   return true;

@@ -15,6 +15,7 @@
 
 #include "iconeditor/model/commands.h"
 #include "iconeditor/model/ico_directory.h"
+#include "iconeditor/model/icon_loading.h"
 #include "iconeditor/model/library.h"
 #include "iconeditor/model/messages.h"
 #include "iconeditor/zip/slot_temp_dir.h"
@@ -249,7 +250,11 @@ TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
   save("set.zip", SourceKind::Zip);
   refreshAsPosted();
   std::string before = tavix_test::readFile(dir.file("set.zip"));
+  // Deleted as the window does: its file goes, its entry stays with its image.
+  ASSERT_TRUE(EnsureIconLoaded(ws, table, 0, 0));
   fs::remove(slotFolder() + "i0.ico");
+  slot().entries[0].name = std::string(kDeletedName);
+  slot().entries[0].hostPath.clear();
   slot().contentsChanged = false;
 
   // This zip spoils the archive it is given, then fails.
@@ -261,6 +266,7 @@ TEST_F(ZipJobsTest, AFailingArchiverLeavesTheArchiveWhole) {
   EXPECT_EQ(tavix_test::readFile(dir.file("set.zip")), before);
   EXPECT_TRUE(window.posted.empty()) << "no refresh from an archive that was not written";
   EXPECT_TRUE(slot().contentsChanged) << "still to be saved";
+  for (int i = 0; i < slot().count(); ++i) EXPECT_TRUE(EnsureIconLoaded(ws, table, 0, i)) << "the window shows icon " << i;
   for (const auto& e : fs::directory_iterator(dir.path()))
     EXPECT_FALSE(e.path().filename().string().starts_with(".ravelle-zip")) << "work folder left behind";
 }
