@@ -175,7 +175,14 @@ void PreviewController::refresh(long param) {
     return;
   }
   if (s.displayDirectory.empty()) return;
+  const int selected = s.selected, top = s.top;
   readDisplayedSource();
+  // The icon the Edit window has just written back stays selected where it
+  // was shown: the user goes on with it.
+  if (param == kRefreshAfterEditWrite && selected < s.count()) {
+    s.selected = selected;
+    s.top = top;
+  }
   showTitle();
   contentsRead();
 }

@@ -213,6 +213,24 @@ TEST_F(PreviewControllerTest, PagesAndTheEndsScrollByRowsWithinTheList) {
   EXPECT_EQ(c.data().top, 7);
 }
 
+TEST_F(PreviewControllerTest, TheIconTheEditWindowWroteBackStaysSelectedWhereItWasShown) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 100; ++i) files.push_back("i" + std::to_string(100 + i) + ".ico");
+  icoFiles("a", files);
+  PreviewController& c = show(0, "a", "*.ico", SourceKind::Ico);
+  c.key(GridKey::PageDown);
+  c.select(50);
+  const int top = c.data().top;
+  ASSERT_GT(top, 0);
+  c.command(CmdRefresh, kRefreshAfterEditWrite);
+  EXPECT_EQ(c.data().selected, 50);
+  EXPECT_EQ(c.data().top, top);
+  // The user's own Refresh reads the folder from its start.
+  c.command(CmdRefresh);
+  EXPECT_EQ(c.data().selected, 0);
+  EXPECT_EQ(c.data().top, 0);
+}
+
 TEST_F(PreviewControllerTest, TheDragsCursorSaysWhatADropWouldDo) {
   icoFiles("a", {"one.ico"});
   dir.write("lib/l.rvl", bytes(rvlFile({{"a", 0, sampleIcon(1)}, {"b", 0, sampleIcon(2)}})));
