@@ -69,6 +69,7 @@ class SaveAsDialog : public FileListDialog {
     EditParts parts = SplitEditText(editText());
     std::string directory = ResolveDirectory(path_, parts.directory);
     if (enterTypedFolder(directory, parts.file)) return;
+    followTypedExtension(parts.file);
     std::string name = WithDefaultExtension(parts.file, KindExtension(type_));
     if (type_ != SourceKind::Ico && HasWildcard(name)) {
       say(frame::LoadText(frame::TextWildcards, 0), "", platform::MB_OK | platform::MB_ICONINFORMATION);
@@ -92,6 +93,20 @@ class SaveAsDialog : public FileListDialog {
   bool multipleIco() const { return block_.multipleIco && type_ == SourceKind::Ico; }
 
   void updateFileList() { files()->setEnabled(!multipleIco()); }
+
+  // A name typed with the extension of another type on offer is saved as
+  // that type: "pack.zip" written as an RVZ would open as no ZIP.
+  void followTypedExtension(const std::string& file) {
+    const std::string extension = LowerAscii(ExtensionOf(file));
+    for (SourceKind t : kSaveTypes) {
+      QRadioButton* button = typeButton(t);
+      if (t != type_ && button && button->isEnabled() && extension == LowerAscii(KindExtension(t))) {
+        checkType(t);
+        updateFileList();
+        return;
+      }
+    }
+  }
 
   // The name part kept, the extension of the type put on it.
   void adjustExtension() {

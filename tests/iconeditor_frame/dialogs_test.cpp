@@ -186,6 +186,20 @@ TEST_F(RavelleDialogsTest, SaveAsProposesNamesByType) {
   EXPECT_EQ(block.name, "mylib.rvl") << "a new name is lower case";
   EXPECT_EQ(block.extension, "rvl");
   EXPECT_EQ(block.type, SourceKind::Library);
+
+  // A typed name's extension wins over the type checked, where it names
+  // one on offer.
+  for (const auto& [typed, type] : {std::pair{"pack.zip", SourceKind::Zip}, std::pair{"pack.Rvl", SourceKind::Library},
+                                    std::pair{"pack.txt", SourceKind::Rvz}}) {
+    block.type = SourceKind::Rvz;
+    ASSERT_EQ(run([&] { return RunSaveAsDialog(nullptr, block); },
+                  [&](const Controls& c) {
+                    c.type(typed);
+                    c.ok()->click();
+                  }),
+              1);
+    EXPECT_EQ(block.type, type) << typed;
+  }
 }
 
 TEST_F(RavelleDialogsTest, SaveAsMessagesAndCancel) {
