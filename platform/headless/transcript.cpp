@@ -11,8 +11,19 @@ namespace platform::headless {
 std::string quote(std::string_view cp1252) { return quoteHost(base::cp1252ToUtf8(cp1252)); }
 
 std::string quoteHost(std::string_view utf8) {
+  static const char* hex = "0123456789ABCDEF";
   std::string out = "\"";
-  for (unsigned char c : utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    // A C1 control (U+0080..U+009F, what Windows-1252 leaves undefined): a
+    // terminal may obey it as it would ESC.
+    if (c == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
+      const auto code = static_cast<unsigned char>(utf8[++i]);
+      out += "\\x";
+      out += hex[code >> 4];
+      out += hex[code & 15];
+      continue;
+    }
     switch (c) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
@@ -21,7 +32,6 @@ std::string quoteHost(std::string_view utf8) {
       case '\\': out += "\\\\"; break;
       default:
         if (c < 0x20 || c == 0x7F) {
-          static const char* hex = "0123456789ABCDEF";
           out += "\\x";
           out += hex[c >> 4];
           out += hex[c & 15];

@@ -16,8 +16,8 @@
 
 namespace platform::headless {
 
-// "text" with \n \r \t \" \\ and \xHH for other control bytes; the input is
-// Windows-1252.
+// "text" with \n \r \t \" \\ and \xHH for other control characters (C0, DEL
+// and C1, the bytes Windows-1252 leaves undefined); the input is Windows-1252.
 std::string quote(std::string_view cp1252);
 // The same for a host path, whose bytes are shown as they are (UTF-8).
 std::string quoteHost(std::string_view hostPath);
