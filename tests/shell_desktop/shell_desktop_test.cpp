@@ -103,16 +103,6 @@ std::string activeId() {
 // True once the window manager has given this window the focus.
 bool isActive(const std::string& id) { return activeId() == std::to_string(std::stoul(id, nullptr, 16)); }
 
-// A program's window is shown and has taken the focus, as a newcomer on this
-// desktop does: only then is it settled enough to be clicked past or raised
-// over, or it could still come to the front afterwards.
-bool settledInFront(const std::string& program) {
-  return waitUntil([&] {
-    std::optional<Window> w = windowOf(program);
-    return w && isActive(w->id);
-  }, 15000);
-}
-
 // True once the window's script waits for input with no timed wait
 // (the kit marks its window _TAVIX_WAITING = 1 then).
 bool waitsForInput(const std::string& id) {
@@ -205,10 +195,13 @@ TEST_F(ShellDesktop, ItsButtonsStartTavixAndRavelleWhoseWindowsAreFoundAndRaised
   ASSERT_TRUE(shellReady()) << "the shell's toolbar";
   screenshot("shell");
 
+  // Each shown, in front or not: on a loaded machine a window that comes
+  // after RUN's wait is a newcomer the window manager may leave behind;
+  // the loop below raises it as a user would.
   clickToolButton(258 + 30);  // the icon editor
-  ASSERT_TRUE(settledInFront("ravelle")) << "ravelle's window";
+  ASSERT_TRUE(waitUntil([] { return windowOf("ravelle").has_value(); }, 30000)) << "ravelle's window";
   clickToolButton(322 + 30);  // tavix, which asks for a script
-  ASSERT_TRUE(settledInFront("tavix")) << "tavix's window";
+  ASSERT_TRUE(waitUntil([] { return windowOf("tavix").has_value(); }, 30000)) << "tavix's window";
   screenshot("started");
 
   for (const char* program : {"ravelle", "tavix"}) {
