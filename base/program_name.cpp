@@ -8,11 +8,18 @@
 
 namespace base {
 
+const std::string& programPath() {
+  static const std::string path = [] {
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+  }();
+  return path;
+}
+
 const char* programName() {
   static const std::string name = [] {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string self = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string(program_invocation_name);
+    std::string self = programPath().empty() ? std::string(program_invocation_name) : programPath();
     const size_t slash = self.rfind('/');
     if (slash != std::string::npos) self.erase(0, slash + 1);
     return self.empty() ? std::string("tavix") : self;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/document_path.h"
 #include "base/regular_file.h"
 #include "base/replacement_file.h"
 #include "base/terminal_text.h"
@@ -34,8 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMaxTranscript = 256u << 20;  // more than any run's bound
 constexpr size_t kMaxOutputShown = 4096;       // of a failed run's standard error
-constexpr const char* kUsage =
-    "usage: tavix --test [--update] [-j N] [--output DIR] [--timeout SECONDS] [DIR|FILE...]\n"
+std::string usage() {
+  return "usage: tavix --test [--update] [-j N] [--output DIR] [--timeout SECONDS] [DIR|FILE...]\n"
     "Runs each NAME.tvx without a display, as `tavix --headless NAME.tvx` in its\n"
     "folder, with NAME.input as its input script when there is one, and compares\n"
     "its transcript with NAME.transcript and, where NAME.png is there, its\n"
@@ -50,7 +51,9 @@ constexpr const char* kUsage =
     "                   0: no bound)\n"
     "  --               the rest are paths, even when they start with \"-\"\n"
     "Ends with \"N passed, M failed\"; exit status 0 when all passed, 1 when any\n"
-    "failed, 2 for a command line it cannot take. See docs/testing.md.\n";
+    "failed, 2 for a command line it cannot take.\n"
+         "See " + base::documentPath("testing.md") + ".\n";
+}
 
 std::atomic<bool> interrupted{false};
 void onInterrupt(int) { interrupted = true; }
@@ -422,7 +425,7 @@ int testTool(const std::vector<std::string>& args, const std::string& ownExecuta
     };
     std::string v;
     if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(usage().c_str(), stdout);
       return 0;
     } else if (a == "--update") {
       options.update = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/document_path.h"
 #include "base/cp1252.h"
 #include "packaging/embd/embd_run.h"
 #include "platform/clipboard/clipboard.h"
@@ -29,22 +30,24 @@ class ConsoleReporter : public packaging::embd::Reporter {
   bool leaveOnClipboard(const std::string& text) override { return platform::clipboard::leaveText(text); }
 };
 
-}  // namespace
-
-constexpr const char* kUsage =
-    "usage: TVX_embd FILE ICON NAME STYLE   stamp a runtime image\n"
+std::string usage() {
+  return "usage: TVX_embd FILE ICON NAME STYLE   stamp a runtime image\n"
     "       TVX_embd FILE CHECK              is FILE a runtime image?\n"
     "       TVX_embd V                       the version\n"
     "  FILE   a runtime image made by TVX_make\n"
     "  ICON   an .ico file with a 32 x 32 sixteen-colour image: the program's icon\n"
     "  NAME   the program's name, five characters\n"
     "  STYLE  the window style as a number of style bits, 11001010 for a captioned\n"
-    "         window with system menu and minimize box (docs/runtime-images.md)\n"
-    "The outcome is left on the clipboard; messages are boxes on a display, lines\n"
-    "on standard error without one. \"?\" or \"HELP\" shows the usage as a message.\n";
+    "         window with system menu and minimize box\n"
+         "         (" + base::documentPath("runtime-images.md") + ")\n" +
+         "The outcome is left on the clipboard; messages are boxes on a display, lines\n"
+         "on standard error without one. \"?\" or \"HELP\" shows the usage as a message.\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (base::answersStandardOption(argc, argv, "TVX_embd", kUsage)) return 0;
+  if (base::answersStandardOption(argc, argv, "TVX_embd", usage().c_str())) return 0;
   // The messages show the arguments in Windows-1252; the paths are used as given.
   std::vector<std::string> given(argv + 1, argv + argc), args;
   for (const std::string& a : given) args.push_back(base::utf8ToCp1252(a));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/document_path.h"
 #include "interpreter/check/script_check.h"
 #include "packaging/maker/command_line_make.h"
 #ifdef TAVIX_MAKER_WINDOWS
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: TVX_make                  the three step dialogs (needs a display)\n"
+std::string usage() {
+  return "usage: TVX_make                  the three step dialogs (needs a display)\n"
     "       TVX_make [--template TAVIX] [--anyway] --script SCRIPT --output PROGRAM\n"
     "Turns a Tavix script into a program of its own: a copy of the interpreter\n"
     "TAVIX (by default the tavix beside TVX_make) that carries SCRIPT.\n"
@@ -25,7 +26,9 @@ constexpr const char* kUsage =
     "ends with status 0 when PROGRAM was made, 1 otherwise. SCRIPT is checked\n"
     "first, as tavix --check does: where a statement cannot run it says so\n"
     "(FILE:LINE:COLUMN: error: TEXT) and makes nothing, unless --anyway. Paths in\n"
-    "DOS or host form. docs/runtime-images.md tells more.\n";
+    "DOS or host form. " +
+         base::documentPath("runtime-images.md") + " tells more.\n";
+}
 
 // The kit's static check, the one tavix --check runs, on the script's text.
 std::vector<packaging::maker::ScriptFinding> checkWithTavixReader(const std::string& hostPath,
@@ -42,7 +45,7 @@ std::vector<packaging::maker::ScriptFinding> checkWithTavixReader(const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (base::answersStandardOption(argc, argv, "TVX_make", kUsage)) return 0;
+  if (base::answersStandardOption(argc, argv, "TVX_make", usage().c_str())) return 0;
   packaging::maker::MakeRequest request;
   request.besideTemplate = packaging::maker::tavixBesideThisProgram();
   request.checkScript = checkWithTavixReader;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <thread>
 
+#include "base/document_path.h"
 #include "base/program_name.h"
 #include "base/regular_file.h"
 #include "base/settings.h"
@@ -18,6 +19,13 @@
 
 namespace platform::headless {
 namespace {
+
+// The summary points a script's author at the headless document; a made
+// program's user did not write its script and has no kit to read about, so
+// its summary names none.
+std::string documentFor(std::string_view program) {
+  return program == "tavix" ? base::documentPath("headless.md") : std::string();
+}
 
 std::string env(const char* name) {
   const char* v = std::getenv(name);
@@ -169,7 +177,7 @@ HeadlessPlatform::HeadlessPlatform(Options options)
 HeadlessPlatform::~HeadlessPlatform() {
   const RunSummary* summary = transcript_.summary();
   if (options_.summaryAtEnd && summary && !summary->empty())
-    std::fputs(summary->text(base::programName()).c_str(), stderr);
+    std::fputs(summary->text(base::programName(), documentFor(base::programName())).c_str(), stderr);
 }
 
 bool HeadlessPlatform::ready(std::string& error) const {

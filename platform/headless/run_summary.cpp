@@ -53,7 +53,7 @@ void RunSummary::add(std::string_view line) {
     if (startsWith(line, kCountedKinds[i].prefix)) ++counted_[i];
 }
 
-std::string RunSummary::text(std::string_view program) const {
+std::string RunSummary::text(std::string_view program, std::string_view document) const {
   const std::string name(program);
   std::string out = name + ": ran without a display; what a user would have seen:\n";
   if (shown_.empty()) out += "  no box or dialog\n";
@@ -70,7 +70,9 @@ std::string RunSummary::text(std::string_view program) const {
   out += "  end reason=" + (endReason_.empty() ? std::string("\"?\"") : endReason_) + "\n";
   out += name +
          ": every line with TAVIX_TRANSCRIPT=FILE (- for standard output), the window's picture with "
-         "TAVIX_SNAPSHOT=FILE.png, answers from TAVIX_INPUT=FILE (docs/headless.md)\n";
+         "TAVIX_SNAPSHOT=FILE.png, answers from TAVIX_INPUT=FILE";
+  if (!document.empty()) out += " (" + std::string(document) + ")";
+  out += "\n";
   return out;
 }
 

@@ -18,8 +18,9 @@ class RunSummary {
   void add(std::string_view line);
   // Nothing was shown: the run ended before its window.
   bool empty() const { return !windowShown_; }
-  // The summary, each line begun with the program's name or indented.
-  std::string text(std::string_view program) const;
+  // The summary, each line begun with the program's name or indented; its
+  // last line names the document when one is given.
+  std::string text(std::string_view program, std::string_view document = {}) const;
 
  private:
   bool windowShown_ = false;

@@ -138,6 +138,18 @@ def main():
         checks = Checks(os.path.join(prefix, 'bin'), work)
         failures += checks.all()
 
+        # The helps and the headless summary send the user to the installed
+        # documents, not to a docs/ folder of a source tree.
+        with open(os.path.join(work, 'box.tvx'), 'w') as f:
+            f.write('MessageBox(OK, 1, NOICON, "hi", "t", R)\n')
+        quiet = {k: v for k, v in checks.env.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'TAVIX_TRANSCRIPT')}
+        for args, name in ((['TVX_make', '--help'], 'runtime-images.md'), (['TVX_embd', '--help'], 'runtime-images.md'),
+                           (['tavix', '--test', '--help'], 'testing.md'), (['tavix', '--headless', 'box.tvx'], 'headless.md')):
+            r = subprocess.run([os.path.join(prefix, 'bin', args[0])] + args[1:], cwd=work, env=quiet,
+                               capture_output=True, text=True, timeout=60)
+            expect(os.path.join(docdir, name) in r.stdout + r.stderr and os.path.isfile(os.path.join(docdir, name)),
+                   f'{" ".join(args)} does not name {docdir}/{name}: {r.stdout}{r.stderr}')
+
         # The desktop's view of this prefix and the system, through GIO as
         # file managers ask it: the install refreshed the databases, so each file
         # has its type and each type opens with its entry; a double click on

@@ -3,6 +3,7 @@
 // under its own name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/interpreter_system/scratch_run.h"
@@ -49,7 +50,7 @@ TEST(HeadlessSummary, ARunWithoutATranscriptSaysWhatItShowedAndHowItEnded) {
             "  also: 1 button, 1 menu bar\n"
             "  end reason=\"END\"\n"
             "tavix: every line with TAVIX_TRANSCRIPT=FILE (- for standard output), the window's picture with "
-            "TAVIX_SNAPSHOT=FILE.png, answers from TAVIX_INPUT=FILE (docs/headless.md)\n");
+            "TAVIX_SNAPSHOT=FILE.png, answers from TAVIX_INPUT=FILE (" TAVIX_SOURCE_DIR "/docs/headless.md)\n");
 }
 
 TEST(HeadlessSummary, ATranscriptAskedForOrAStartThatFailedGivesNone) {
@@ -90,6 +91,9 @@ TEST(HeadlessSummary, AMadeProgramSpeaksUnderItsOwnName) {
             0u)
       << run.err;
   EXPECT_EQ(run.err.find("tavix"), std::string::npos) << run.err;
+  // Its user has no kit to read about: the last line names no document.
+  const std::string end = "answers from TAVIX_INPUT=FILE\n";
+  EXPECT_EQ(run.err.substr(run.err.size() - std::min(run.err.size(), end.size())), end) << run.err;
 }
 
 }  // namespace
