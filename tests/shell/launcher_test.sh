@@ -29,6 +29,7 @@ mkdir -p "$HOME"
 out=$("$root/usr/bin/brantis" --help) || fail "--help exit status"
 case $out in "usage: brantis"*) ;; *) fail "--help said: $out" ;; esac
 case $out in *"ran in"*) fail "--help started the shell" ;; esac
+case $out in *"in $XDG_CONFIG_HOME/tavix/brantis/qltools.ini."*) ;; *) fail "--help names no settings file: $out" ;; esac
 [ "$("$root/usr/bin/brantis" --version)" = "brantis 9.9" ] || fail "--version"
 [ ! -e "$XDG_CONFIG_HOME/tavix" ] || fail "--help or --version made a folder"
 
