@@ -33,9 +33,17 @@ case $out in *"in $XDG_CONFIG_HOME/tavix/brantis/qltools.ini."*) ;; *) fail "--h
 [ "$("$root/usr/bin/brantis" --version)" = "brantis 9.9" ] || fail "--version"
 [ ! -e "$XDG_CONFIG_HOME/tavix" ] || fail "--help or --version made a folder"
 
-out=$("$root/usr/bin/brantis" --headless)
+# The first start, from a folder of the user's: the shell's dialogs begin
+# there (its working directory, in the script's Windows-1252), not in the
+# folder of links.
+work="$root/home/my café"
+mkdir -p "$work"
+out=$(cd "$work" && "$root/usr/bin/brantis" --headless)
 folder=$XDG_CONFIG_HOME/tavix/brantis
 case $out in "ran in $folder with --headless"*) ;; *) fail "first start: $out" ;; esac
+[ "$(sed -n 2p "$folder/qltools.ini")" = "BrantDir=$(printf '%s' "$work" | iconv -f UTF-8 -t CP1252)" ] ||
+  fail "first start did not begin where the user was: $(cat "$folder/qltools.ini")"
+ls -a "$folder" | grep -q '^\.qltools' && fail "a temporary was left"
 [ -L "$folder/bnner256.bmp" ] || fail "shared files are links"
 [ -f "$folder/qltools.ini" ] && [ ! -L "$folder/qltools.ini" ] || fail "own settings"
 [ "$(readlink "$folder/z!kit.ini")" = qltools.ini ] || fail "z!kit.ini names the user's settings"
