@@ -20,8 +20,10 @@ namespace platform {
 namespace {
 
 // Qt's QTRY_ macros only report inside a Qt Test run; here a wait that
-// times out must fail the test.
-#define EXPECT_SOON(condition) EXPECT_TRUE(QTest::qWaitFor([&] { return (condition); }, 5000)) << #condition
+// times out must fail the test. The wait ends as soon as the state holds;
+// its bound only says when to give up, and a loaded machine running the
+// sanitizer build took more than five seconds to hand a window the focus.
+#define EXPECT_SOON(condition) EXPECT_TRUE(QTest::qWaitFor([&] { return (condition); }, 30000)) << #condition
 
 using Log = std::vector<std::string>;
 using tavix_test::RecordingProcedure;
