@@ -17,6 +17,13 @@ const std::string& programPath() {
   return path;
 }
 
+std::string programDirectory() {
+  const std::string& self = programPath();
+  const size_t slash = self.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : self.substr(0, slash);
+}
+
 const char* programName() {
   static const std::string name = [] {
     std::string self = programPath().empty() ? std::string(program_invocation_name) : programPath();

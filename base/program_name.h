@@ -12,4 +12,8 @@ const char* programName();
 // kernel does not say.
 const std::string& programPath();
 
+// The folder programPath() lies in ("/" for a program at the top); empty
+// when that is not known.
+std::string programDirectory();
+
 }  // namespace base

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 
+#include "base/program_name.h"
 #include "interpreter/authoring/test_runner.h"
 #include "interpreter/authoring/window_spy.h"
 #include "interpreter/check/check_tool.h"
@@ -58,10 +58,7 @@ const std::vector<Tool>& tools() {
 }
 
 std::string ownExecutable(const char* argv0) {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n > 0) return std::string(path, static_cast<size_t>(n));
-  return argv0;
+  return base::programPath().empty() ? std::string(argv0) : base::programPath();
 }
 
 namespace {

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 
 #include "base/cp1252.h"
+#include "base/program_name.h"
 #include "dosfs/ascii_case.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/commands/host_programs.h"
@@ -72,20 +72,12 @@ std::string hostArgument(const std::string& word) {
   return base::cp1252ToUtf8(word);
 }
 
-std::string runningProgramDir() {
-  char path[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  std::string self(path, static_cast<size_t>(n));
-  size_t slash = self.rfind('/');
-  return slash == 0 ? "/" : self.substr(0, slash);
-}
-
 }  // namespace
 
 ProgramSearch ProgramSearch::current(const base::Settings& settings) {
   ProgramSearch s;
-  s.kitDir = runningProgramDir();
+  s.kitDir = base::programDirectory();
+  if (s.kitDir.empty()) s.kitDir = ".";
   const char* path = std::getenv("PATH");
   s.pathList = path ? path : "/usr/local/bin:/usr/bin:/bin";
   s.programs = settings.programs;

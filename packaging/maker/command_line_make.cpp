@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/cp1252.h"
+#include "base/program_name.h"
 #include "packaging/maker/maker_checks.h"
 #include "packaging/maker/maker_texts.h"
 
@@ -75,9 +76,8 @@ CommandLineForm readCommandLine(int argc, char** argv, MakeRequest& request, std
 }
 
 std::string tavixBesideThisProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : (self.parent_path() / "tavix").string();
+  const std::string folder = base::programDirectory();
+  return folder.empty() ? std::string() : (std::filesystem::path(folder) / "tavix").string();
 }
 
 int makeFromCommandLine(const MakeRequest& request) {

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
+#include "base/program_name.h"
 #include "base/program_search.h"
 #include "platform/clipboard/handoff.h"
 
@@ -18,14 +18,6 @@ namespace {
 
 constexpr const char* kHolderName = "tvx-clipholder";
 constexpr int kReadyTimeoutMs = 5000;
-
-std::string ownDirectory() {
-  char buf[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  std::string path(buf, static_cast<size_t>(n));
-  return path.substr(0, path.find_last_of('/'));
-}
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
@@ -54,7 +46,7 @@ struct Pipe {
 }  // namespace
 
 std::string holderProgramPath() {
-  const std::string besideUs = ownDirectory() + "/" + kHolderName;
+  const std::string besideUs = base::programDirectory() + "/" + kHolderName;
   if (access(besideUs.c_str(), X_OK) == 0) return besideUs;
   return base::findProgram(kHolderName).value_or("");  // never one in the current folder
 }
