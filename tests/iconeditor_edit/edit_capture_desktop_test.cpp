@@ -170,7 +170,8 @@ TEST(EditCaptureDesktop, TheClickThatActivatesTheWindowDrawsNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown.canvas().isActiveWindow(); }, 5000));
   EXPECT_EQ(shown.work().drawIndexAt(0, 0), 4) << "the activating click only activates";
   clickAt(shown.cell(1, 0));
-  EXPECT_EQ(shown.work().drawIndexAt(1, 0), 8);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown.work().drawIndexAt(1, 0) == 8; }, 5000))
+      << "the next click draws: " << shown.work().drawIndexAt(1, 0);
 }
 
 }  // namespace

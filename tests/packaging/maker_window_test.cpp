@@ -131,8 +131,8 @@ TEST_F(MakerWindowTest, AWholePassAndASecondOne) {
   button(packaging::maker::kIdOk)->click();
   EXPECT_EQ(success.text.toStdString(), "Final Runtime EXE file successfully created. \nDo you want to create another?");
   EXPECT_EQ(success.caption, "TVX_make 2.5 Runtime Creation");
-  QTest::qWait(50);  // WM_USER opens step 1 again
-  ASSERT_TRUE(step());
+  // WM_USER opens step 1 again.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step() && step()->number() == 11; }, 5000));
   ASSERT_EQ(step()->number(), 11);
   EXPECT_EQ(name()->text(), "*.exe");
   const auto run = tavix_test::runHeadless(dir / "demo.exe");
@@ -244,8 +244,8 @@ TEST_F(MakerWindowTest, TheFirstStepProposesTheInterpreterBesideTheMaker) {
   ASSERT_EQ(step()->number(), 33);
   answerNextBox(QMessageBox::Yes);
   button(packaging::maker::kIdOk)->click();
-  QTest::qWait(50);  // WM_USER opens step 1 again
-  ASSERT_TRUE(step());
+  // WM_USER opens step 1 again.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step() && step()->number() == 11; }, 5000));
   EXPECT_EQ(name()->text().toStdString(), dir / "tavix.exe");
   EXPECT_NE(tavix_test::runHeadless(dir / "home/hello.exe").out.find("proposed"), std::string::npos);
 
