@@ -9,13 +9,8 @@
 #include <QPaintEvent>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <optional>
-#include <string>
 
 #include "gdi/bitmap.h"
 #include "platform/qt/key_map.h"
@@ -27,32 +22,9 @@
 namespace platform::qt {
 namespace {
 
-template <typename Reply>
-using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
-
 xcb_connection_t* xConnection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* c, const std::string& name) {
-  const ReplyOf<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr),
-      &std::free);
-  return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// Whether the running window manager lists a hint in _NET_SUPPORTED.
-bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t hint) {
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const ReplyOf<xcb_get_property_reply_t> p(
-      xcb_get_property_reply(c, xcb_get_property(c, 0, root, atomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-                             nullptr),
-      &std::free);
-  if (!p || p->format != 32 || hint == XCB_ATOM_NONE) return false;
-  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(p.get()));
-  const int count = xcb_get_property_value_length(p.get()) / 4;
-  return std::find(atoms, atoms + count, hint) != atoms + count;
 }
 
 }  // namespace
@@ -172,11 +144,7 @@ void MainWindow::fillWorkArea() {
 void MainWindow::fitOuterFrame() {
   // Only a window on the screen has a frame to fit.
   if (isMaximized() || isMinimized() || !windowHandle() || !windowHandle()->isExposed()) return;
-  xcb_connection_t* c = xConnection();
-  if (c && !frameExtentsAtom_) {
-    frameExtentsAtom_ = atomNamed(c, "_NET_FRAME_EXTENTS");
-    windowManagerTellsFrames_ = windowManagerSupports(c, frameExtentsAtom_);
-  }
+  if (xcb_connection_t* c = xConnection(); c && !frameExtents_) frameExtents_.emplace(c);
   const std::optional<QMargins> told = toldFrame();
   if (!told || *told == fittedMargins_) return;
   const QMargins margins = *told;
@@ -203,19 +171,11 @@ void MainWindow::fitOuterFrame() {
 }
 
 std::optional<QMargins> MainWindow::toldFrame() const {
-  xcb_connection_t* c = xConnection();
-  if (!c || !frameExtentsAtom_ || !windowManagerTellsFrames_) return windowHandle()->frameMargins();
-  // The window manager's own word: Qt's reckoning from the window tree
-  // before the frame is set up is no frame, or half of one.
-  const ReplyOf<xcb_get_property_reply_t> p(
-      xcb_get_property_reply(
-          c, xcb_get_property(c, 0, static_cast<xcb_window_t>(winId()), frameExtentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
-          nullptr),
-      &std::free);
-  if (!p || p->format != 32 || xcb_get_property_value_length(p.get()) != 16) return std::nullopt;
-  const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(p.get()));  // left, right, top, bottom
-  return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
-                  static_cast<int>(sides[3]));
+  if (!frameExtents_ || !frameExtents_->told()) return windowHandle()->frameMargins();
+  const std::optional<x11::FrameExtents> sides = frameExtents_->of(static_cast<uint32_t>(winId()));
+  if (!sides) return std::nullopt;
+  return QMargins(static_cast<int>(sides->left), static_cast<int>(sides->top), static_cast<int>(sides->right),
+                  static_cast<int>(sides->bottom));
 }
 
 bool MainWindow::placedByOthers(const QMargins& margins) const {
@@ -233,15 +193,8 @@ bool MainWindow::placedByOthers(const QMargins& margins) const {
 }
 
 QRect MainWindow::clientOnServer() const {
-  xcb_connection_t* c = xConnection();
-  if (!c) return geometry();
-  const auto id = static_cast<xcb_window_t>(winId());
-  const ReplyOf<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
-  if (!g) return geometry();
-  const ReplyOf<xcb_translate_coordinates_reply_t> at(
-      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, g->root, 0, 0), nullptr), &std::free);
-  if (!at) return geometry();
-  return QRect(at->dst_x, at->dst_y, g->width, g->height);
+  const std::optional<x11::ScreenBox> box = x11::windowOnScreen(xConnection(), static_cast<uint32_t>(winId()));
+  return box ? QRect(box->x, box->y, box->width, box->height) : geometry();
 }
 
 void MainWindow::applyClientSize() {
@@ -271,12 +224,8 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
   // The window manager may tell the frame after the window's last expose
   // and move: its property's change still reaches fitOuterFrame, queued so
   // that Qt has taken the new frame first.
-  if (frameExtentsAtom_ && eventType == "xcb_generic_event_t") {
-    const auto* e = static_cast<const xcb_generic_event_t*>(message);
-    if ((e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
-        reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == frameExtentsAtom_)
-      QMetaObject::invokeMethod(this, [this] { fitOuterFrame(); }, Qt::QueuedConnection);
-  }
+  if (frameExtents_ && eventType == "xcb_generic_event_t" && frameExtents_->changedBy(message))
+    QMetaObject::invokeMethod(this, [this] { fitOuterFrame(); }, Qt::QueuedConnection);
   return QMainWindow::nativeEvent(eventType, message, result);
 }
 

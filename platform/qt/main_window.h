@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/input_dispatcher.h"
+#include "platform/x11/frame_extents.h"
 
 namespace gdi {
 class Bitmap;
@@ -81,8 +82,7 @@ class MainWindow : public QMainWindow {
   QSize shownClient_;  // the client's size as it was first shown, our menu bar in it
   QMargins fittedMargins_{-1, -1, -1, -1};
   bool placedInFrame_ = false;
-  uint32_t frameExtentsAtom_ = 0;  // _NET_FRAME_EXTENTS, whose changes are watched
-  bool windowManagerTellsFrames_ = false;  // it keeps that property
+  std::optional<x11::FrameExtentsProperty> frameExtents_;  // the window manager's word, whose changes are watched
   QSize clientSize_;  // the window's size inside its frame, once fitted
   bool resizable_;
   bool filled_ = false;  // maximized by filling the work area ourselves

@@ -16,18 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/frame_extents.h"
 #include "platform/x11/x_connection.h"
 
 namespace platform::x11 {
 
 struct FrameGeometry {
   int x = 0, y = 0, width = 0, height = 0;  // outer frame, root coordinates
-};
-
-// What the window manager's frame adds on each side (_NET_FRAME_EXTENTS).
-struct FrameExtents {
-  uint32_t left = 0, right = 0, top = 0, bottom = 0;
-  bool operator==(const FrameExtents&) const = default;
 };
 
 // The screen's size as the X server reports it (what xdpyinfo shows).
