@@ -82,6 +82,10 @@ TOOLKIT_FREE = ['iconeditor/model/', 'iconeditor/cli/', 'iconeditor/zip/', 'icon
 TOOLKIT_PATHS = EDIT_QT + PREVIEW_QT
 TOOLKIT_HEADER = re.compile(r'#\s*include\s*<(Q[A-Za-z]*|xcb/[^>]*|X11/[^>]*)>')
 TOOLKIT_LINK = re.compile(r'^(Qt[0-9]*::|PkgConfig::(XCB|X11)|X11::|xcb)')
+# Only platform/x11/ speaks to the X server; winclose's window search names
+# the window ids DesktopWindows hands out.
+X_HEADER = re.compile(r'#\s*include\s*<(xcb/[^>]*|X11/[^>]*)>')
+X_SPEAKERS = ['platform/x11/', 'tools/winclose/window_search.h']
 # Within one library: folders that must not include another.
 APART = [('interpreter/core/', 'interpreter/commands/')]  # the core sees commands through the table
 UNCHECKED = ('tests/', 'bench/', 'fuzz/')
@@ -191,6 +195,9 @@ def check_includes(source_dir, targets):
             if toolkit_free(rel):
                 for header in TOOLKIT_HEADER.findall(text):
                     problems.append(f'{rel} must not know Qt or X, but includes <{header}>')
+            elif best_prefix(rel, X_SPEAKERS) is None:
+                for header in X_HEADER.findall(text):
+                    problems.append(f'{rel} includes <{header}>: only platform/x11/ speaks to X')
     return problems
 
 

@@ -29,6 +29,8 @@ CLEAN_FILES = {
                                      '#include "iconeditor/preview/preview_window.h"\n',
     'packaging/stamp.h': '#include "base/text.h"\n',
     'packaging/windows/maker_window.h': '#include "packaging/stamp.h"\n#include <QMainWindow>\n',
+    'platform/x11/pointer.cpp': '#include <xcb/xcb.h>\n',
+    'platform/qt/main_window.cpp': '#include "platform/x11/pointer.h"\n#include <QMainWindow>\n',
 }
 CLEAN_GRAPH = [
     ('tvx_base', 'STATIC_LIBRARY', 'base', 'text.cpp', ''),
@@ -111,6 +113,9 @@ class LayerCheck(unittest.TestCase):
             ('the language includes the packaging windows',
              {**CLEAN_FILES, 'interpreter/core/loop.cpp': '#include "packaging/windows/maker_window.h"\n'}, CLEAN_GRAPH,
              'interpreter/core/loop.cpp (interpreter) includes packaging/windows/maker_window.h (packaging-windows)'),
+            ('the Qt side speaks to X itself',
+             {**CLEAN_FILES, 'platform/qt/main_window.cpp': '#include <QMainWindow>\n#include <xcb/xcb.h>\n'},
+             CLEAN_GRAPH, 'platform/qt/main_window.cpp includes <xcb/xcb.h>: only platform/x11/ speaks to X'),
             ('the language reaches X through what it links',
              CLEAN_FILES, with_links('tvx_platform_interface', 'tvx_base;tvx_xselection'),
              'tvx_interpreter must not reach Qt or X, but links PkgConfig::XCB'),
