@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "base/cp1252.h"
-
 #include "base/regular_file.h"
 #include "dosfs/dosfs.h"
 #include "interpreter/check/script_check.h"
